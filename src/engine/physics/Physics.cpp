@@ -1,0 +1,9 @@
+#include "engine/physics/Physics.h"
+
+namespace engine {
+
+Physics::Physics(Context& context) : context_(context) {}
+Physics::~Physics() = default;
+void Physics::Step(float) {}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+#include "engine/core/Handle.h"
+
+namespace engine {
+
+class Object;
+class Context;
+struct AnimationEvent;
+
+// Behaviour attached to a scene object. The object owns it; others hold a Handle.
+// Callbacks run on the main thread, in the order the frame function gives.
+class Component : public Tracked {
+ public:
+  ~Component() override;
+
+  Object& GetObject() const { return *object_; }
+  // Removes the component at the end of the frame.
+  void Destroy();
+  Context& Ctx() const;
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const;
+
+  // Runs inside Object::Add once the object is active (or when it first becomes active);
+  // while a template is being built, after all of its fields are filled.
+  virtual void OnCreate() {}
+  // Each time the component becomes active and enabled.
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  // Once, before the component's first update, and only when it is active.
+  virtual void OnStart() {}
+  virtual void OnUpdate(float /*dt*/) {}
+  virtual void OnFixedUpdate(float /*dt*/) {}
+  virtual void OnLateUpdate(float /*dt*/) {}
+  virtual void OnTriggerEnter(Object& /*other*/) {}
+  virtual void OnTriggerExit(Object& /*other*/) {}
+  // Going to the background (true) and back (false).
+  virtual void OnPause(bool /*paused*/) {}
+  virtual void OnFocus(bool /*focused*/) {}
+  virtual void OnQuit() {}
+  // Clip events from an animator on this object.
+  virtual void OnAnimationEvent(const AnimationEvent& /*event*/) {}
+  // Right before the component is deleted.
+  virtual void OnDestroy() {}
+
+ private:
+  friend class Object;
+  friend class World;
+  Object* object_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool started_ = false;
+  bool enableNotified_ = false;  // OnEnable has run without a matching OnDisable
+  bool destroying_ = false;
+  size_t worldSlot_ = 0;
+};
+
+}  // namespace engine

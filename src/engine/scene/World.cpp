@@ -1,0 +1,231 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+
+namespace engine {
+
+World::World(Context& context) : context_(context) {
+  persistent_ = &CreateScene("DontDestroyOnLoad");
+  active_ = &CreateScene("Untitled");
+}
+
+World::~World() {
+  // Delete children before parents, without callbacks into a half-torn world.
+  for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) (*it)->components_.clear();
+  objects_.clear();
+}
+
+Object& World::Create(std::string name, Scene* scene) {
+  if (!scene) scene = active_;
+  auto owned = std::make_unique<Object>(*this, scene, std::move(name));
+  Object& object = *owned;
+  object.worldSlot_ = objects_.size();
+  objects_.push_back(std::move(owned));
+  scene->roots_.push_back(&object);
+  return object;
+}
+
+Scene& World::CreateScene(std::string name) {
+  scenes_.push_back(std::make_unique<Scene>(std::move(name)));
+  return *scenes_.back();
+}
+
+Scene* World::FindScene(std::string_view name) const {
+  for (auto& scene : scenes_)
+    if (scene->Name() == name) return scene.get();
+  return nullptr;
+}
+
+std::vector<Scene*> World::Scenes() const {
+  std::vector<Scene*> all;
+  for (auto& scene : scenes_) all.push_back(scene.get());
+  return all;
+}
+
+void World::DontDestroyOnLoad(Object& object) {
+  Object& root = object.Root();
+  Scene* from = root.GetScene();
+  if (from == persistent_) return;
+  auto& roots = from->roots_;
+  roots.erase(std::remove(roots.begin(), roots.end(), &root), roots.end());
+  root.scene_ = persistent_;
+  persistent_->roots_.push_back(&root);
+}
+
+void World::UnloadScene(Scene& scene) {
+  if (&scene == persistent_) return;
+  for (Object* root : std::vector<Object*>(scene.roots_)) root->Destroy();
+  FlushDestroyed();
+  if (active_ == &scene) active_ = persistent_;
+  std::erase_if(scenes_, [&](const auto& s) { return s.get() == &scene; });
+  if (active_ == persistent_) {
+    for (auto& s : scenes_)
+      if (s.get() != persistent_) active_ = s.get();
+  }
+}
+
+Object* World::FindByPath(std::string_view path) const {
+  const size_t slash = path.find('/');
+  const std::string_view rootName = path.substr(0, slash);
+  for (auto& scene : scenes_)
+    for (Object* root : scene->roots_)
+      if (!root->destroying_ && root->Name() == rootName)
+        return slash == std::string_view::npos ? root : root->Find(path.substr(slash + 1));
+  return nullptr;
+}
+
+void World::Register(Component& component) {
+  component.worldSlot_ = components_.size();
+  components_.push_back(&component);
+  pendingStart_.push_back(&component);
+}
+
+void World::Unregister(Component& component) {
+  if (component.worldSlot_ < components_.size() && components_[component.worldSlot_] == &component)
+    components_[component.worldSlot_] = nullptr;
+  std::replace(pendingStart_.begin(), pendingStart_.end(), &component, static_cast<Component*>(nullptr));
+  std::replace(pendingCreation_.begin(), pendingCreation_.end(), &component,
+               static_cast<Component*>(nullptr));
+}
+
+void World::RunCreation(Component& c) {
+  if (c.created_ || c.destroying_) return;
+  if (creationHolds_ > 0) {
+    if (std::find(pendingCreation_.begin(), pendingCreation_.end(), &c) == pendingCreation_.end())
+      pendingCreation_.push_back(&c);
+    return;
+  }
+  c.created_ = true;
+  c.OnCreate();
+  if (!c.destroying_ && c.enabled_ && c.object_->ActiveInHierarchy()) c.object_->NotifyEnabled(c, true);
+}
+
+World::CreationHold::CreationHold(World& world) : world_(world) {
+  ++world_.creationHolds_;
+}
+
+World::CreationHold::~CreationHold() {
+  if (--world_.creationHolds_ == 0) world_.RunPendingCreations();
+}
+
+void World::RunPendingCreations() {
+  // Creation may add components; they join the same list.
+  for (size_t i = 0; i < pendingCreation_.size(); ++i) {
+    Component* c = pendingCreation_[i];
+    if (c && c->object_->ActiveInHierarchy()) RunCreation(*c);
+  }
+  pendingCreation_.clear();
+}
+
+template <class F>
+void World::ForEachLive(F&& f) {
+  const size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && c->IsActiveAndEnabled()) f(*c);
+  }
+}
+
+void World::RunStarts() {
+  // A start may create components that also need a start this frame.
+  for (size_t i = 0; i < pendingStart_.size(); ++i) {
+    Component* c = pendingStart_[i];
+    if (!c || c->started_ || !c->IsActiveAndEnabled()) continue;
+    c->started_ = true;
+    c->OnStart();
+  }
+  std::erase_if(pendingStart_, [](Component* c) { return !c || c->started_; });
+}
+
+void World::Update(float dt) {
+  ForEachLive([dt](Component& c) { c.OnUpdate(dt); });
+}
+
+void World::FixedUpdate(float dt) {
+  ForEachLive([dt](Component& c) { c.OnFixedUpdate(dt); });
+}
+
+void World::LateUpdate(float dt) {
+  ForEachLive([dt](Component& c) { c.OnLateUpdate(dt); });
+}
+
+// Pause, focus and quit reach every component, inactive ones included, as on a phone.
+void World::BroadcastPause(bool paused) {
+  const size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i)
+    if (Component* c = components_[i]; c && c->created_ && !c->destroying_) c->OnPause(paused);
+}
+
+void World::BroadcastFocus(bool focused) {
+  const size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i)
+    if (Component* c = components_[i]; c && c->created_ && !c->destroying_) c->OnFocus(focused);
+}
+
+void World::BroadcastQuit() {
+  const size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i)
+    if (Component* c = components_[i]; c && c->created_ && !c->destroying_) c->OnQuit();
+}
+
+void World::QueueDestroy(Object& object) {
+  object.destroying_ = true;
+  for (auto& c : object.components_) c->destroying_ = true;
+  destroyQueue_.push_back(&object);
+  for (Object* child : object.children_)
+    if (!child->destroying_) QueueDestroy(*child);
+}
+
+void World::QueueDestroy(Component& component) {
+  component.destroying_ = true;
+  componentDestroyQueue_.push_back(&component);
+}
+
+void World::DeleteObject(Object& object) {
+  Object* parent = object.parent_;
+  if (parent) {
+    auto& siblings = parent->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
+  } else {
+    auto& roots = object.scene_->roots_;
+    roots.erase(std::remove(roots.begin(), roots.end(), &object), roots.end());
+  }
+  for (Object* child : object.children_) child->parent_ = nullptr;
+  object.children_.clear();
+  object.parent_ = nullptr;
+  for (auto& c : object.components_) Unregister(*c);
+  object.components_.clear();
+  const size_t slot = object.worldSlot_;
+  if (slot != objects_.size() - 1) {
+    std::swap(objects_[slot], objects_.back());
+    objects_[slot]->worldSlot_ = slot;
+  }
+  objects_.pop_back();
+}
+
+void World::FlushDestroyed() {
+  auto NotifyDestroyed = [](Component& c) {
+    if (!c.created_) return;
+    if (c.enableNotified_) c.OnDisable();
+    c.OnDestroy();
+  };
+  while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+    std::vector<Component*> components;
+    components.swap(componentDestroyQueue_);
+    for (Component* c : components) {
+      Object& owner = *c->object_;
+      if (owner.destroying_) continue;  // goes with its object
+      NotifyDestroyed(*c);
+      Unregister(*c);
+      std::erase_if(owner.components_, [c](const auto& owned) { return owned.get() == c; });
+    }
+    std::vector<Object*> objects;
+    objects.swap(destroyQueue_);
+    for (Object* o : objects)
+      for (auto& c : o->components_) NotifyDestroyed(*c);
+    // Children were queued after their parents; delete the deepest first.
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) DeleteObject(**it);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace platform {
+
+class DeviceClock;
+class PreferenceStore;
+class HttpTransport;
+class GlSurface;
+
+// The device services one run of the game uses. The app or the driver owns them.
+struct Platform {
+  DeviceClock* clock = nullptr;
+  PreferenceStore* preferences = nullptr;
+  HttpTransport* http = nullptr;
+  // Null when nothing is drawn (the driver between shots, most tests).
+  GlSurface* surface = nullptr;
+};
+
+}  // namespace platform
