@@ -1,4 +1,6 @@
 #pragma once
+#include <boost/describe/class.hpp>
+
 #include "engine/core/Handle.h"
 
 namespace engine {
@@ -54,6 +56,9 @@ class Component : public Tracked {
   bool enableNotified_ = false;  // OnEnable has run without a matching OnDisable
   bool destroying_ = false;
   size_t worldSlot_ = 0;
+
+  // Described, with no fields, so components can describe theirs with (Component) as base.
+  BOOST_DESCRIBE_CLASS(Component, (), (), (), ())
 };
 
 }  // namespace engine

@@ -4,7 +4,12 @@
 
 namespace engine {
 
-World::World(Context& context) : context_(context) {
+World::World(Context& context) : context_(context), layerNames_(32) {
+  layerNames_[0] = "Default";
+  layerNames_[1] = "TransparentFX";
+  layerNames_[2] = "IgnoreRaycast";
+  layerNames_[4] = "Water";
+  layerNames_[5] = "UI";
   persistent_ = &CreateScene("DontDestroyOnLoad");
   active_ = &CreateScene("Untitled");
 }
@@ -62,6 +67,21 @@ void World::UnloadScene(Scene& scene) {
     for (auto& s : scenes_)
       if (s.get() != persistent_) active_ = s.get();
   }
+}
+
+void World::SetLayerName(int layer, std::string name) {
+  if (layer >= 0 && layer < 32) layerNames_[static_cast<size_t>(layer)] = std::move(name);
+}
+
+int World::LayerIndex(std::string_view name) const {
+  for (size_t i = 0; i < layerNames_.size(); ++i)
+    if (!name.empty() && layerNames_[i] == name) return static_cast<int>(i);
+  return -1;
+}
+
+const std::string& World::LayerName(int layer) const {
+  static const std::string none;
+  return layer >= 0 && layer < 32 ? layerNames_[static_cast<size_t>(layer)] : none;
 }
 
 Object* World::FindByPath(std::string_view path) const {

@@ -37,6 +37,11 @@ class World {
   void UnloadScene(Scene& scene);
   std::vector<Scene*> Scenes() const;
 
+  // Layer names for content files; unnamed layers are only reachable by number.
+  void SetLayerName(int layer, std::string name);
+  int LayerIndex(std::string_view name) const;
+  const std::string& LayerName(int layer) const;
+
   // A root by name, then a "/"-separated path below it; inactive objects included.
   Object* FindByPath(std::string_view path) const;
 
@@ -103,6 +108,7 @@ class World {
   std::vector<Component*> pendingCreation_;
   int creationHolds_ = 0;
   std::vector<std::unique_ptr<Scene>> scenes_;
+  std::vector<std::string> layerNames_;
   Scene* persistent_ = nullptr;
   Scene* active_ = nullptr;
 };
