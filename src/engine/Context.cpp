@@ -5,6 +5,7 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/Navigation.h"
@@ -24,6 +25,7 @@ Context* current = nullptr;
 Context::Context(platform::Platform platform, ContextOptions options)
     : platform_(platform), options_(std::move(options)), previous_(current) {
   current = this;
+  log_ = std::make_unique<Log>();
   clock_ = std::make_unique<Clock>();
   random_ = std::make_unique<Random>(options_.seed);
   assets_ = std::make_unique<Assets>(*this);

@@ -8,6 +8,7 @@
 namespace engine {
 
 class World;
+class Log;
 class Clock;
 class Random;
 class Scheduler;
@@ -46,6 +47,7 @@ class Context {
   const platform::Platform& Device() const { return platform_; }
 
   World& GetWorld() const { return *world_; }
+  Log& GetLog() const { return *log_; }
   Clock& GetClock() const { return *clock_; }
   Random& GetRandom() const { return *random_; }
   Scheduler& GetScheduler() const { return *scheduler_; }
@@ -71,6 +73,7 @@ class Context {
   platform::Platform platform_;
   ContextOptions options_;
   Context* previous_ = nullptr;
+  std::unique_ptr<Log> log_;
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<Random> random_;
   std::unique_ptr<Assets> assets_;
