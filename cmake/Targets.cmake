@@ -1,6 +1,10 @@
 # Shared compile settings for every target of the project.
 add_library(brisktor_options INTERFACE)
 target_compile_options(brisktor_options INTERFACE -Wall -Wextra -Werror -Wno-missing-field-initializers)
+# GCC 12 reports these falsely on inlined std::string code at -O2.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(brisktor_options INTERFACE -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict)
+endif()
 target_compile_definitions(brisktor_options INTERFACE GLM_FORCE_DEPTH_ZERO_TO_ONE=0 GLM_ENABLE_EXPERIMENTAL
                                                       BRISKTOR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 target_include_directories(brisktor_options INTERFACE ${CMAKE_SOURCE_DIR}/src)

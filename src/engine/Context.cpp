@@ -42,6 +42,8 @@ Context::Context(platform::Platform platform, ContextOptions options)
 Context::~Context() {
   // The world goes first: its components still reach every other service while they die.
   world_.reset();
+  while (!singleOwners_.empty()) singleOwners_.pop_back();
+  singles_.clear();
   renderer_.reset();
   current = previous_;
 }

@@ -2,6 +2,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/Platform.h"
 
@@ -62,6 +65,23 @@ class Context {
   Renderer& GetRenderer();
   bool HasRenderer() const { return renderer_ != nullptr; }
 
+  // The run's one instance of T, made on first use and destroyed with the context, newest
+  // first. Plain singletons of the game live here, so a relaunch starts them fresh.
+  template <class T>
+  T& Single() {
+    const std::type_index key(typeid(T));
+    if (auto it = singles_.find(key); it != singles_.end()) return *static_cast<T*>(it->second);
+    auto owned = std::make_shared<T>();
+    T* raw = owned.get();
+    singles_.emplace(key, raw);
+    singleOwners_.push_back(std::move(owned));
+    return *raw;
+  }
+  template <class T>
+  bool HasSingle() const {
+    return singles_.count(std::type_index(typeid(T))) > 0;
+  }
+
   // Runs one frame of `realDt` real seconds. The order is written once, in Frame.cpp.
   void Frame(float realDt);
   // Going to the background and back, and quitting, as a phone reports them.
@@ -87,6 +107,8 @@ class Context {
   std::unique_ptr<World> world_;
   std::unique_ptr<Renderer> renderer_;
   float fixedAccumulator_ = 0;
+  std::unordered_map<std::type_index, void*> singles_;
+  std::vector<std::shared_ptr<void>> singleOwners_;
 };
 
 }  // namespace engine

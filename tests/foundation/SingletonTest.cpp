@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/World.h"
+#include "foundation/Singleton.h"
+#include "foundation/SingletonMono.h"
+
+namespace {
+
+struct Counter : Singleton<Counter> {
+  int value = 0;
+};
+
+struct Presenter : SingletonMono<Presenter> {
+  static constexpr const char* kFullTypeName = "Game.Helper.Presenter";
+  Presenter* seenAtCreation = nullptr;
+  void OnCreate() override { seenAtCreation = Instance(); }
+};
+
+TEST(Singleton, EachRunHasItsOwnInstance) {
+  {
+    engine::Context ctx({}, {});
+    Counter::Instance().value = 5;
+    EXPECT_EQ(&Counter::Instance(), &Counter::Instance());
+  }
+  engine::Context ctx({}, {});
+  EXPECT_EQ(Counter::Instance().value, 0);
+}
+
+TEST(SingletonMono, FindsTheFirstLiveOneOrMakesAPersistentObject) {
+  engine::Context ctx({}, {});
+  auto& placed = ctx.GetWorld().Create("first").Add<Presenter>();
+  ctx.GetWorld().Create("second").Add<Presenter>();
+  EXPECT_EQ(Presenter::Instance(), &placed);
+  placed.GetObject().Destroy();
+  ctx.Frame(1 / 60.f);
+  ctx.GetWorld().FindByPath("second")->Destroy();
+  ctx.Frame(1 / 60.f);
+  Presenter* made = Presenter::Instance();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->GetObject().Name(), "(singleton) Game.Helper.Presenter");
+  EXPECT_EQ(made->GetObject().GetScene(), &ctx.GetWorld().PersistentScene());
+  EXPECT_EQ(made->seenAtCreation, made);
+}
+
+}  // namespace
