@@ -1,10 +1,42 @@
 #include "app/Game.h"
 
+#include "engine/assets/Assets.h"
+#include "shell/GameConstant.h"
+
 namespace app {
 
 Game::Game(platform::Platform platform, engine::ContextOptions options)
-    : context_(std::make_unique<engine::Context>(platform, std::move(options))) {}
+    : context_(std::make_unique<engine::Context>(platform, std::move(options))) {
+  GameConstant::RegisterLayers(context_->GetWorld());
+}
 
 Game::~Game() = default;
+
+void Game::Launch() {
+  launched_ = true;
+  context_->GetAssets().LoadScene(GameConstant::Scene::kSplashScene);
+}
+
+void Game::Frame(float realDt) {
+  if (!launched_) Launch();
+  context_->Frame(realDt);
+}
+
+void Game::EnterBackground() {
+  if (inBackground_) return;
+  inBackground_ = true;
+  context_->Pause();
+}
+
+void Game::EnterForeground() {
+  if (!inBackground_) return;
+  inBackground_ = false;
+  context_->Resume();
+}
+
+void Game::Quit() {
+  EnterBackground();
+  context_->Quit();
+}
 
 }  // namespace app

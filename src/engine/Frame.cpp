@@ -1,6 +1,7 @@
 // The order of one frame, top to bottom. Nothing else decides it.
 #include "engine/Context.h"
 #include "engine/animation/AnimationSystem.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -19,6 +20,7 @@ void Context::Frame(float realDt) {
 
   world_->RunStarts();
   scheduler_->TickTimers();
+  assets_->Tick();
 
   // Fixed steps follow game time, so a scale of 0 stops physics too.
   fixedAccumulator_ += clock_->Delta();

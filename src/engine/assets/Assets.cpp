@@ -5,6 +5,7 @@
 
 #include "engine/Context.h"
 #include "engine/assets/ObjectBuilder.h"
+#include "engine/assets/SceneLoad.h"
 #include "engine/render/MeshData.h"
 #include "engine/scene/World.h"
 
@@ -71,6 +72,27 @@ Scene& Assets::LoadScene(std::string_view name) {
   Scene& scene = world.CreateScene(std::string(name));
   ObjectBuilder(*this, world).BuildAll(file, FileName(key), scene);
   return scene;
+}
+
+std::shared_ptr<SceneLoad> Assets::LoadSceneAsync(std::string_view name) {
+  auto load = std::make_shared<SceneLoad>(std::string(name));
+  loads_.push_back(load);
+  return load;
+}
+
+void Assets::Tick() {
+  // One step per frame: read the file, then build it once activation is allowed.
+  const auto pending = loads_;
+  for (const auto& load : pending) {
+    if (!load->read_) {
+      Load("scenes/" + load->name_);
+      load->read_ = true;
+    } else if (load->allowSceneActivation) {
+      load->scene_ = &LoadScene(load->name_);
+      load->done_ = true;
+    }
+  }
+  std::erase_if(loads_, [](const auto& load) { return load->done_; });
 }
 
 std::shared_ptr<const MeshData> Assets::Model(std::string_view key) {

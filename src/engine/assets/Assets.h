@@ -13,6 +13,7 @@ namespace engine {
 class Context;
 class Object;
 class Scene;
+class SceneLoad;
 struct MeshData;
 
 // The content catalogue. A key is a path below the content folder without ".json":
@@ -36,6 +37,9 @@ class Assets {
   Object& Instantiate(std::string_view templateName, Object* parent = nullptr);
   // Builds scenes/<name> as a new scene beside the loaded ones.
   Scene& LoadScene(std::string_view name);
+  // The same over the coming frames; the frame advances it.
+  std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view name);
+  void Tick();
 
   // The mesh of models/<key>, built once.
   std::shared_ptr<const MeshData> Model(std::string_view key);
@@ -45,6 +49,7 @@ class Assets {
   std::filesystem::path root_;
   std::map<std::string, std::unique_ptr<Json>, std::less<>> files_;
   std::map<std::string, std::shared_ptr<const MeshData>, std::less<>> models_;
+  std::vector<std::shared_ptr<SceneLoad>> loads_;
 };
 
 }  // namespace engine
