@@ -18,6 +18,7 @@ class Scene {
   friend class Object;
   std::string name_;
   std::vector<Object*> roots_;
+  bool unloading_ = false;
 };
 
 }  // namespace engine

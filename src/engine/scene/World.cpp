@@ -37,13 +37,14 @@ Scene& World::CreateScene(std::string name) {
 
 Scene* World::FindScene(std::string_view name) const {
   for (auto& scene : scenes_)
-    if (scene->Name() == name) return scene.get();
+    if (scene->Name() == name && !scene->unloading_) return scene.get();
   return nullptr;
 }
 
 std::vector<Scene*> World::Scenes() const {
   std::vector<Scene*> all;
-  for (auto& scene : scenes_) all.push_back(scene.get());
+  for (auto& scene : scenes_)
+    if (!scene->unloading_) all.push_back(scene.get());
   return all;
 }
 
@@ -58,15 +59,18 @@ void World::DontDestroyOnLoad(Object& object) {
 }
 
 void World::UnloadScene(Scene& scene) {
-  if (&scene == persistent_) return;
+  if (&scene == persistent_ || scene.unloading_) return;
+  scene.unloading_ = true;
   for (Object* root : std::vector<Object*>(scene.roots_)) root->Destroy();
-  FlushDestroyed();
-  if (active_ == &scene) active_ = persistent_;
-  std::erase_if(scenes_, [&](const auto& s) { return s.get() == &scene; });
-  if (active_ == persistent_) {
+  if (active_ == &scene) {
+    active_ = persistent_;
     for (auto& s : scenes_)
-      if (s.get() != persistent_) active_ = s.get();
+      if (s.get() != persistent_ && !s->unloading_) active_ = s.get();
   }
+}
+
+void World::ForgetUnloadedScenes() {
+  std::erase_if(scenes_, [](const auto& s) { return s->unloading_ && s->roots_.empty(); });
 }
 
 void World::SetLayerName(int layer, std::string name) {
@@ -246,6 +250,7 @@ void World::FlushDestroyed() {
     // Children were queued after their parents; delete the deepest first.
     for (auto it = objects.rbegin(); it != objects.rend(); ++it) DeleteObject(**it);
   }
+  ForgetUnloadedScenes();
 }
 
 }  // namespace engine

@@ -33,7 +33,7 @@ class World {
   // Objects here survive scene unloads.
   Scene& PersistentScene() const { return *persistent_; }
   void DontDestroyOnLoad(Object& object);
-  // Destroys the scene's objects at the end of the frame and forgets the scene.
+  // Destroys the scene's objects at the end of the frame and then forgets the scene.
   void UnloadScene(Scene& scene);
   std::vector<Scene*> Scenes() const;
 
@@ -96,6 +96,7 @@ class World {
   void RunCreation(Component& component);
   void RunPendingCreations();
   void DeleteObject(Object& object);
+  void ForgetUnloadedScenes();
   template <class F>
   void ForEachLive(F&& f);
 

@@ -1,0 +1,96 @@
+#include "shell/GameCenter.h"
+
+#include <functional>
+
+#include "combat/CreatureManager.h"
+#include "engine/Context.h"
+#include "engine/core/Log.h"
+#include "engine/scene/World.h"
+#include "foundation/ExceptionHelper.h"
+#include "foundation/TimeManager.h"
+
+namespace {
+
+// The root's run-wide flags; set once and never reset within a run.
+struct RootState {
+  engine::Handle<GameCenter> instance;
+  bool isAwaked = false;
+  bool isInited = false;
+  bool isDestroyed = false;
+};
+
+RootState& State() {
+  return engine::Context::Current().Single<RootState>();
+}
+
+// One failing step must not leave the later managers empty, or the next save would overwrite
+// their stored progress with nothing.
+void RunStep(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (...) {
+    ExceptionHelper::Handle(std::current_exception());
+  }
+}
+
+}  // namespace
+
+GameCenter::GameCenter()
+    : creatureManager_(std::make_unique<CreatureManager>()), timeManager_(std::make_unique<TimeManager>()) {}
+
+GameCenter::~GameCenter() = default;
+
+GameCenter* GameCenter::Instance() {
+  RootState& state = State();
+  if (state.isDestroyed) {
+    engine::LogError("请勿在OnDestroy中调用GameCenter.Instance");
+    return nullptr;
+  }
+  if (!state.instance) {
+    engine::World& world = engine::Context::Current().GetWorld();
+    engine::Object& object = world.Create("GameCenter");
+    world.DontDestroyOnLoad(object);
+    state.instance = &object.Add<GameCenter>();
+  }
+  return state.instance.Get();
+}
+
+bool GameCenter::IsNotNull() {
+  return static_cast<bool>(State().instance);
+}
+
+bool GameCenter::HasInit() {
+  return State().isInited;
+}
+
+void GameCenter::OnCreate() {
+  Load();
+}
+
+void GameCenter::Load() {
+  RootState& state = State();
+  if (state.isAwaked) {
+    engine::LogError("请勿在GameCenter.Awake中调用GameCenter.Instance");
+    return;
+  }
+  state.isAwaked = true;
+  RunStep([this] { creatureManager_->Awake(); });
+}
+
+void GameCenter::Init() {
+  RootState& state = State();
+  if (state.isInited) return;
+  state.isInited = true;
+}
+
+void GameCenter::Save() {
+  RunStep([this] { creatureManager_->Save(); });
+}
+
+void GameCenter::OnUpdate(float) {
+  timeManager_->Update();
+}
+
+void GameCenter::OnDestroy() {
+  State().isDestroyed = true;
+}

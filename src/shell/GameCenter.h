@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+
+#include "engine/scene/Component.h"
+
+class CreatureManager;
+class TimeManager;
+
+// The root of play: owns the game managers, loads their saved state in a fixed order when it
+// is created, saves them when the app goes to the background, and refreshes the time scale.
+class GameCenter : public engine::Component {
+ public:
+  GameCenter();
+  ~GameCenter() override;
+
+  // The root, made on first access on a persistent object named "GameCenter". Null (with a
+  // logged error) once it has been destroyed.
+  static GameCenter* Instance();
+  static bool IsNotNull();
+  static bool HasInit();
+
+  // Once per run: starts what play needs running (the quest poll, the played-time timer).
+  void Init();
+  void Save();
+
+  CreatureManager& GetCreatureManager() const { return *creatureManager_; }
+  TimeManager& GetTimeManager() const { return *timeManager_; }
+
+  void OnCreate() override;
+  void OnUpdate(float dt) override;
+  void OnDestroy() override;
+
+ private:
+  void Load();
+
+  // Creation order of the managers.
+  std::unique_ptr<CreatureManager> creatureManager_;
+  std::unique_ptr<TimeManager> timeManager_;
+};

@@ -1,0 +1,71 @@
+#include "shell/startup/SplashPresenter.h"
+
+#include "engine/Context.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/SceneLoad.h"
+#include "engine/scene/World.h"
+#include "platform/DeviceClock.h"
+#include "shell/GameCenter.h"
+#include "shell/GameConstant.h"
+
+BRISKTOR_COMPONENT(SplashPresenter);
+
+namespace {
+// The splash stays at least this long after it woke, by the device clock.
+constexpr int64_t kMinimumSplashMillis = 1500;
+}  // namespace
+
+void SplashPresenter::OnCreate() {
+  const platform::DeviceClock* clock = Ctx().Device().clock;
+  awakeTime_ = clock ? clock->UtcMillis() : 0;
+}
+
+void SplashPresenter::OnStart() {
+  StartGame();
+}
+
+void SplashPresenter::StartGame() {
+  GameCenter* root = GameCenter::Instance();
+  if (root) root->Init();
+  engine::World& world = Ctx().GetWorld();
+  // A retry after a failure in the teardown must not load the world a second time.
+  if (world.FindScene(GameConstant::Scene::kBrisktorScene)) {
+    step_ = Step::WaitingToTearDown;
+    return;
+  }
+  load_ = Ctx().GetAssets().LoadSceneAsync(GameConstant::Scene::kBrisktorScene);
+  load_->allowSceneActivation = false;
+  step_ = Step::Loading;
+}
+
+void SplashPresenter::OnUpdate(float) {
+  switch (step_) {
+    case Step::Loading:
+      if (load_->Progress() >= 0.9f) {
+        load_->allowSceneActivation = true;
+        step_ = Step::Activating;
+      }
+      break;
+    case Step::Activating:
+      if (load_->IsDone()) {
+        Ctx().GetWorld().SetActiveScene(*load_->LoadedScene());
+        step_ = Step::WaitingToTearDown;
+      }
+      break;
+    case Step::WaitingToTearDown: {
+      const platform::DeviceClock* clock = Ctx().Device().clock;
+      const int64_t now = clock ? clock->UtcMillis() : awakeTime_ + kMinimumSplashMillis;
+      if (now - awakeTime_ >= kMinimumSplashMillis) TearDown();
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void SplashPresenter::TearDown() {
+  step_ = Step::Done;
+  engine::World& world = Ctx().GetWorld();
+  if (engine::Scene* splash = world.FindScene(GameConstant::Scene::kSplashScene)) world.UnloadScene(*splash);
+}
