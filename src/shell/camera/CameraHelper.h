@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/core/Math.h"
+
+namespace engine {
+class Object;
+}
+class CameraPresenter;
+
+// The one way the game reaches the camera rig; every call is safe without a rig.
+class CameraHelper {
+ public:
+  static constexpr engine::Vec3 RelativelyPositionNormal{0, 13.5f, -13.9f};
+  static constexpr engine::Vec3 RelativelyPositionCamp{0, 19.3f, -19.4f};
+  static constexpr engine::Vec3 RelativelyPositionTower{0, 40, -26.1f};
+  static constexpr engine::Vec3 RelativelyPositionRelic{0, 1.8f, -3};
+  static constexpr float UserMaxHeight = 1.9f;
+  static constexpr float CameraRotationX = 45;
+  static constexpr float CameraFieldOfView = 60;
+  static constexpr float ExtraBoarderLength = 3;
+
+  static void Init(CameraPresenter* cameraPresenter);
+  static CameraPresenter* Presenter();
+  static engine::Object* MainCamera();
+  static engine::Object* UICamera();
+  static engine::Object* CameraRoot();
+  static bool IsFollowingPlayer();
+  static void ChangeFollowTarget(engine::Object* target);
+};
