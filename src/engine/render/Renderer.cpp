@@ -1,9 +1,269 @@
 #include "engine/render/Renderer.h"
 
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <stdexcept>
+
+#include "engine/Context.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshCache.h"
+#include "engine/render/MeshPass.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/ShadowMap.h"
+#include "engine/render/SkyPass.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "platform/GlSurface.h"
+
 namespace engine {
 
-Renderer::Renderer(Context& context) : context_(context) {}
-Renderer::~Renderer() = default;
-void Renderer::Render() {}
+namespace {
+
+// Casters this far beyond the view toward the sun still throw shadows into it.
+constexpr float kCasterReach = 80;
+
+platform::GlSurface& SurfaceOf(Context& context) {
+  return *context.Device().surface;
+}
+
+std::string GlString(GLenum name) {
+  const GLubyte* text = glGetString(name);
+  return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+// The eight corners of the part of a view's frustum nearer than `distance`, in `space`.
+void SliceBounds(const ViewSetup& view, float distance, const Mat4& space, Vec3& min, Vec3& max) {
+  const Mat4 inverse = glm::inverse(view.viewProjection);
+  const float s =
+      std::clamp((distance - view.nearClip) / std::max(view.farClip - view.nearClip, 1e-3f), 0.f, 1.f);
+  min = Vec3(1e30f);
+  max = Vec3(-1e30f);
+  for (float x : {-1.f, 1.f})
+    for (float y : {-1.f, 1.f}) {
+      Vec4 n = inverse * Vec4(x, y, -1, 1);
+      Vec4 f = inverse * Vec4(x, y, 1, 1);
+      const Vec3 nearCorner = Vec3(n) / n.w;
+      const Vec3 farCorner = glm::mix(nearCorner, Vec3(f) / f.w, s);
+      for (const Vec3& corner : {nearCorner, farCorner}) {
+        const Vec3 p = Vec3(space * Vec4(corner, 1));
+        min = glm::min(min, p);
+        max = glm::max(max, p);
+      }
+    }
+}
+
+}  // namespace
+
+Renderer::Renderer(Context& context) : context_(context) {
+  SurfaceOf(context_).MakeCurrent();
+  meshes_ = std::make_unique<MeshCache>();
+  meshPass_ = std::make_unique<MeshPass>();
+  sky_ = std::make_unique<SkyPass>();
+  scene_ = std::make_unique<RenderTarget>();
+  resolved_ = std::make_unique<RenderTarget>();
+  composite_ = std::make_unique<RenderTarget>();
+  shadowMap_ = std::make_unique<ShadowMap>();
+}
+
+Renderer::~Renderer() {
+  SurfaceOf(context_).MakeCurrent();
+}
+
+int Renderer::RenderWidth() const {
+  return scene_->Width();
+}
+
+int Renderer::RenderHeight() const {
+  return scene_->Height();
+}
+
+DriverFacts Renderer::GlFacts() const {
+  SurfaceOf(context_).MakeCurrent();
+  return {GlString(GL_VENDOR), GlString(GL_RENDERER), GlString(GL_VERSION)};
+}
+
+Sunlight Renderer::FindSun() const {
+  Sunlight sun;
+  const Light* light = context_.GetWorld().FindFirst<Light>();
+  const Light fallback;
+  const Light& source = light ? *light : fallback;
+  sun.towardSun = light ? -light->Direction() : glm::normalize(Vec3(-0.5f, 0.78f, -0.42f));
+  sun.color = source.color * source.intensity;
+  sun.skyAmbient = source.skyAmbient;
+  sun.groundAmbient = source.groundAmbient;
+  sun.shadowStrength = source.shadowStrength;
+  sun.shadowDistance = source.shadowDistance;
+  sun.shadows = source.shadows;
+  return sun;
+}
+
+ViewSetup Renderer::MakeView(const Camera& camera, float aspect, const Sunlight& sun) const {
+  ViewSetup view;
+  view.view = camera.View();
+  view.projection = camera.Projection(aspect);
+  view.viewProjection = view.projection * view.view;
+  view.frustum = Frustum(view.viewProjection);
+  view.eye = camera.GetObject().Position();
+  view.cullingMask = camera.cullingMask;
+  view.nearClip = camera.nearClip;
+  view.farClip = camera.farClip;
+  view.hazeColor = camera.skyHorizon;
+  if (camera.haze) {
+    view.hazeStart = camera.hazeStart;
+    view.hazeEnd = std::max(camera.hazeEnd, camera.hazeStart + 1e-3f);
+  }
+  view.sun = sun;
+  return view;
+}
+
+void Renderer::DrawShadowMap(ViewSetup& view, int size) {
+  const Mat4 sunView = glm::inverse(glm::mat4_cast(LookRotation(-view.sun.towardSun)));
+  Vec3 min, max, sliceMin, sliceMax;
+  if (!meshPass_->ShadowBounds(view, sunView, view.sun.shadowDistance, min, max)) return;
+  SliceBounds(view, view.sun.shadowDistance, sunView, sliceMin, sliceMax);
+  min = glm::max(min, sliceMin);
+  max = glm::min(max, sliceMax);
+  if (min.x >= max.x || min.y >= max.y) return;
+
+  // A square map whose size moves in whole steps and whose centre moves in whole texels,
+  // so shadow edges stay still while the camera glides.
+  const float step = 2;
+  const float extent = std::ceil(std::max(max.x - min.x, max.y - min.y) / step) * step;
+  const float texel = extent / static_cast<float>(size);
+  const Vec2 center = glm::floor((Vec2(min) + Vec2(max)) * 0.5f / texel) * texel;
+  const Mat4 projection =
+      glm::orthoLH_NO(center.x - extent * 0.5f, center.x + extent * 0.5f, center.y - extent * 0.5f,
+                      center.y + extent * 0.5f, min.z - kCasterReach, max.z + 1);
+  const Mat4 sunViewProjection = projection * sunView;
+
+  shadowMap_->Ensure(size);
+  shadowMap_->Bind();
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 2.f);
+  meshPass_->DrawShadowCasters(sunViewProjection, stats_);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+
+  const Mat4 toTexture = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
+  view.shadowed = true;
+  view.shadowMatrix = toTexture * sunViewProjection;
+  view.shadowTexel = 1.f / static_cast<float>(size);
+  view.shadowNormalOffset = texel * 1.5f;
+}
+
+void Renderer::DrawCamera(const Camera& camera, const Sunlight& sun, int width, int height) {
+  const Vec4 v = camera.viewport;
+  const int x = static_cast<int>(std::lround(v.x * static_cast<float>(width)));
+  const int y = static_cast<int>(std::lround(v.y * static_cast<float>(height)));
+  const int w = static_cast<int>(std::lround(v.z * static_cast<float>(width)));
+  const int h = static_cast<int>(std::lround(v.w * static_cast<float>(height)));
+  if (w <= 0 || h <= 0) return;
+  ViewSetup view = MakeView(camera, static_cast<float>(w) / static_cast<float>(h), sun);
+  const int shadowSize = QualitySettings::Of(quality_).shadowMapSize;
+  if (shadowSize > 0 && sun.shadows) DrawShadowMap(view, shadowSize);
+
+  scene_->Bind();
+  glViewport(x, y, w, h);
+  glScissor(x, y, w, h);
+  glEnable(GL_SCISSOR_TEST);
+  switch (camera.clear) {
+    case CameraClear::Sky:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      sky_->Draw(camera, view, stats_);
+      break;
+    case CameraClear::Color:
+      glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    case CameraClear::DepthOnly:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      break;
+    case CameraClear::Nothing:
+      break;
+  }
+  meshPass_->DrawOpaque(view, shadowMap_->Texture(), stats_);
+  meshPass_->DrawTranslucent(view, shadowMap_->Texture(), stats_);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::Render(const DrawList2D* /*ui*/) {
+  platform::GlSurface& surface = SurfaceOf(context_);
+  surface.MakeCurrent();
+  stats_ = {};
+  ++frame_;
+
+  const int width = std::max(surface.PixelWidth(), 1);
+  const int height = std::max(surface.PixelHeight(), 1);
+  const QualitySettings settings = QualitySettings::Of(quality_);
+  int lines = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * renderScale_)));
+  if (settings.maxLines > 0) lines = std::min(lines, settings.maxLines);
+  const int columns = std::max(1, static_cast<int>(std::lround(static_cast<double>(width) * lines / height)));
+  scene_->Ensure(columns, lines, settings.samples, true);
+  composite_->Ensure(width, height, 0, false);
+
+  World& world = context_.GetWorld();
+  meshPass_->Gather(world, *meshes_);
+  cameras_ = world.FindAll<Camera>();
+  std::stable_sort(cameras_.begin(), cameras_.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  const Sunlight sun = FindSun();
+
+  // Our meshes wind clockwise seen from the front once our left-handed view meets GL's.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
+  glDisable(GL_BLEND);
+
+  scene_->Bind();
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  for (const Camera* camera : cameras_) DrawCamera(*camera, sun, columns, lines);
+
+  if (settings.samples > 0) {
+    resolved_->Ensure(columns, lines, 0, false);
+    scene_->BlitTo(resolved_->Framebuffer(), columns, lines);
+    resolved_->BlitTo(composite_->Framebuffer(), width, height);
+  } else {
+    scene_->BlitTo(composite_->Framebuffer(), width, height);
+  }
+  composite_->BlitTo(0, width, height);
+  surface.Present();
+  if (frame_ % 300 == 0) meshes_->Sweep();
+}
+
+std::vector<uint8_t> Renderer::ReadPixels(int& width, int& height) const {
+  SurfaceOf(context_).MakeCurrent();
+  width = composite_->Width();
+  height = composite_->Height();
+  std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+  if (pixels.empty()) return pixels;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, composite_->Framebuffer());
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  // GL's rows start at the bottom; pictures start at the top.
+  const size_t row = static_cast<size_t>(width) * 4;
+  for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
+    std::swap_ranges(pixels.begin() + top * row, pixels.begin() + (top + 1) * row,
+                     pixels.begin() + bottom * row);
+  for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+  return pixels;
+}
+
+void Renderer::Shot(const std::filesystem::path& path) const {
+  int width = 0, height = 0;
+  const std::vector<uint8_t> pixels = ReadPixels(width, height);
+  if (pixels.empty()) throw std::runtime_error("nothing has been drawn yet to write to " + path.string());
+  if (!stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4))
+    throw std::runtime_error("cannot write " + path.string());
+}
 
 }  // namespace engine

@@ -1,19 +1,79 @@
 #pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/FrameStats.h"
+#include "engine/render/Quality.h"
+#include "engine/render/ViewSetup.h"
 
 namespace engine {
 
 class Context;
+class Camera;
+class MeshCache;
+class MeshPass;
+class SkyPass;
+class RenderTarget;
+class ShadowMap;
+struct DrawList2D;
 
-// Draws the world's cameras and canvases with OpenGL ES 3.0.
+// Which OpenGL the device gave us.
+struct DriverFacts {
+  std::string vendor;
+  std::string renderer;
+  std::string version;
+};
+
+// Draws the world's cameras and canvases with OpenGL ES 3.0. The 3D picture is drawn at its
+// own size (the render scale, capped by the quality preset), then scaled onto the surface,
+// and the screen UI is drawn on top at full size.
 class Renderer {
  public:
   explicit Renderer(Context& context);
   ~Renderer();
-  // Draws one picture into the platform surface.
-  void Render();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Draws one picture and presents it. `ui` holds the canvases of this frame, if any.
+  void Render(const DrawList2D* ui = nullptr);
+  // Writes the last picture as a PNG; throws std::runtime_error when it cannot.
+  void Shot(const std::filesystem::path& path) const;
+  // The last picture's pixels, RGBA rows from the top.
+  std::vector<uint8_t> ReadPixels(int& width, int& height) const;
+
+  const FrameStats& Stats() const { return stats_; }
+  DriverFacts GlFacts() const;
+
+  void SetQuality(Quality quality) { quality_ = quality; }
+  Quality GetQuality() const { return quality_; }
+  // Lines of the 3D picture as a fraction of the surface's, before the preset's cap.
+  void SetRenderScale(float scale) { renderScale_ = scale; }
+  float RenderScale() const { return renderScale_; }
+  // Size of the 3D picture the last frame was drawn at.
+  int RenderWidth() const;
+  int RenderHeight() const;
 
  private:
+  Sunlight FindSun() const;
+  ViewSetup MakeView(const Camera& camera, float aspect, const Sunlight& sun) const;
+  void DrawCamera(const Camera& camera, const Sunlight& sun, int width, int height);
+  void DrawShadowMap(ViewSetup& view, int size);
+
   Context& context_;
+  Quality quality_ = Quality::Medium;
+  float renderScale_ = 1;
+  FrameStats stats_;
+  std::unique_ptr<MeshCache> meshes_;
+  std::unique_ptr<MeshPass> meshPass_;
+  std::unique_ptr<SkyPass> sky_;
+  std::unique_ptr<RenderTarget> scene_;
+  std::unique_ptr<RenderTarget> resolved_;
+  std::unique_ptr<RenderTarget> composite_;
+  std::unique_ptr<ShadowMap> shadowMap_;
+  std::vector<Camera*> cameras_;
+  uint64_t frame_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/Frustum.h"
+#include "engine/render/Gl.h"
+
+namespace engine {
+
+struct MeshData;
+
+// A mesh on the GPU. Its vertex array holds the per-vertex attributes; instance attributes
+// are pointed at the frame's instance buffer when it is drawn.
+struct GpuMesh {
+  GLuint vertexArray = 0;
+  GLuint vertexBuffer = 0;
+  GLuint indexBuffer = 0;
+  GLsizei indexCount = 0;
+  Sphere bounds;  // local space
+};
+
+// Uploads each mesh once and frees it after nobody holds its MeshData any more.
+class MeshCache {
+ public:
+  MeshCache() = default;
+  ~MeshCache();
+  MeshCache(const MeshCache&) = delete;
+  MeshCache& operator=(const MeshCache&) = delete;
+
+  const GpuMesh& Get(const std::shared_ptr<const MeshData>& mesh);
+  // Frees the meshes whose data is gone.
+  void Sweep();
+
+ private:
+  struct Entry {
+    std::weak_ptr<const MeshData> data;
+    GpuMesh gpu;
+  };
+  static GpuMesh Upload(const MeshData& mesh);
+  static void Free(GpuMesh& mesh);
+  std::unordered_map<const MeshData*, Entry> entries_;
+};
+
+}  // namespace engine

@@ -1,0 +1,345 @@
+#include "engine/render/MeshPass.h"
+
+#include <algorithm>
+
+#include "engine/render/MeshCache.h"
+#include "engine/render/MeshData.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+namespace {
+
+// Lighting is worked out per vertex: faces are flat, so that is per face. Only the shadow
+// and nothing else is looked up per pixel.
+constexpr const char* kLitVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in vec4 aFlash;
+layout(location = 8) in vec4 aTint;
+layout(location = 10) in vec4 aMisc;
+
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+uniform vec3 uTowardSun;
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uHazeColor;
+uniform vec2 uHaze;  // start, 1 / length
+uniform int uLook;   // 0 normal, 1 gold, 2 translucent
+
+out vec3 vAmbient;
+out vec3 vSun;
+out vec4 vFlash;
+out float vHaze;
+out float vAlpha;
+#ifdef SHADOWS
+uniform mat4 uShadowMatrix;
+uniform float uNormalOffset;
+out vec3 vShadowCoord;
+out float vReceive;
+#endif
+
+void main() {
+  vec4 world = aModel * vec4(aPosition, 1.0);
+  // Normals through a scaled matrix: divide by the squared scale of each axis.
+  vec3 scale2 = vec3(dot(aModel[0].xyz, aModel[0].xyz), dot(aModel[1].xyz, aModel[1].xyz),
+                     dot(aModel[2].xyz, aModel[2].xyz));
+  vec3 n = normalize(mat3(aModel) * (aNormal / scale2));
+  vec3 albedo = aColor.rgb;
+  float ndl = max(dot(n, uTowardSun), 0.0);
+  vec3 shine = vec3(0.0);
+  vAlpha = 1.0;
+  if (uLook == 1) {
+    float brightness = dot(albedo, vec3(0.3, 0.59, 0.11));
+    albedo = mix(vec3(0.70, 0.44, 0.07), vec3(1.0, 0.84, 0.32), clamp(brightness * 0.7 + 0.4, 0.0, 1.0));
+    vec3 toEye = normalize(uEye - world.xyz);
+    float highlight = pow(max(dot(n, normalize(toEye + uTowardSun)), 0.0), 12.0);
+    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
+    shine = uSunColor * highlight * 0.8 + vec3(1.0, 0.9, 0.55) * rim * 0.35;
+  } else if (uLook == 2) {
+    albedo = mix(albedo, aTint.rgb, 0.6);
+    vAlpha = aTint.a;
+  }
+  vAmbient = albedo * mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + shine * (1.0 - ndl * 0.5);
+  vSun = albedo * uSunColor * ndl + shine * ndl * 0.5;
+  vFlash = aFlash;
+  vHaze = clamp((distance(world.xyz, uEye) - uHaze.x) * uHaze.y, 0.0, 1.0);
+#ifdef SHADOWS
+  vShadowCoord = (uShadowMatrix * vec4(world.xyz + n * uNormalOffset, 1.0)).xyz;
+  vReceive = aMisc.x * step(0.001, ndl);
+#endif
+  gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kLitFragment = R"(
+in vec3 vAmbient;
+in vec3 vSun;
+in vec4 vFlash;
+in float vHaze;
+in float vAlpha;
+uniform vec3 uHazeColor;
+uniform float uShadowStrength;
+#ifdef SHADOWS
+in vec3 vShadowCoord;
+in float vReceive;
+uniform highp sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+
+// Four bilinear comparisons a texel apart: soft edges about four texels wide.
+float SunVisible() {
+  if (vReceive < 0.5 || vShadowCoord.z >= 1.0) return 1.0;
+  float t = uShadowTexel;
+  float sum = texture(uShadowMap, vShadowCoord + vec3(-t, -t, 0.0));
+  sum += texture(uShadowMap, vShadowCoord + vec3(t, -t, 0.0));
+  sum += texture(uShadowMap, vShadowCoord + vec3(-t, t, 0.0));
+  sum += texture(uShadowMap, vShadowCoord + vec3(t, t, 0.0));
+  return sum * 0.25;
+}
+#else
+float SunVisible() { return 1.0; }
+#endif
+
+out vec4 fragColor;
+
+void main() {
+  float sun = 1.0 - uShadowStrength * (1.0 - SunVisible());
+  vec3 color = vAmbient + vSun * sun;
+  color = mix(color, vFlash.rgb, vFlash.a);
+  color = mix(color, uHazeColor, vHaze);
+  fragColor = vec4(color, vAlpha);
+}
+)";
+
+// The hull grows away from the mesh's centre, so faces that share corners stay joined.
+constexpr const char* kOutlineVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in mat4 aModel;
+layout(location = 9) in vec4 aOutline;
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+uniform vec2 uHaze;
+uniform vec3 uMeshCenter;
+out vec3 vColor;
+out float vHaze;
+void main() {
+  vec3 world = (aModel * vec4(aPosition, 1.0)).xyz;
+  vec3 center = (aModel * vec4(uMeshCenter, 1.0)).xyz;
+  vec3 away = world - center;
+  float len = length(away);
+  world += len > 1e-5 ? away / len * aOutline.w : vec3(0.0);
+  vColor = aOutline.rgb;
+  vHaze = clamp((distance(world, uEye) - uHaze.x) * uHaze.y, 0.0, 1.0);
+  gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+constexpr const char* kOutlineFragment = R"(
+in vec3 vColor;
+in float vHaze;
+uniform vec3 uHazeColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(mix(vColor, uHazeColor, vHaze), 1.0); }
+)";
+
+constexpr const char* kDepthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in mat4 aModel;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0); }
+)";
+
+constexpr const char* kDepthFragment = R"(
+void main() {}
+)";
+
+Vec4 Rgb(Vec3 color, float w) {
+  return {color, w};
+}
+
+}  // namespace
+
+MeshPass::MeshPass()
+    : lit_(std::make_unique<GlProgram>("mesh", kLitVertex, kLitFragment)),
+      litShadowed_(
+          std::make_unique<GlProgram>("shadowed mesh", kLitVertex, kLitFragment, "#define SHADOWS 1")),
+      outline_(std::make_unique<GlProgram>("outline", kOutlineVertex, kOutlineFragment)),
+      depth_(std::make_unique<GlProgram>("shadow caster", kDepthVertex, kDepthFragment)) {
+  glGenBuffers(1, &instanceBuffer_);
+}
+
+MeshPass::~MeshPass() {
+  glDeleteBuffers(1, &instanceBuffer_);
+}
+
+void MeshPass::Gather(World& world, MeshCache& cache) {
+  items_.clear();
+  for (MeshRenderer* renderer : world.FindAll<MeshRenderer>()) {
+    const std::shared_ptr<const MeshData>& data = renderer->Mesh();
+    if (!data || data->indices.empty()) continue;
+    const GpuMesh& mesh = cache.Get(data);
+    const Object& object = renderer->GetObject();
+    const Mat4& model = object.WorldMatrix();
+    Item item{&mesh,
+              TransformSphere(mesh.bounds, model),
+              {model, Rgb(renderer->flashColor, std::clamp(renderer->flashAmount, 0.f, 1.f)), renderer->tint,
+               Rgb(renderer->outlineColor, renderer->outlineWidth),
+               Vec4(renderer->receiveShadows ? 1 : 0, 0, 0, 0)},
+              1u << (object.Layer() & 31),
+              renderer->look,
+              renderer->outline && renderer->look != MeshLook::Translucent,
+              renderer->castShadows && renderer->look != MeshLook::Translucent};
+    items_.push_back(item);
+  }
+}
+
+void MeshPass::BuildRuns(const Frustum& frustum, uint32_t mask, Pick pick, Vec3 eye) {
+  visible_.clear();
+  for (uint32_t i = 0; i < items_.size(); ++i) {
+    const Item& item = items_[i];
+    const bool wanted = pick == Pick::Shadow        ? item.castShadows
+                        : pick == Pick::Translucent ? item.look == MeshLook::Translucent
+                                                    : item.look != MeshLook::Translucent;
+    if (!wanted || !(item.layerBit & mask) || !frustum.Intersects(item.bounds)) continue;
+    const Vec3 d = item.bounds.center - eye;
+    visible_.emplace_back(pick == Pick::Translucent ? -glm::dot(d, d) : 0.f, i);
+  }
+  if (pick == Pick::Translucent) {
+    std::sort(visible_.begin(), visible_.end());
+  } else {
+    std::sort(visible_.begin(), visible_.end(), [&](const auto& a, const auto& b) {
+      const Item& x = items_[a.second];
+      const Item& y = items_[b.second];
+      if (x.mesh != y.mesh) return x.mesh < y.mesh;
+      if (x.look != y.look) return x.look < y.look;
+      if (x.outline != y.outline) return x.outline < y.outline;
+      return a.second < b.second;
+    });
+  }
+  staging_.clear();
+  runs_.clear();
+  for (const auto& [order, index] : visible_) {
+    const Item& item = items_[index];
+    const bool outline = pick != Pick::Shadow && item.outline;
+    const MeshLook look = pick == Pick::Shadow ? MeshLook::Normal : item.look;
+    if (runs_.empty() || runs_.back().mesh != item.mesh || runs_.back().look != look ||
+        runs_.back().outline != outline)
+      runs_.push_back({item.mesh, look, outline, staging_.size(), 0});
+    ++runs_.back().count;
+    staging_.push_back(item.instance);
+  }
+  Upload();
+}
+
+void MeshPass::Upload() {
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  const size_t bytes = staging_.size() * sizeof(MeshInstance);
+  if (bytes > instanceCapacity_) {
+    instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+  }
+  if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), staging_.data());
+}
+
+void MeshPass::DrawRuns(const GlProgram& program, bool outlines, FrameStats& stats) {
+  const GLint look = program.Location("uLook");
+  const GLint center = program.Location("uMeshCenter");
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  for (const Run& run : runs_) {
+    if (outlines && !run.outline) continue;
+    glBindVertexArray(run.mesh->vertexArray);
+    BindMeshInstanceAttributes(run.first * sizeof(MeshInstance));
+    if (look >= 0) glUniform1i(look, static_cast<int>(run.look));
+    if (center >= 0) glUniform3fv(center, 1, &run.mesh->bounds.center.x);
+    glDrawElementsInstanced(GL_TRIANGLES, run.mesh->indexCount, GL_UNSIGNED_INT, nullptr, run.count);
+    stats.Count(static_cast<uint64_t>(run.mesh->indexCount / 3) * static_cast<uint64_t>(run.count));
+  }
+  glBindVertexArray(0);
+}
+
+void MeshPass::SetViewUniforms(const GlProgram& program, const ViewSetup& view, GLuint shadowMap) const {
+  program.Use();
+  glUniformMatrix4fv(program.Location("uViewProjection"), 1, GL_FALSE, &view.viewProjection[0][0]);
+  glUniform3fv(program.Location("uEye"), 1, &view.eye.x);
+  glUniform3fv(program.Location("uTowardSun"), 1, &view.sun.towardSun.x);
+  glUniform3fv(program.Location("uSunColor"), 1, &view.sun.color.x);
+  glUniform3fv(program.Location("uSkyAmbient"), 1, &view.sun.skyAmbient.x);
+  glUniform3fv(program.Location("uGroundAmbient"), 1, &view.sun.groundAmbient.x);
+  glUniform3fv(program.Location("uHazeColor"), 1, &view.hazeColor.x);
+  glUniform2f(program.Location("uHaze"), view.hazeStart,
+              1.f / std::max(view.hazeEnd - view.hazeStart, 1e-3f));
+  glUniform1f(program.Location("uShadowStrength"), view.sun.shadowStrength);
+  if (view.shadowed) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadowMap);
+    glUniform1i(program.Location("uShadowMap"), 0);
+    glUniformMatrix4fv(program.Location("uShadowMatrix"), 1, GL_FALSE, &view.shadowMatrix[0][0]);
+    glUniform1f(program.Location("uShadowTexel"), view.shadowTexel);
+    glUniform1f(program.Location("uNormalOffset"), view.shadowNormalOffset);
+  }
+}
+
+void MeshPass::DrawShadowCasters(const Mat4& sunViewProjection, FrameStats& stats) {
+  BuildRuns(Frustum(sunViewProjection), ~0u, Pick::Shadow, Vec3(0));
+  depth_->Use();
+  glUniformMatrix4fv(depth_->Location("uViewProjection"), 1, GL_FALSE, &sunViewProjection[0][0]);
+  DrawRuns(*depth_, false, stats);
+}
+
+void MeshPass::DrawOpaque(const ViewSetup& view, GLuint shadowMap, FrameStats& stats) {
+  BuildRuns(view.frustum, view.cullingMask, Pick::Opaque, view.eye);
+  const GlProgram& program = view.shadowed ? *litShadowed_ : *lit_;
+  SetViewUniforms(program, view, shadowMap);
+  DrawRuns(program, false, stats);
+  if (std::none_of(runs_.begin(), runs_.end(), [](const Run& r) { return r.outline; })) return;
+  // Inside out: only the hull's far faces show, as a rim around the body.
+  glCullFace(GL_FRONT);
+  outline_->Use();
+  glUniformMatrix4fv(outline_->Location("uViewProjection"), 1, GL_FALSE, &view.viewProjection[0][0]);
+  glUniform3fv(outline_->Location("uEye"), 1, &view.eye.x);
+  glUniform3fv(outline_->Location("uHazeColor"), 1, &view.hazeColor.x);
+  glUniform2f(outline_->Location("uHaze"), view.hazeStart,
+              1.f / std::max(view.hazeEnd - view.hazeStart, 1e-3f));
+  DrawRuns(*outline_, true, stats);
+  glCullFace(GL_BACK);
+}
+
+void MeshPass::DrawTranslucent(const ViewSetup& view, GLuint shadowMap, FrameStats& stats) {
+  BuildRuns(view.frustum, view.cullingMask, Pick::Translucent, view.eye);
+  if (runs_.empty()) return;
+  const GlProgram& program = view.shadowed ? *litShadowed_ : *lit_;
+  SetViewUniforms(program, view, shadowMap);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  // Depth first, so a preview shows only its own front faces.
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  DrawRuns(program, false, stats);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDepthFunc(GL_LEQUAL);
+  DrawRuns(program, false, stats);
+  glDepthFunc(GL_LESS);
+  glDisable(GL_BLEND);
+}
+
+bool MeshPass::ShadowBounds(const ViewSetup& view, const Mat4& sunView, float distance, Vec3& min,
+                            Vec3& max) const {
+  min = Vec3(1e30f);
+  max = Vec3(-1e30f);
+  bool any = false;
+  for (const Item& item : items_) {
+    if (!(item.layerBit & view.cullingMask) || !view.frustum.Intersects(item.bounds)) continue;
+    if (glm::distance(item.bounds.center, view.eye) - item.bounds.radius > distance) continue;
+    const Vec3 c = Vec3(sunView * Vec4(item.bounds.center, 1));
+    min = glm::min(min, c - item.bounds.radius);
+    max = glm::max(max, c + item.bounds.radius);
+    any = true;
+  }
+  return any;
+}
+
+}  // namespace engine

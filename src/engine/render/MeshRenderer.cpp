@@ -1,0 +1,25 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/Context.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/render/MeshData.h"
+
+namespace engine {
+
+BRISKTOR_COMPONENT(MeshRenderer);
+
+void MeshRenderer::SetMesh(std::shared_ptr<const MeshData> mesh) {
+  mesh_ = std::move(mesh);
+  loadedModel_ = model;
+}
+
+const std::shared_ptr<const MeshData>& MeshRenderer::Mesh() {
+  if (model != loadedModel_) {
+    loadedModel_ = model;
+    mesh_ = model.empty() ? nullptr : Ctx().GetAssets().Model(model);
+  }
+  return mesh_;
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#include "engine/render/SkyPass.h"
+
+#include "engine/render/Camera.h"
+
+namespace engine {
+
+namespace {
+
+// One triangle covering the screen; the view ray of each pixel picks its sky colour.
+constexpr const char* kVertex = R"(
+out vec2 vNdc;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vNdc = p;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+constexpr const char* kFragment = R"(
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uBottom;
+uniform vec3 uTowardSun;
+uniform vec3 uSunColor;
+out vec4 fragColor;
+void main() {
+  vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
+  vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+  vec3 ray = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+  float up = ray.y;
+  vec3 color = up >= 0.0 ? mix(uHorizon, uTop, pow(up, 0.55)) : mix(uHorizon, uBottom, pow(-up, 0.45));
+  float glow = max(dot(ray, uTowardSun), 0.0);
+  color += uSunColor * (pow(glow, 24.0) * 0.35 + pow(glow, 4.0) * 0.08);
+  fragColor = vec4(color, 1.0);
+}
+)";
+
+}  // namespace
+
+SkyPass::SkyPass() : program_(std::make_unique<GlProgram>("sky", kVertex, kFragment)) {
+  glGenVertexArrays(1, &emptyArray_);
+}
+
+SkyPass::~SkyPass() {
+  glDeleteVertexArrays(1, &emptyArray_);
+}
+
+void SkyPass::Draw(const Camera& camera, const ViewSetup& view, FrameStats& stats) {
+  program_->Use();
+  const Mat4 inverse = glm::inverse(view.viewProjection);
+  glUniformMatrix4fv(program_->Location("uInverseViewProjection"), 1, GL_FALSE, &inverse[0][0]);
+  glUniform3fv(program_->Location("uTop"), 1, &camera.skyTop.x);
+  glUniform3fv(program_->Location("uHorizon"), 1, &camera.skyHorizon.x);
+  glUniform3fv(program_->Location("uBottom"), 1, &camera.skyBottom.x);
+  glUniform3fv(program_->Location("uTowardSun"), 1, &view.sun.towardSun.x);
+  glUniform3fv(program_->Location("uSunColor"), 1, &view.sun.color.x);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  glBindVertexArray(emptyArray_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+  stats.Count(1);
+}
+
+}  // namespace engine
