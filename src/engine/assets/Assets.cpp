@@ -7,6 +7,7 @@
 #include "engine/assets/ObjectBuilder.h"
 #include "engine/assets/SceneLoad.h"
 #include "engine/render/MeshData.h"
+#include "engine/render/ModelBuilder.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -16,6 +17,10 @@ namespace fs = std::filesystem;
 Assets::Assets(Context& context) : context_(context) {
   root_ = context.Options().contentDir;
   if (root_.empty()) root_ = fs::path(BRISKTOR_SOURCE_DIR) / "content";
+  models_ = std::make_unique<ModelBuilder>([this](std::string_view key) -> const Json* {
+    const std::string file = "models/" + std::string(key);
+    return Exists(file) ? &Load(file) : nullptr;
+  });
 }
 
 Assets::~Assets() = default;
@@ -96,8 +101,7 @@ void Assets::Tick() {
 }
 
 std::shared_ptr<const MeshData> Assets::Model(std::string_view key) {
-  if (auto it = models_.find(key); it != models_.end()) return it->second;
-  throw ContentError(FileName("models/" + std::string(key)), "", "models cannot be built yet");
+  return models_->Model(key);
 }
 
 }  // namespace engine

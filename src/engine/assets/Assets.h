@@ -14,6 +14,7 @@ class Context;
 class Object;
 class Scene;
 class SceneLoad;
+class ModelBuilder;
 struct MeshData;
 
 // The content catalogue. A key is a path below the content folder without ".json":
@@ -48,7 +49,7 @@ class Assets {
   Context& context_;
   std::filesystem::path root_;
   std::map<std::string, std::unique_ptr<Json>, std::less<>> files_;
-  std::map<std::string, std::shared_ptr<const MeshData>, std::less<>> models_;
+  std::unique_ptr<ModelBuilder> models_;
   std::vector<std::shared_ptr<SceneLoad>> loads_;
 };
 
