@@ -1,5 +1,6 @@
 #include "engine/render/ModelBuilder.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/render/Shapes.h"

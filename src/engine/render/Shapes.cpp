@@ -1,5 +1,6 @@
 #include "engine/render/Shapes.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
