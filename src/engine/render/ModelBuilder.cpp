@@ -62,6 +62,12 @@ void Positive(float value, const FieldContext& at, const char* field) {
   if (!(value > 0)) at.Child(field).Fail("must be above zero");
 }
 
+int Sides(const Part& part, const FieldContext& at, int defaultSides) {
+  const int sides = part.sides != 0 ? part.sides : defaultSides;
+  if (sides < 3 || sides > kMaxSides) at.Child("sides").Fail("must be 3 to " + std::to_string(kMaxSides));
+  return sides;
+}
+
 std::vector<float> Corners(const Part& part, const FieldContext& at, int defaultSides) {
   if (!part.radii.empty()) {
     if (part.sides != 0) at.Child("sides").Fail("give either \"sides\" or \"radii\"");
@@ -71,8 +77,7 @@ std::vector<float> Corners(const Part& part, const FieldContext& at, int default
       Positive(part.radii[i], at.Child("radii"), std::to_string(i).c_str());
     return part.radii;
   }
-  const int sides = part.sides != 0 ? part.sides : defaultSides;
-  if (sides < 3 || sides > kMaxSides) at.Child("sides").Fail("must be 3 to " + std::to_string(kMaxSides));
+  const int sides = Sides(part, at, defaultSides);
   Positive(part.radius, at, "radius");
   return std::vector<float>(static_cast<size_t>(sides), part.radius);
 }
@@ -94,9 +99,7 @@ MeshData Shape(const Part& part, const Json& j, uint32_t color, const FieldConte
     if (part.profile.size() < 2) at.Child("profile").Fail("needs at least two [radius, y] points");
     for (size_t i = 0; i < part.profile.size(); ++i)
       if (part.profile[i].x < 0) at.Child("profile").Child(i).Fail("radius must not be below zero");
-    const int sides = part.sides != 0 ? part.sides : 10;
-    if (sides < 3 || sides > kMaxSides) at.Child("sides").Fail("must be 3 to " + std::to_string(kMaxSides));
-    return shapes::Lathe(part.profile, sides, color);
+    return shapes::Lathe(part.profile, Sides(part, at, 10), color);
   }
   Positive(part.height, at, "height");
   if (part.shape == "cone") return shapes::Cone(Corners(part, at, 8), part.height, part.bevel, color);

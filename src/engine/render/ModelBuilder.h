@@ -19,7 +19,8 @@ namespace engine {
 //   radii, radiusTop for the widest corner's top, height, bevel), cone (sides, radius or radii,
 //   height, bevel), lathe (sides, profile of [radius, y] points), sphere (radius, detail,
 //   jitter, seed); or {"model": key}.
-//   placement: position, rotation (Euler degrees, z then x then y), scale (number or [x,y,z]).
+//   placement: position, rotation (Euler degrees, z then x then y), scale (number or [x,y,z]);
+//   "name" labels a part for whoever edits the file.
 // Errors are ContentErrors naming the file, the JSON path and the reason.
 class ModelBuilder {
  public:
