@@ -40,6 +40,8 @@ Context::Context(platform::Platform platform, ContextOptions options)
 }
 
 Context::~Context() {
+  // Timers, tweens and task frames may hold objects; they end while the objects exist.
+  scheduler_->Shutdown();
   // The world goes first: its components still reach every other service while they die.
   world_.reset();
   while (!singleOwners_.empty()) singleOwners_.pop_back();

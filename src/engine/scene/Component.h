@@ -23,6 +23,8 @@ class Component : public Tracked {
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const;
+  // Destroy() was called on it or its object; it is deleted at the end of the frame.
+  bool IsDestroying() const { return destroying_; }
 
   // Runs inside Object::Add once the object is active (or when it first becomes active);
   // while a template is being built, after all of its fields are filled.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/Context.h"
+#include "engine/time/Scheduler.h"
+
 namespace engine {
 
 World::World(Context& context) : context_(context), layerNames_(32) {
@@ -234,6 +237,8 @@ void World::FlushDestroyed() {
     c.OnDestroy();
   };
   while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+    // No coroutine frame may outlive what it is bound to.
+    context_.GetScheduler().EndTasksOfDestroyed();
     std::vector<Component*> components;
     components.swap(componentDestroyQueue_);
     for (Component* c : components) {
