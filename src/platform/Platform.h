@@ -6,6 +6,7 @@ class DeviceClock;
 class PreferenceStore;
 class HttpTransport;
 class GlSurface;
+struct DeviceFacts;
 
 // The device services one run of the game uses. The app or the driver owns them.
 struct Platform {
@@ -14,6 +15,8 @@ struct Platform {
   HttpTransport* http = nullptr;
   // Null when nothing is drawn (the driver between shots, most tests).
   GlSurface* surface = nullptr;
+  // Screen, CPU, languages and network of the device.
+  const DeviceFacts* facts = nullptr;
 };
 
 }  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+
+#include "platform/ErrorSink.h"
+#include "platform/MemoryPreferenceStore.h"
+
+struct sqlite3;
+
+namespace platform {
+
+// Preferences in one SQLite file of the profile. Everything is read into memory at open; Commit()
+// writes the frame's changes as one transaction, and Flush() makes them durable. A damaged file
+// is reported, kept aside as <name>.damaged-<n>, and the store starts empty. If the file cannot
+// be used at all the store still works, in memory only, and says so.
+class SqlitePreferenceStore : public MemoryPreferenceStore {
+ public:
+  explicit SqlitePreferenceStore(const std::filesystem::path& file, ErrorSink errors = StderrErrorSink());
+  // Writes not committed are dropped, as when the device kills the game.
+  ~SqlitePreferenceStore() override;
+
+  void Commit() override;
+  void Flush() override;
+
+  // False when the store fell back to memory only.
+  bool IsPersistent() const { return database_ != nullptr; }
+
+ private:
+  struct Closer {
+    void operator()(sqlite3* database) const;
+  };
+  using Database = std::unique_ptr<sqlite3, Closer>;
+  struct Opened {
+    Database database;
+    PreferenceValues values;
+  };
+
+  SqlitePreferenceStore(Opened opened, std::filesystem::path file, ErrorSink errors);
+  static Opened Open(const std::filesystem::path& file, const ErrorSink& errors);
+  bool WriteChanges();
+
+  Database database_;
+  std::filesystem::path file_;
+  ErrorSink errors_;
+  bool failing_ = false;
+};
+
+}  // namespace platform
