@@ -36,7 +36,7 @@ bool Under(const engine::Object& object, const char* group) {
 
 TEST(Content, MeadowStandsOnTheGroundWithinBudget) {
   engine::Context context({}, {});
-  context.GetAssets().LoadScene("meadow");
+  context.GetAssets().LoadScene("BrisktorScene");
   size_t triangles = 0;
   const Vec3 start(0, 0, -8);
   for (engine::MeshRenderer* renderer : context.GetWorld().FindAll<engine::MeshRenderer>()) {

@@ -1,11 +1,217 @@
 #include "Driver.h"
 
-#include <nlohmann/json.hpp>
+#include <cmath>
+#include <sstream>
+
+#include "LazyOffscreenSurface.h"
+#include "StateReport.h"
+#include "app/Game.h"
+#include "combat/CreatureManager.h"
+#include "combat/player/PlayerPresenter.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "platform/ManualClock.h"
+#include "platform/Paths.h"
+#include "platform/SqlitePreferenceStore.h"
+#include "shell/GameCenter.h"
 
 namespace drive {
 
-std::string Driver::Execute(const std::string& line) {
-  return nlohmann::json{{"ok", false}, {"error", "unknown command: " + line}}.dump();
+using nlohmann::json;
+
+namespace {
+
+// 2026-01-01 00:00 UTC: every run starts its device clock here, so runs repeat.
+constexpr int64_t kStartMillis = 1'767'225'600'000;
+constexpr double kFrame = 1.0 / 60.0;
+
+json Ok() {
+  return json{{"ok", true}};
+}
+
+struct CommandError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+template <class T>
+T Read(std::istringstream& args, const char* what) {
+  T value{};
+  if (!(args >> value)) throw CommandError(std::string("expected ") + what);
+  return value;
+}
+
+int64_t FramesFor(double seconds) {
+  if (!(seconds >= 0)) throw CommandError("seconds must not be negative");
+  return static_cast<int64_t>(std::llround(seconds * 60.0));
+}
+
+}  // namespace
+
+Driver::Driver(app::LaunchOptions options) : options_(std::move(options)) {
+  const platform::Paths paths = platform::Paths::Resolve(
+      options_.profileDir.empty() ? std::nullopt : std::optional(options_.profileDir),
+      options_.settingsFile.empty() ? std::nullopt : std::optional(options_.settingsFile));
+  std::filesystem::create_directories(paths.profileDir);
+  startMillis_ = kStartMillis;
+  clock_ = std::make_unique<platform::ManualClock>(startMillis_);
+  preferences_ = std::make_unique<platform::SqlitePreferenceStore>(paths.PreferencesFile());
+  surface_ = std::make_unique<LazyOffscreenSurface>(options_.width, options_.height);
+
+  platform::Platform device;
+  device.clock = clock_.get();
+  device.preferences = preferences_.get();
+  device.surface = surface_.get();
+  engine::ContextOptions engineOptions;
+  engineOptions.seed = options_.seed;
+  engineOptions.screenWidth = options_.width;
+  engineOptions.screenHeight = options_.height;
+  engineOptions.audio = false;
+  game_ = std::make_unique<app::Game>(device, engineOptions);
+}
+
+Driver::~Driver() = default;
+
+void Driver::RunFrames(int64_t frames) {
+  for (int64_t i = 0; i < frames; ++i) {
+    ++frames_;
+    clock_->Set(startMillis_ +
+                static_cast<int64_t>(std::llround(static_cast<double>(frames_) * kFrame * 1000)));
+    game_->Frame(static_cast<float>(kFrame));
+  }
+}
+
+json Driver::Execute(std::string_view line) {
+  std::istringstream args{std::string(line)};
+  std::string verb;
+  args >> verb;
+  json answer;
+  try {
+    if (finished_) throw CommandError("the game has ended");
+    answer = Dispatch(verb, args);
+    std::string extra;
+    if (args >> extra) throw CommandError("unexpected \"" + extra + "\"");
+  } catch (const std::exception& e) {
+    answer = json{{"ok", false}, {"error", e.what()}};
+  }
+  if (!answer.value("ok", false)) anyFailed_ = true;
+  return answer;
+}
+
+json Driver::Dispatch(const std::string& verb, std::istringstream& args) {
+  if (verb == "wait") return Wait(args);
+  if (verb == "stick") return Stick(args);
+  if (verb == "tap") return Tap(args);
+  if (verb == "state") return StateReport(*game_);
+  if (verb == "shot") return Shot(args);
+  if (verb == "background") return Background(args);
+  if (verb == "pref") return Pref(args);
+  if (verb == "teleport") return Teleport(args);
+  if (verb == "quit") {
+    game_->Quit();
+    finished_ = true;
+    return Ok();
+  }
+  if (verb == "kill") {
+    finished_ = true;
+    return Ok();
+  }
+  throw CommandError(verb.empty() ? "empty command" : "unknown command \"" + verb + "\"");
+}
+
+json Driver::Wait(std::istringstream& args) {
+  RunFrames(FramesFor(Read<double>(args, "seconds")));
+  return Ok();
+}
+
+json Driver::Stick(std::istringstream& args) {
+  const float x = Read<float>(args, "x");
+  const float y = Read<float>(args, "y");
+  const int64_t frames = FramesFor(Read<double>(args, "seconds"));
+  engine::Input& input = game_->Ctx().GetInput();
+  // Touch down in open ground above the joystick's resting place, then lean the finger.
+  const engine::Vec2 down(options_.width * 0.5f, options_.height * 0.3f);
+  const engine::Vec2 lean = engine::SafeNormalize(engine::Vec2(x, y)) * (options_.width * 0.15f);
+  input.Queue({engine::PointerEvent::Kind::Down, 0, down});
+  RunFrames(1);
+  input.Queue({engine::PointerEvent::Kind::Move, 0, down + lean});
+  RunFrames(std::max<int64_t>(frames - 1, 0));
+  input.Queue({engine::PointerEvent::Kind::Up, 0, down + lean});
+  RunFrames(1);
+  return Ok();
+}
+
+void Driver::TapAt(float x, float y) {
+  engine::Input& input = game_->Ctx().GetInput();
+  input.Queue({engine::PointerEvent::Kind::Down, 0, {x, y}});
+  RunFrames(1);
+  input.Queue({engine::PointerEvent::Kind::Up, 0, {x, y}});
+  RunFrames(1);
+}
+
+json Driver::Tap(std::istringstream& args) {
+  std::string first;
+  if (!(args >> first)) throw CommandError("expected a widget name or x y");
+  float x = 0;
+  std::istringstream number(first);
+  if (number >> x && number.eof()) {
+    // Pixels as in a shot: origin at the top left.
+    const float y = Read<float>(args, "y");
+    TapAt(x, static_cast<float>(options_.height) - y);
+    return Ok();
+  }
+  throw CommandError("no visible widget named \"" + first + "\"");
+}
+
+json Driver::Shot(std::istringstream& args) {
+  std::string file;
+  if (!(args >> file)) throw CommandError("expected a file name");
+  engine::Renderer& renderer = game_->Ctx().GetRenderer();
+  renderer.Render();
+  renderer.Shot(file);
+  return json{
+      {"ok", true}, {"draw_calls", renderer.Stats().drawCalls}, {"triangles", renderer.Stats().triangles}};
+}
+
+json Driver::Background(std::istringstream& args) {
+  const double seconds = Read<double>(args, "seconds");
+  game_->EnterBackground();
+  startMillis_ += static_cast<int64_t>(std::llround(seconds * 1000));
+  clock_->Set(startMillis_ +
+              static_cast<int64_t>(std::llround(static_cast<double>(frames_) * kFrame * 1000)));
+  game_->EnterForeground();
+  RunFrames(1);
+  return Ok();
+}
+
+json Driver::Pref(std::istringstream& args) {
+  const std::string key = Read<std::string>(args, "a key");
+  std::string value;
+  if (args >> value) {
+    std::string rest;
+    std::getline(args, rest);
+    value += rest;
+    preferences_->SetString(key, value);
+    preferences_->Commit();
+    return Ok();
+  }
+  json answer{{"ok", true}, {"key", key}};
+  if (!preferences_->Has(key))
+    answer["value"] = nullptr;
+  else
+    answer["value"] = preferences_->GetString(key);
+  return answer;
+}
+
+json Driver::Teleport(std::istringstream& args) {
+  const float x = Read<float>(args, "x");
+  const float y = Read<float>(args, "y");
+  const float z = Read<float>(args, "z");
+  PlayerPresenter* player =
+      GameCenter::IsNotNull() ? GameCenter::Instance()->GetCreatureManager().Player() : nullptr;
+  if (!player) throw CommandError("there is no player yet");
+  player->Teleport({x, y, z});
+  RunFrames(1);
+  return Ok();
 }
 
 }  // namespace drive

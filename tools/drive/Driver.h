@@ -1,12 +1,61 @@
 #pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "app/LaunchOptions.h"
+
+namespace app {
+class Game;
+}
+namespace platform {
+class ManualClock;
+class SqlitePreferenceStore;
+}  // namespace platform
 
 namespace drive {
 
-// Runs the real game on a virtual clock and answers one command a line with one JSON line.
+class LazyOffscreenSurface;
+
+// Runs the real game from its splash scene on a virtual clock, with no display, drawing only
+// for shots. Each command line gets one JSON answer.
 class Driver {
  public:
-  std::string Execute(const std::string& line);
+  explicit Driver(app::LaunchOptions options);
+  ~Driver();
+
+  nlohmann::json Execute(std::string_view line);
+  bool Finished() const { return finished_; }
+  bool AnyFailed() const { return anyFailed_; }
+
+  // Frames of 1/60 s; the device clock moves with them.
+  void RunFrames(int64_t frames);
+  app::Game& GetGame() { return *game_; }
+
+ private:
+  nlohmann::json Dispatch(const std::string& verb, std::istringstream& args);
+  nlohmann::json Wait(std::istringstream& args);
+  nlohmann::json Stick(std::istringstream& args);
+  nlohmann::json Tap(std::istringstream& args);
+  nlohmann::json Shot(std::istringstream& args);
+  nlohmann::json Background(std::istringstream& args);
+  nlohmann::json Pref(std::istringstream& args);
+  nlohmann::json Teleport(std::istringstream& args);
+  void TapAt(float x, float y);
+
+  app::LaunchOptions options_;
+  std::unique_ptr<platform::ManualClock> clock_;
+  std::unique_ptr<platform::SqlitePreferenceStore> preferences_;
+  std::unique_ptr<LazyOffscreenSurface> surface_;
+  std::unique_ptr<app::Game> game_;
+  int64_t frames_ = 0;
+  int64_t startMillis_ = 0;
+  bool finished_ = false;
+  bool anyFailed_ = false;
 };
 
 }  // namespace drive

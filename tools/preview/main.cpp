@@ -94,6 +94,8 @@ int Run(const Options& options) {
     // The island under the model shows whether it stands on the ground.
     if (options.ground && options.model != "island") AddModel(world, "island", {0, 0, 0});
   }
+  // The preview's own eye replaces any camera the scene brings.
+  for (engine::Camera* other : world.FindAll<engine::Camera>()) other->SetEnabled(false);
   engine::Object& eye = world.Create("PreviewCamera");
   engine::Camera& camera = eye.Add<engine::Camera>();
   camera.fieldOfView = kFieldOfView;

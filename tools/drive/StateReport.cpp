@@ -1,0 +1,47 @@
+#include "StateReport.h"
+
+#include "app/Game.h"
+#include "combat/CreatureManager.h"
+#include "combat/player/PlayerPresenter.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/time/Clock.h"
+#include "shell/GameCenter.h"
+
+namespace drive {
+
+using nlohmann::json;
+
+namespace {
+
+json Vector(engine::Vec3 v) {
+  return json::array({v.x, v.y, v.z});
+}
+
+json Player() {
+  if (!GameCenter::IsNotNull()) return nullptr;
+  PlayerPresenter* player = GameCenter::Instance()->GetCreatureManager().Player();
+  if (!player) return nullptr;
+  return json{{"position", Vector(player->GetObject().Position())}};
+}
+
+}  // namespace
+
+json StateReport(app::Game& game) {
+  engine::Context& context = game.Ctx();
+  return json{
+      {"ok", true},
+      {"scene", context.GetWorld().ActiveScene().Name()},
+      {"time", context.GetClock().Time()},
+      {"player", Player()},
+      {"goods", json::object()},
+      {"quest", nullptr},
+      {"dialogs", json::array()},
+      {"enemies", json::array()},
+      {"constructions", json::array()},
+      {"errors", context.GetLog().Errors()},
+  };
+}
+
+}  // namespace drive
