@@ -29,6 +29,7 @@ void Context::Frame(float realDt) {
     world_->FixedUpdate(Clock::kFixedStep);
     physics_->Step(Clock::kFixedStep);
   }
+  physics_->Interpolate(fixedAccumulator_ / Clock::kFixedStep);
 
   world_->Update(clock_->Delta());
   scheduler_->TickTweens();
