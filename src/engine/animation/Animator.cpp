@@ -21,6 +21,12 @@ JointPose LocalPose(const Object& o) {
   return {o.LocalPosition(), o.LocalRotation(), o.LocalScale()};
 }
 
+void Apply(Object& o, const JointPose& pose) {
+  o.SetLocalPosition(pose.position);
+  o.SetLocalRotation(pose.rotation);
+  o.SetLocalScale(pose.scale);
+}
+
 }  // namespace
 
 void Animator::OnCreate() {
@@ -57,6 +63,7 @@ void Animator::Build() {
   trackBindings_.clear();
   controller_ = controller.empty() ? nullptr : Ctx().GetAnimation().Controller(controller);
   if (!controller_) {
+    Bind();
     parameters_.clear();
     ++resets_;
     return;
@@ -84,49 +91,53 @@ void Animator::ResolveClips() {
 }
 
 void Animator::Bind() {
-  Object& self = GetObject();
-  std::map<const Object*, JointPose> knownRest;
-  for (const Binding& b : bindings_)
-    if (const Object* o = b.object.Get()) knownRest.emplace(o, b.rest);
+  std::map<std::string, Binding, std::less<>> known;
+  for (Binding& b : bindings_) known.emplace(b.path, std::move(b));
   bindings_.clear();
   trackBindings_.clear();
-  std::map<const Object*, int> byObject;
-  auto resolve = [&](const std::string& path) -> Object* {
-    if (path.empty() || path == ".") return &self;
-    Object* found = self.Find(path);
-    if (!found && path.find('/') == std::string::npos) found = self.FindDescendant(path);
-    return found;
-  };
+  std::map<std::string, int, std::less<>> byPath;
   for (const auto& run : layers_)
     for (const auto& stateClips : run->clips)
       for (const AnimationClip* clip : stateClips) {
         if (trackBindings_.count(clip)) continue;
         std::vector<int>& tracks = trackBindings_[clip];
         for (const AnimationClip::Track& track : clip->Tracks()) {
-          Object* object = resolve(track.path);
-          if (!object) {
-            tracks.push_back(-1);
-            continue;
-          }
-          auto [it, added] = byObject.emplace(object, static_cast<int>(bindings_.size()));
+          auto [it, added] = byPath.emplace(track.path, static_cast<int>(bindings_.size()));
           if (added) {
-            const auto rest = knownRest.find(object);
-            bindings_.push_back(
-                {track.path, object, rest != knownRest.end() ? rest->second : LocalPose(*object)});
+            const auto old = known.find(track.path);
+            bindings_.push_back(old != known.end() ? std::move(old->second)
+                                                   : Binding{track.path, nullptr, {}});
           }
           tracks.push_back(it->second);
         }
       }
-  rest_.clear();
-  for (const Binding& b : bindings_) rest_.push_back(b.rest);
+  // Joints the new clips leave alone go back to how they stood.
+  for (auto& [path, old] : known)
+    if (Object* o = old.object.Get(); o && !byPath.count(path)) Apply(*o, old.rest);
+  rest_.assign(bindings_.size(), JointPose{});
+  for (auto& run : layers_) run->mask.assign(bindings_.size(), 0);
+  for (size_t b = 0; b < bindings_.size(); ++b) Resolve(b);
+}
+
+// Finds a binding's object, when it has none yet: props may be hung on joints later.
+void Animator::Resolve(size_t b) {
+  Binding& binding = bindings_[b];
+  Object& self = GetObject();
+  if (!binding.object) {
+    const std::string& path = binding.path;
+    Object* found = path.empty() || path == "." ? &self : self.Find(path);
+    if (!found && path.find('/') == std::string::npos) found = self.FindDescendant(path);
+    if (!found) return;
+    binding.object = found;
+    binding.rest = LocalPose(*found);
+  }
+  rest_[b] = binding.rest;
   for (size_t l = 0; l < layers_.size(); ++l) {
     const auto& mask = controller_->Layers()[l].mask;
-    auto& flags = layers_[l]->mask;
-    flags.assign(bindings_.size(), mask.empty() ? 1 : 0);
-    if (mask.empty()) continue;
-    for (size_t b = 0; b < bindings_.size(); ++b)
-      for (const Object* o = bindings_[b].object.Get(); o && o != &self; o = o->Parent())
-        if (std::find(mask.begin(), mask.end(), o->Name()) != mask.end()) flags[b] = 1;
+    bool inside = mask.empty();
+    for (const Object* o = binding.object.Get(); !inside && o && o != &self; o = o->Parent())
+      inside = std::find(mask.begin(), mask.end(), o->Name()) != mask.end();
+    layers_[l]->mask[b] = inside ? 1 : 0;
   }
 }
 
@@ -303,6 +314,8 @@ void Animator::Update(float dt) {
     for (auto& f : layerFired) fired.emplace_back(static_cast<int>(l), std::move(f));
     SyncMirrors(static_cast<int>(l));
   }
+  for (size_t b = 0; b < bindings_.size(); ++b)
+    if (!bindings_[b].object) Resolve(b);
   for (auto& run : layers_) EvaluateLayer(*run);
   WritePose();
   Dispatch(fired);
@@ -320,7 +333,7 @@ float Animator::SampleState(const LayerRun& run, const LayerPlayback::Play& play
     const float time = clip.TimeAt(play.time, loop);
     const std::vector<int>& tracks = trackBindings_[&clip];
     for (size_t k = 0; k < tracks.size(); ++k)
-      if (tracks[k] >= 0) clip.Tracks()[k].Sample(time, into[static_cast<size_t>(tracks[k])]);
+      clip.Tracks()[k].Sample(time, into[static_cast<size_t>(tracks[k])]);
   };
   const size_t used =
       static_cast<size_t>(std::count_if(weights.begin(), weights.end(), [](float w) { return w > 0; }));
@@ -385,13 +398,8 @@ void Animator::WritePose() {
           additive ? AddDifference(result_[b], run.pose[b], rest_[b], w) : Mix(result_[b], run.pose[b], w);
     }
   }
-  for (size_t b = 0; b < bindings_.size(); ++b) {
-    Object* joint = bindings_[b].object.Get();
-    if (!joint) continue;
-    joint->SetLocalPosition(result_[b].position);
-    joint->SetLocalRotation(result_[b].rotation);
-    joint->SetLocalScale(result_[b].scale);
-  }
+  for (size_t b = 0; b < bindings_.size(); ++b)
+    if (Object* joint = bindings_[b].object.Get()) Apply(*joint, result_[b]);
 }
 
 // Handlers may play, swap the controller or destroy things; events of a play they cut stay quiet.

@@ -99,6 +99,7 @@ class Animator : public Component {
   void Build();
   void ResolveClips();
   void Bind();
+  void Resolve(size_t binding);
   void Reset();
   int FindParameter(std::string_view name, const char* use) const;
   int LayerOf(std::string_view state, int layer) const;

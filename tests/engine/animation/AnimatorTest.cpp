@@ -311,6 +311,7 @@ TEST_F(AnimatorTest, SwapsControllersFromEventsAndResetsOnReactivation) {
   EXPECT_EQ(listener_->Names(), (std::vector<std::string>{"Early", "Fire"}));
   EXPECT_EQ(animator_->GetCurrentState().name, "Rest");
   EXPECT_EQ(animator_->LayerCount(), 1);
+  EXPECT_FLOAT_EQ(prop_->LocalScale().x, 1) << "what the new controller leaves alone goes back to rest";
 
   listener_->then = nullptr;
   animator_->SetController("Figure");
@@ -330,6 +331,19 @@ TEST_F(AnimatorTest, SwapsControllersFromEventsAndResetsOnReactivation) {
   animator_->Play("Swing");
   animator_->Update(0.55f);
   EXPECT_EQ(listener_->Names().back(), "Fire");
+}
+
+TEST_F(AnimatorTest, PropsHungOnLaterAreAnimatedFromTheirOwnRest) {
+  prop_->Destroy();
+  ctx_->Frame(1 / 60.f);
+  Object& hips = *figure_->Find("hips");
+  Object& axe = hips.CreateChild("prop");
+  axe.SetLocalPosition({0, 0.5f, 0});
+  animator_->speed = 0;
+  animator_->Play("Swing", 0, 1);
+  ctx_->Frame(1 / 60.f);
+  EXPECT_NEAR(axe.LocalScale().x, 3, 1e-5);
+  EXPECT_EQ(axe.LocalPosition(), engine::Vec3(0, 0.5f, 0));
 }
 
 TEST(AnimationContent, BadFilesNameFilePathAndReason) {
