@@ -72,8 +72,8 @@ class Animator : public Component {
   // Advances by `dt` seconds now, writes the pose and fires the events crossed. The frame
   // does this for active, enabled animators; call it yourself on a disabled one.
   void Update(float dt);
-  // Finds the joints again (after parts were added or removed) and goes back to the
-  // default states and parameters, as on reactivation.
+  // Goes back to the default states and parameters, as on reactivation, and finds joints
+  // that were replaced. Parts hung on later are found by themselves.
   void Rebind();
   // A joint or socket below the animator's object, by name ("rightHand", "head").
   Object* FindJoint(std::string_view name) const;
