@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "engine/Context.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/World.h"
+#include "support/ContentFolder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::Object;
 
 enum class Mood { Calm, Angry };
@@ -28,26 +25,7 @@ class Walker : public engine::Component {
 };
 BRISKTOR_COMPONENT(Walker);
 
-class ContentFolder {
- public:
-  ContentFolder() : root_(fs::temp_directory_path() / ("brisktor-content-" + std::to_string(::getpid()))) {
-    fs::remove_all(root_);
-  }
-  ~ContentFolder() { fs::remove_all(root_); }
-  void Write(const std::string& key, const std::string& text) {
-    const fs::path path = root_ / (key + ".json");
-    fs::create_directories(path.parent_path());
-    std::ofstream(path) << text;
-  }
-  engine::ContextOptions Options() const {
-    engine::ContextOptions options;
-    options.contentDir = root_;
-    return options;
-  }
-
- private:
-  fs::path root_;
-};
+using testing_support::ContentFolder;
 
 TEST(ObjectBuilder, TemplatesExtendAndScenesOverride) {
   ContentFolder content;
