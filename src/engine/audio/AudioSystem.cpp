@@ -12,6 +12,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundCache.h"
 #include "engine/audio/SynthRecipe.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
@@ -32,7 +33,9 @@ bool ListsLabel(const Json& file, std::string_view label) {
 }  // namespace
 
 AudioSystem::AudioSystem(Context& context)
-    : context_(context), device_(std::make_unique<AudioDevice>(context.Options().audio)) {}
+    : context_(context),
+      device_(std::make_unique<AudioDevice>(context.Options().audio)),
+      cache_(std::make_unique<SoundCache>()) {}
 
 AudioSystem::~AudioSystem() {
   device_->Use();
@@ -48,10 +51,16 @@ const AudioClip& AudioSystem::Clip(std::string_view key) {
   if (auto it = clips_.find(key); it != clips_.end()) return *it->second;
   Assets& assets = context_.GetAssets();
   const std::string assetKey = kFolder + "/" + std::string(key);
-  const SoundFile file = ReadSoundFile(assets.Load(assetKey), assets.FileName(assetKey));
-  RenderedSound sound = RenderSound(file);
+  const Json& json = assets.Load(assetKey);
+  const SoundFile file = ReadSoundFile(json, assets.FileName(assetKey));
+  const std::string recipe = json.dump();
+  std::optional<RenderedSound> sound = cache_->Load(std::string(key), recipe);
+  if (!sound) {
+    sound = RenderSound(file);
+    cache_->Store(std::string(key), recipe, *sound);
+  }
   device_->Use();
-  auto clip = std::make_unique<AudioClip>(std::string(key), file, std::move(sound), device_->Ready());
+  auto clip = std::make_unique<AudioClip>(std::string(key), file, std::move(*sound), device_->Ready());
   return *clips_.emplace(std::string(key), std::move(clip)).first->second;
 }
 

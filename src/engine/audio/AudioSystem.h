@@ -17,6 +17,7 @@ class Context;
 class AudioClip;
 class AudioDevice;
 class AudioSource;
+class SoundCache;
 class Object;
 
 // Positional audio on OpenAL. Without a sound device it mixes into a loopback device that
@@ -30,8 +31,8 @@ class AudioSystem : public Tracked {
   ~AudioSystem() override;
   void Update();
 
-  // The clip of content/sounds/<key>.json, rendered on first use and kept. A missing or
-  // malformed file throws a ContentError naming it.
+  // The clip of content/sounds/<key>.json, rendered on first use (or read from the disk
+  // cache of an earlier run) and kept. A missing or malformed file throws a ContentError.
   const AudioClip& Clip(std::string_view key);
   // Every clip whose file lists `label`, in key order.
   std::vector<const AudioClip*> ClipsWithLabel(std::string_view label);
@@ -98,6 +99,7 @@ class AudioSystem : public Tracked {
 
   Context& context_;
   std::unique_ptr<AudioDevice> device_;
+  std::unique_ptr<SoundCache> cache_;
   std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
   std::vector<Voice> voices_;
   uint64_t startCount_ = 0;

@@ -12,12 +12,14 @@ namespace {
 
 constexpr float kRate = SynthBuffer::kSampleRate;
 
-// Walks every sample through `process(sample, channel, frame)`; see ApplyEffect.
+// Walks every sample through `process(sample, channel, frame)`. A circular buffer first
+// feeds its last `memory` seconds through, so the effect starts as it left off at the end;
+// anything older has died away.
 template <class Process>
-void Run(SynthBuffer& buffer, Process&& process) {
+void Run(SynthBuffer& buffer, double memory, Process&& process) {
   const size_t frames = buffer.Frames();
   if (buffer.circular)
-    for (size_t f = 0; f < frames; ++f)
+    for (size_t f = frames - std::min(frames, static_cast<size_t>(memory * kRate)); f < frames; ++f)
       for (int c = 0; c < buffer.channels; ++c) process(buffer.At(f, c), c, f);
   for (size_t f = 0; f < frames; ++f)
     for (int c = 0; c < buffer.channels; ++c) buffer.At(f, c) = process(buffer.At(f, c), c, f);
@@ -97,7 +99,7 @@ double TailSeconds(const EffectRecipe& e) {
     case SynthEffectType::Delay:
       return e.feedback <= 0.001f ? e.time : std::min(6.0, e.time * std::log(0.001) / std::log(e.feedback));
     case SynthEffectType::Reverb:
-      return 0.6 + 3.0 * std::clamp(e.size, 0.0f, 1.0f);
+      return 1.0 + 4.0 * std::clamp(e.size, 0.0f, 1.0f);
     default:
       return 0;
   }
@@ -106,31 +108,32 @@ double TailSeconds(const EffectRecipe& e) {
 }  // namespace
 
 void ApplyEffect(SynthBuffer& buffer, const EffectRecipe& effect) {
-  if (!buffer.circular) buffer.Extend(static_cast<size_t>(TailSeconds(effect) * kRate));
+  const double tail = TailSeconds(effect);
+  if (!buffer.circular) buffer.Extend(static_cast<size_t>(tail * kRate));
   switch (effect.type) {
     case SynthEffectType::Delay: {
       std::vector<Delay> lines(static_cast<size_t>(buffer.channels), Delay(effect));
-      Run(buffer, [&](float x, int c, size_t) { return lines[c].Process(x); });
+      Run(buffer, tail, [&](float x, int c, size_t) { return lines[c].Process(x); });
       break;
     }
     case SynthEffectType::Reverb: {
       std::vector<Reverb> rooms;
       for (int c = 0; c < buffer.channels; ++c) rooms.emplace_back(effect, c);
       const float mix = std::clamp(effect.mix, 0.0f, 1.0f);
-      Run(buffer, [&](float x, int c, size_t) { return x * (1 - mix) + rooms[c].Wet(x) * mix; });
+      Run(buffer, tail, [&](float x, int c, size_t) { return x * (1 - mix) + rooms[c].Wet(x) * mix; });
       break;
     }
     case SynthEffectType::Distortion: {
       const float drive = std::max(effect.drive, 0.01f);
       const float norm = 1.0f / std::tanh(drive);
-      Run(buffer, [&](float x, int, size_t) { return std::tanh(drive * x) * norm; });
+      Run(buffer, 0, [&](float x, int, size_t) { return std::tanh(drive * x) * norm; });
       break;
     }
     case SynthEffectType::Filter: {
       const double seconds = static_cast<double>(buffer.Frames()) / kRate;
       std::vector<SynthFilter> filters(static_cast<size_t>(buffer.channels),
                                        SynthFilter(effect.filter, seconds));
-      Run(buffer,
+      Run(buffer, 0.1,
           [&](float x, int c, size_t f) { return filters[c].Process(x, static_cast<double>(f) / kRate); });
       break;
     }
@@ -141,7 +144,7 @@ void RemoveDc(SynthBuffer& buffer) {
   const float pole = 1.0f - 2.0f * 3.14159265f * 10.0f / kRate;
   std::vector<float> lastIn(static_cast<size_t>(buffer.channels), 0.0f);
   std::vector<float> lastOut(static_cast<size_t>(buffer.channels), 0.0f);
-  Run(buffer, [&](float x, int c, size_t) {
+  Run(buffer, 1.0, [&](float x, int c, size_t) {
     const float y = x - lastIn[c] + pole * lastOut[c];
     lastIn[c] = x;
     lastOut[c] = y;

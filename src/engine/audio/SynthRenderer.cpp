@@ -24,13 +24,14 @@ SynthBuffer RenderEffect(const SoundRecipe& sound, uint32_t seed) {
   const size_t frames =
       sound.loop ? static_cast<size_t>(std::lround(sound.length * SynthBuffer::kSampleRate)) : 0;
   SynthBuffer buffer(1, frames, sound.loop);
+  SynthVoiceCache cache;
   for (size_t i = 0; i < sound.layers.size(); ++i) {
     const LayerRecipe& layer = sound.layers[i];
     SynthHit hit;
     hit.pitch = layer.pitch > 0 ? layer.pitch : 440;
     hit.gate = layer.duration;
     hit.seed = seed * 7727u + static_cast<uint32_t>(i) * 15485863u + 1u;
-    MixLayer(buffer, layer, hit, 0, 0);
+    MixLayer(buffer, cache, layer, hit, 0, 0);
   }
   for (const EffectRecipe& effect : sound.effects) ApplyEffect(buffer, effect);
   return buffer;

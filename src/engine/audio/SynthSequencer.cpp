@@ -21,12 +21,14 @@ uint32_t HashSeed(uint32_t a, uint32_t b) {
 }
 
 // Plays every note that `pattern` has in bar `patternBar` of its own, from `barStart` seconds.
-void PlayBar(SynthBuffer& track, const MusicRecipe& music, const InstrumentRecipe& instrument,
-             const PatternRecipe& pattern, int patternBar, double barStart, uint32_t seed) {
+// Every hit of a layer shares `voiceSeed`, so twins are rendered once.
+void PlayBar(SynthBuffer& track, SynthVoiceCache& cache, const MusicRecipe& music,
+             const InstrumentRecipe& instrument, const PatternRecipe& pattern, int patternBar,
+             double barStart, uint32_t barSeed, uint32_t voiceSeed) {
   const int stepsPerBar = pattern.stepsPerBeat * music.beatsPerBar;
   const double step = BarSeconds(music) / stepsPerBar;
   const int first = patternBar * stepsPerBar;
-  SynthRandom random(seed);
+  SynthRandom random(barSeed);  // for humanizing
   for (const NoteEvent& event : pattern.events) {
     if (event.step < first || event.step >= first + stepsPerBar) continue;
     const int inBar = event.step - first;
@@ -42,9 +44,8 @@ void PlayBar(SynthBuffer& track, const MusicRecipe& music, const InstrumentRecip
         const LayerRecipe& layer = instrument.layers[l];
         const double base = layer.pitch > 0 ? layer.pitch : pitches[p] > 0 ? pitches[p] : kDefaultPitch;
         hit.pitch = base * std::exp2(pattern.transpose / 12.0);
-        hit.seed =
-            HashSeed(HashSeed(seed, static_cast<uint32_t>(event.step * 131 + p)), static_cast<uint32_t>(l));
-        MixLayer(track, layer, hit, start, instrument.pan);
+        hit.seed = HashSeed(voiceSeed, static_cast<uint32_t>(l));
+        MixLayer(track, cache, layer, hit, start, instrument.pan);
       }
   }
 }
@@ -65,6 +66,7 @@ SynthBuffer RenderMusic(const MusicRecipe& music, uint32_t seed) {
   for (const auto& [name, instrument] : music.instruments) {
     instrumentSeed = HashSeed(instrumentSeed, 0x1234567u);
     SynthBuffer track(2, frames, true);
+    SynthVoiceCache cache;
     int bar = 0;
     for (const std::string& sectionName : music.form) {
       const SectionRecipe& section = music.sections.at(sectionName);
@@ -72,8 +74,8 @@ SynthBuffer RenderMusic(const MusicRecipe& music, uint32_t seed) {
         for (const std::string& patternName : section.patterns) {
           const PatternRecipe& pattern = music.patterns.at(patternName);
           if (pattern.instrument != name) continue;
-          PlayBar(track, music, instrument, pattern, b % pattern.bars, bar * BarSeconds(music),
-                  HashSeed(instrumentSeed, static_cast<uint32_t>(bar)));
+          PlayBar(track, cache, music, instrument, pattern, b % pattern.bars, bar * BarSeconds(music),
+                  HashSeed(instrumentSeed, static_cast<uint32_t>(bar)), instrumentSeed);
         }
     }
     for (const EffectRecipe& effect : instrument.effects) ApplyEffect(track, effect);

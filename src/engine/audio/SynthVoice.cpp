@@ -118,7 +118,19 @@ std::vector<float> RenderVoice(const LayerRecipe& layer, const SynthHit& hit) {
   return out;
 }
 
-void MixLayer(SynthBuffer& out, const LayerRecipe& layer, SynthHit hit, double seconds, float pan) {
+const std::vector<float>& SynthVoiceCache::Voice(const LayerRecipe& layer, const SynthHit& hit) {
+  const auto key = std::make_tuple(&layer, hit.pitch, hit.gate, hit.seed);
+  auto it = voices_.find(key);
+  if (it == voices_.end()) {
+    SynthHit full = hit;
+    full.velocity = 1;
+    it = voices_.emplace(key, RenderVoice(layer, full)).first;
+  }
+  return it->second;
+}
+
+void MixLayer(SynthBuffer& out, SynthVoiceCache& cache, const LayerRecipe& layer, SynthHit hit,
+              double seconds, float pan) {
   float left = 1, right = 1;
   if (out.channels == 2) PanGains(pan + layer.pan, left, right);
   const size_t hits = layer.pitches.empty() ? static_cast<size_t>(layer.repeat) : layer.pitches.size();
@@ -126,10 +138,11 @@ void MixLayer(SynthBuffer& out, const LayerRecipe& layer, SynthHit hit, double s
   const uint32_t seed = hit.seed;
   for (size_t i = 0; i < hits; ++i) {
     if (!layer.pitches.empty()) hit.pitch = layer.pitches[i];
-    hit.velocity = velocity * std::pow(layer.repeatGain, static_cast<float>(i));
+    const float loudness = velocity * std::pow(layer.repeatGain, static_cast<float>(i));
     hit.seed = seed + static_cast<uint32_t>(i) * 104729u;
     const double start = seconds + layer.start + layer.every * static_cast<double>(i);
-    out.Mix(RenderVoice(layer, hit), std::lround(start * SynthBuffer::kSampleRate), left, right);
+    out.Mix(cache.Voice(layer, hit), std::lround(start * SynthBuffer::kSampleRate), left * loudness,
+            right * loudness);
   }
 }
 

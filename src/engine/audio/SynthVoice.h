@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "engine/audio/SynthBuffer.h"
@@ -23,8 +25,19 @@ double EnvelopeLevel(const EnvelopeRecipe& envelope, double t, double gate);
 // The mono samples of one hit.
 std::vector<float> RenderVoice(const LayerRecipe& layer, const SynthHit& hit);
 
+// Hits rendered once and mixed again and again: a piece plays the same notes over and over,
+// and twins (same layer, pitch, gate and seed) differ only in loudness, applied in mixing.
+class SynthVoiceCache {
+ public:
+  const std::vector<float>& Voice(const LayerRecipe& layer, const SynthHit& hit);
+
+ private:
+  std::map<std::tuple<const LayerRecipe*, double, double, uint32_t>, std::vector<float>> voices_;
+};
+
 // Mixes the layer's run of hits (its `notes`, or `repeat` strikes) into `out`, the first at
 // `seconds` plus the layer's own start, panned by `pan` plus the layer's own.
-void MixLayer(SynthBuffer& out, const LayerRecipe& layer, SynthHit hit, double seconds, float pan);
+void MixLayer(SynthBuffer& out, SynthVoiceCache& cache, const LayerRecipe& layer, SynthHit hit,
+              double seconds, float pan);
 
 }  // namespace engine

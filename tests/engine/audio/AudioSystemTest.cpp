@@ -46,6 +46,11 @@ TEST(AudioSystem, SourcesWithoutADevicePlayEndAndReportOnRealTime) {
   source.Play();
   RunSeconds(ctx, 3 * length);
   EXPECT_TRUE(source.IsPlaying());
+  ctx.Pause();  // the background holds every sound where it was
+  const double backgroundAt = source.Time();
+  RunSeconds(ctx, 0.2);
+  EXPECT_DOUBLE_EQ(source.Time(), backgroundAt);
+  ctx.Resume();
   source.Pause();
   EXPECT_FALSE(source.IsPlaying());
   const double pausedAt = source.Time();
