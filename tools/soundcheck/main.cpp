@@ -1,5 +1,6 @@
 // Renders every sound of the content to WAV files and prints what a listener would check:
 // length, peak, loudness, offset and, for loops, the size of the jump where they join.
+// Exits 1 when a sound cannot be read or one of those is out of bounds.
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 #include <cmath>
@@ -42,29 +43,40 @@ double Db(double linear) {
   return linear > 0 ? 20 * std::log10(linear) : -120;
 }
 
-void Report(const std::string& name, const engine::RenderedSound& sound) {
-  double peak = 0, sum = 0, squares = 0;
-  for (int16_t s : sound.samples) {
-    const double v = s / 32768.0;
+// Prints the measures of one sound; false when one of them is out of bounds.
+bool Report(const std::string& name, const engine::RenderedSound& sound) {
+  double peak = 0, sum = 0, squares = 0, steps = 0;
+  const size_t c = static_cast<size_t>(sound.channels);
+  for (size_t i = 0; i < sound.samples.size(); ++i) {
+    const double v = sound.samples[i] / 32768.0;
     peak = std::max(peak, std::fabs(v));
     sum += v;
     squares += v * v;
+    if (i >= c) steps += std::pow((sound.samples[i] - sound.samples[i - c]) / 32768.0, 2);
   }
   const double n = static_cast<double>(std::max<size_t>(1, sound.samples.size()));
+  const double rms = Db(std::sqrt(squares / n));
+  const double dc = sum / n;
+  std::vector<std::string> problems;
+  if (peak >= 1.0) problems.push_back("reaches full scale");
+  if (std::fabs(dc) > 0.001) problems.push_back("has a DC offset");
+  if (rms < -35 || rms > -6) problems.push_back("is too quiet or too loud for its peak");
   std::string seam = "-";
-  if (sound.loops) {
-    // The jump across the join, against the largest jump anywhere else.
-    const size_t c = static_cast<size_t>(sound.channels);
-    const size_t last = sound.samples.size() - c;
-    double join = 0, largest = 0;
+  if (sound.loops && sound.samples.size() > c) {
+    // The jump across the join, against the typical jump between neighbouring samples.
+    double join = 0;
     for (size_t ch = 0; ch < c; ++ch)
-      join = std::max(join, std::fabs(sound.samples[last + ch] - sound.samples[ch]) / 32768.0);
-    for (size_t i = c; i < sound.samples.size(); ++i)
-      largest = std::max(largest, std::fabs(sound.samples[i] - sound.samples[i - c]) / 32768.0);
-    seam = fmt::format("{:.4f}/{:.4f}", join, largest);
+      join = std::max(join,
+                      std::fabs(sound.samples[sound.samples.size() - c + ch] - sound.samples[ch]) / 32768.0);
+    const double typical = std::sqrt(steps / n);
+    seam = fmt::format("{:.4f} (typical {:.4f})", join, typical);
+    if (join > std::max(4 * typical, 0.002)) problems.push_back("jumps where it loops");
   }
-  fmt::print("{:<20} {:>2}ch {:7.3f}s  peak {:6.2f} dB  rms {:6.1f} dB  dc {:+.5f}  seam {}\n", name,
-             sound.channels, sound.Seconds(), Db(peak), Db(std::sqrt(squares / n)), sum / n, seam);
+  fmt::print("{:<20} {:>2}ch {:7.3f}s  peak {:6.2f} dB  rms {:6.1f} dB  dc {:+.5f}  seam {}", name,
+             sound.channels, sound.Seconds(), Db(peak), rms, dc, seam);
+  for (const std::string& problem : problems) fmt::print("  ! {}", problem);
+  fmt::print("\n");
+  return problems.empty();
 }
 
 }  // namespace
@@ -90,7 +102,7 @@ int main(int argc, char** argv) {
       const engine::SoundFile file = engine::ReadSoundFile(assets.Load(key), assets.FileName(key));
       const engine::RenderedSound sound = engine::RenderSound(file);
       WriteWav(std::filesystem::path(outDir) / (name + ".wav"), sound);
-      Report(name, sound);
+      if (!Report(name, sound)) ++failures;
     } catch (const std::exception& e) {
       fmt::print(stderr, "{}\n", e.what());
       ++failures;

@@ -9,6 +9,9 @@ namespace engine {
 // the origin facing +z.
 class AudioListener : public Component {
  public:
+  void OnEnable() override;
+  void OnDisable() override;
+
   BOOST_DESCRIBE_CLASS(AudioListener, (Component), (), (), ())
 };
 

@@ -14,7 +14,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundCache.h"
 #include "engine/audio/SynthRecipe.h"
-#include "engine/scene/World.h"
+#include "engine/scene/Object.h"
 #include "engine/time/Clock.h"
 
 namespace engine {
@@ -123,7 +123,8 @@ void AudioSystem::Update() {
   Sync();
   if (!device_->IsLoopback() || device_->Paused()) return;
   // Heard by no one, the mix still runs in step with real time so sounds end on time.
-  pendingFrames_ += context_.GetClock().RealDelta() * AudioDevice::kSampleRate;
+  constexpr float kLongestStep = 60;  // seconds; a longer gap needs no more mixing to end every sound
+  pendingFrames_ += std::min(context_.GetClock().RealDelta(), kLongestStep) * AudioDevice::kSampleRate;
   const auto frames = static_cast<size_t>(pendingFrames_);
   pendingFrames_ -= static_cast<double>(frames);
   scratch_.resize(frames * 2);
@@ -195,7 +196,7 @@ void AudioSystem::Start(VoiceId id, const AudioClip& clip) {
   device_->Use();
   alSourceStop(voice->source);
   alSourcei(voice->source, AL_BUFFER, static_cast<ALint>(clip.Buffer()));
-  Refresh(*voice);
+  Refresh(*voice, Listener());
   alSourcePlay(voice->source);
 }
 
@@ -248,37 +249,38 @@ void AudioSystem::SetVolume(VoiceId id, float volume) {
   if (Voice* voice = Find(id); voice && voice->source) {
     voice->settings.volume = volume;
     device_->Use();
-    Refresh(*voice);
+    Refresh(*voice, Listener());
   }
+}
+
+AudioSystem::Ears AudioSystem::Listener() const {
+  if (listeners_.empty()) return {};
+  const Object& object = listeners_.front()->GetObject();
+  return {object.Position(), object.Rotation()};
 }
 
 void AudioSystem::Sync() {
   if (!device_->Ready()) return;
   device_->Use();
+  const Ears ears = Listener();
   for (uint32_t i = 0; i < voices_.size(); ++i) {
     Voice& voice = voices_[i];
     if (!voice.inUse) continue;
     if (voice.oneShot && !Playing({i, voice.generation}))
       Release({i, voice.generation});
     else
-      Refresh(voice);
+      Refresh(voice, ears);
   }
 }
 
-void AudioSystem::Refresh(Voice& voice) {
+void AudioSystem::Refresh(Voice& voice, const Ears& ears) {
   if (const AudioSource* owner = voice.owner.Get())
     voice.settings = {owner->volume,       owner->pitch,       owner->loop,       owner->mute,
                       owner->spatialBlend, owner->minDistance, owner->maxDistance};
-  Vec3 listenerPosition{0};
-  Quat listenerRotation{1, 0, 0, 0};
-  if (const AudioListener* listener = context_.GetWorld().FindFirst<AudioListener>()) {
-    listenerPosition = listener->GetObject().Position();
-    listenerRotation = listener->GetObject().Rotation();
-  }
-  Apply(voice, listenerPosition, listenerRotation);
+  Apply(voice, ears);
 }
 
-void AudioSystem::Apply(const Voice& voice, Vec3 listenerPosition, const Quat& listenerRotation) const {
+void AudioSystem::Apply(const Voice& voice, const Ears& ears) const {
   const Settings& s = voice.settings;
   const bool music = voice.clip && voice.clip->IsMusic();
   const bool silenced = s.muted || (music ? musicMuted_ : effectsMuted_);
@@ -292,7 +294,7 @@ void AudioSystem::Apply(const Voice& voice, Vec3 listenerPosition, const Quat& l
   const float blend = std::clamp(s.spatialBlend, 0.0f, 1.0f);
   Vec3 relative{0};
   if (const AudioSource* owner = voice.owner.Get(); owner && blend > 0)
-    relative = glm::inverse(listenerRotation) * (owner->GetObject().Position() - listenerPosition) * blend;
+    relative = glm::inverse(ears.rotation) * (owner->GetObject().Position() - ears.position) * blend;
   const float near = std::max(s.minDistance, 0.01f);
   alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
   alSource3f(source, AL_POSITION, relative.x, relative.y, -relative.z);

@@ -16,6 +16,7 @@ namespace engine {
 class Context;
 class AudioClip;
 class AudioDevice;
+class AudioListener;
 class AudioSource;
 class SoundCache;
 class Object;
@@ -58,6 +59,7 @@ class AudioSystem : public Tracked {
   std::vector<float> Render(size_t frames);
 
  private:
+  friend class AudioListener;
   friend class AudioSource;
   friend class SoundHandle;
 
@@ -93,15 +95,22 @@ class AudioSystem : public Tracked {
   double Time(VoiceId id) const;
   void SetVolume(VoiceId id, float volume);
   // Brings every voice's gain, pitch and place up to date with its owner and the listener.
+  struct Ears {
+    Vec3 position{0};
+    Quat rotation{1, 0, 0, 0};
+  };
+  // The first listener enabled, or one at the origin facing +z.
+  Ears Listener() const;
   void Sync();
-  void Refresh(Voice& voice);
-  void Apply(const Voice& voice, Vec3 listenerPosition, const Quat& listenerRotation) const;
+  void Refresh(Voice& voice, const Ears& ears);
+  void Apply(const Voice& voice, const Ears& ears) const;
 
   Context& context_;
   std::unique_ptr<AudioDevice> device_;
   std::unique_ptr<SoundCache> cache_;
   std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
   std::vector<Voice> voices_;
+  std::vector<const AudioListener*> listeners_;  // enabled ones, in the order they were
   uint64_t startCount_ = 0;
   double pendingFrames_ = 0;
   std::vector<float> scratch_;

@@ -165,15 +165,17 @@ BOOST_DESCRIBE_STRUCT(MusicRecipe, (),
                       (tempo, beatsPerBar, stepsPerBeat, instruments, patterns, sections, form, reverb,
                        effects, limit))
 
-// A whole file: labels and the volume it suggests to players, and either a sound or music.
+// A whole file: what it should sound like (for whoever edits it), labels and the volume it
+// suggests to players, and either a sound or music.
 struct SoundFile {
+  std::string about;
   std::vector<std::string> labels;
   float volume = 1;
   uint32_t seed = 1;
   std::optional<SoundRecipe> sound;
   std::optional<MusicRecipe> music;
 };
-BOOST_DESCRIBE_STRUCT(SoundFile, (), (labels, volume, seed))
+BOOST_DESCRIBE_STRUCT(SoundFile, (), (about, labels, volume, seed))
 
 // Reads and checks a sound file; errors name `file`, the JSON path and the reason.
 SoundFile ReadSoundFile(const Json& json, const std::string& file);

@@ -12,9 +12,9 @@ namespace engine {
 
 namespace {
 
-constexpr float kPeak = 0.891f;        // -1 dBFS
-constexpr float kSilence = 0.000316f;  // -70 dB below the peak ends a sound
-constexpr double kEndFade = 0.004;     // seconds
+constexpr float kPeak = 0.891f;     // -1 dBFS
+constexpr float kSilence = 0.001f;  // -60 dB below the peak ends a sound
+constexpr double kEndFade = 0.004;  // seconds
 
 float FromDb(float db) {
   return std::pow(10.0f, db / 20.0f);

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/Context.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/ObjectBuilder.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -157,6 +159,34 @@ TEST(AudioSystem, MutesStopAllAndContinuousHandles) {
     heart = audio.PlayContinuous(beat);
   }
   EXPECT_EQ(Rms(audio.Render(4410)), 0);  // the handle went, and its sound with it
+
+  // Music and effects are muted apart.
+  const engine::AudioClip& forest = audio.Clip("Forest");
+  EXPECT_TRUE(forest.IsMusic());
+  engine::SoundHandle music = audio.PlayContinuous(forest, 1.0f);
+  audio.SetMusicMuted(true);
+  EXPECT_EQ(Rms(audio.Render(4410)), 0);
+  engine::SoundHandle heart = audio.PlayContinuous(beat);
+  EXPECT_GT(Rms(audio.Render(22050)), 0.01);
+  heart.Stop();
+  audio.SetMusicMuted(false);
+  audio.SetEffectsMuted(true);
+  EXPECT_GT(Rms(audio.Render(22050)), 0.01);
+}
+
+TEST(AudioSystem, ContentBuildsListenersAndSourcesThatPlayOnEnable) {
+  Context ctx({}, {.audio = false});
+  const auto node = engine::Json::parse(R"({"name": "Camp", "components": [{"type": "AudioListener"},
+      {"type": "AudioSource", "clip": "HeartBeating", "loop": true, "volume": 0.5, "spatialBlend": 1,
+       "maxDistance": 50, "playOnEnable": true}]})");
+  engine::Object& camp =
+      engine::ObjectBuilder(ctx.GetAssets(), ctx.GetWorld()).Build(node, "test.json", nullptr, nullptr);
+  ASSERT_NE(camp.Get<engine::AudioListener>(), nullptr);
+  AudioSource* source = camp.Get<AudioSource>();
+  ASSERT_NE(source, nullptr);
+  EXPECT_EQ(source->maxDistance, 50);
+  EXPECT_TRUE(source->IsPlaying());
+  EXPECT_GT(Rms(ctx.GetAudio().Render(22050)), 0.01);
 }
 
 TEST(AudioSystem, EverySoundEffectLoadsByLabelWithTheVolumeItSuggests) {
