@@ -102,7 +102,7 @@ struct SoundRecipe {
   std::vector<EffectRecipe> effects;
   bool loop = false;
   float length = 0;  // 0: as long as the layers ring
-  float limit = 0;   // dB below the peak where the limiter starts; 0 is none
+  float limit = -1;  // dB below the peak where the soft limiter holds the sum; 0 is none
 };
 BOOST_DESCRIBE_STRUCT(SoundRecipe, (), (layers, effects, loop, length, limit))
 
