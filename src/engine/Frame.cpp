@@ -44,6 +44,7 @@ void Context::Frame(float realDt) {
 
 void Context::Pause() {
   world_->BroadcastPause(true);
+  audio_->SetPaused(true);
   world_->BroadcastFocus(false);
   world_->FlushDestroyed();
   if (platform_.preferences) {
@@ -55,6 +56,7 @@ void Context::Pause() {
 void Context::Resume() {
   world_->BroadcastFocus(true);
   world_->BroadcastPause(false);
+  audio_->SetPaused(false);
 }
 
 void Context::Quit() {
