@@ -15,9 +15,11 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshCache.h"
 #include "engine/render/MeshPass.h"
+#include "engine/render/ParticlePass.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/ShadowMap.h"
 #include "engine/render/SkyPass.h"
+#include "engine/render/UiPass.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "platform/GlSurface.h"
@@ -66,6 +68,8 @@ Renderer::Renderer(Context& context) : context_(context) {
   meshes_ = std::make_unique<MeshCache>();
   meshPass_ = std::make_unique<MeshPass>();
   sky_ = std::make_unique<SkyPass>();
+  ui_ = std::make_unique<UiPass>();
+  particles_ = std::make_unique<ParticlePass>();
   scene_ = std::make_unique<RenderTarget>();
   resolved_ = std::make_unique<RenderTarget>();
   composite_ = std::make_unique<RenderTarget>();
@@ -125,11 +129,13 @@ ViewSetup Renderer::MakeView(const Camera& camera, float aspect, const Sunlight&
 
 void Renderer::DrawShadowMap(ViewSetup& view, int size) {
   const Mat4 sunView = glm::inverse(glm::mat4_cast(LookRotation(-view.sun.towardSun)));
-  Vec3 min, max, sliceMin, sliceMax;
-  if (!meshPass_->ShadowBounds(view, sunView, view.sun.shadowDistance, min, max)) return;
+  std::optional<ShadowReceivers> receivers = meshPass_->FindShadowReceivers(view, sunView);
+  if (!receivers) return;
+  Vec3 sliceMin, sliceMax;
   SliceBounds(view, view.sun.shadowDistance, sunView, sliceMin, sliceMax);
-  min = glm::max(min, sliceMin);
-  max = glm::min(max, sliceMax);
+  receivers->min = glm::max(receivers->min, sliceMin);
+  receivers->max = glm::min(receivers->max, sliceMax);
+  const Vec3 min = receivers->min, max = receivers->max;
   if (min.x >= max.x || min.y >= max.y) return;
 
   // A square map whose size moves in whole steps and whose centre moves in whole texels,
@@ -148,7 +154,7 @@ void Renderer::DrawShadowMap(ViewSetup& view, int size) {
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.f);
-  meshPass_->DrawShadowCasters(sunViewProjection, stats_);
+  meshPass_->DrawShadowCasters(view, sunViewProjection, *receivers, stats_);
   glDisable(GL_POLYGON_OFFSET_FILL);
 
   const Mat4 toTexture = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
@@ -158,7 +164,8 @@ void Renderer::DrawShadowMap(ViewSetup& view, int size) {
   view.shadowNormalOffset = texel * 1.5f;
 }
 
-void Renderer::DrawCamera(const Camera& camera, const Sunlight& sun, int width, int height) {
+void Renderer::DrawCamera(const Camera& camera, const Sunlight& sun, int width, int height,
+                          const DrawList2D* ui) {
   const Vec4 v = camera.viewport;
   const int x = static_cast<int>(std::lround(v.x * static_cast<float>(width)));
   const int y = static_cast<int>(std::lround(v.y * static_cast<float>(height)));
@@ -189,11 +196,14 @@ void Renderer::DrawCamera(const Camera& camera, const Sunlight& sun, int width, 
       break;
   }
   meshPass_->DrawOpaque(view, shadowMap_->Texture(), stats_);
+  particles_->DrawShards(view, stats_);
   meshPass_->DrawTranslucent(view, shadowMap_->Texture(), stats_);
+  particles_->DrawPuffs(view, stats_);
+  if (ui) ui_->DrawWorldLayers(*ui, view, stats_);
   glDisable(GL_SCISSOR_TEST);
 }
 
-void Renderer::Render(const DrawList2D* /*ui*/) {
+void Renderer::Render(const DrawList2D* ui) {
   platform::GlSurface& surface = SurfaceOf(context_);
   surface.MakeCurrent();
   stats_ = {};
@@ -210,10 +220,12 @@ void Renderer::Render(const DrawList2D* /*ui*/) {
 
   World& world = context_.GetWorld();
   meshPass_->Gather(world, *meshes_);
+  particles_->Gather(world);
   cameras_ = world.FindAll<Camera>();
   std::stable_sort(cameras_.begin(), cameras_.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   const Sunlight sun = FindSun();
+  if (ui) ui_->Upload(*ui, frame_);
 
   // Our meshes wind clockwise seen from the front once our left-handed view meets GL's.
   glEnable(GL_DEPTH_TEST);
@@ -226,7 +238,7 @@ void Renderer::Render(const DrawList2D* /*ui*/) {
   scene_->Bind();
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  for (const Camera* camera : cameras_) DrawCamera(*camera, sun, columns, lines);
+  for (const Camera* camera : cameras_) DrawCamera(*camera, sun, columns, lines, ui);
 
   if (settings.samples > 0) {
     resolved_->Ensure(columns, lines, 0, false);
@@ -235,9 +247,18 @@ void Renderer::Render(const DrawList2D* /*ui*/) {
   } else {
     scene_->BlitTo(composite_->Framebuffer(), width, height);
   }
+  if (ui) {
+    const ContextOptions& options = context_.Options();
+    const Vec2 canvas(static_cast<float>(options.screenWidth), static_cast<float>(options.screenHeight));
+    composite_->Bind();
+    ui_->DrawScreenLayers(*ui, canvas, width, height, stats_);
+  }
   composite_->BlitTo(0, width, height);
   surface.Present();
-  if (frame_ % 300 == 0) meshes_->Sweep();
+  if (frame_ % 300 == 0) {
+    meshes_->Sweep();
+    ui_->Sweep(frame_ - 300);
+  }
 }
 
 std::vector<uint8_t> Renderer::ReadPixels(int& width, int& height) const {

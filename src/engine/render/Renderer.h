@@ -17,6 +17,8 @@ class MeshPass;
 class SkyPass;
 class RenderTarget;
 class ShadowMap;
+class UiPass;
+class ParticlePass;
 struct DrawList2D;
 
 // Which OpenGL the device gave us.
@@ -58,7 +60,7 @@ class Renderer {
  private:
   Sunlight FindSun() const;
   ViewSetup MakeView(const Camera& camera, float aspect, const Sunlight& sun) const;
-  void DrawCamera(const Camera& camera, const Sunlight& sun, int width, int height);
+  void DrawCamera(const Camera& camera, const Sunlight& sun, int width, int height, const DrawList2D* ui);
   void DrawShadowMap(ViewSetup& view, int size);
 
   Context& context_;
@@ -68,6 +70,8 @@ class Renderer {
   std::unique_ptr<MeshCache> meshes_;
   std::unique_ptr<MeshPass> meshPass_;
   std::unique_ptr<SkyPass> sky_;
+  std::unique_ptr<UiPass> ui_;
+  std::unique_ptr<ParticlePass> particles_;
   std::unique_ptr<RenderTarget> scene_;
   std::unique_ptr<RenderTarget> resolved_;
   std::unique_ptr<RenderTarget> composite_;
