@@ -24,6 +24,9 @@ class Light : public Component {
 
   Vec3 Direction() const;
 
+  void OnEnable() override;
+  void OnDisable() override;
+
   BOOST_DESCRIBE_CLASS(Light, (Component),
                        (color, intensity, skyAmbient, groundAmbient, shadows, shadowStrength, shadowDistance),
                        (), ())

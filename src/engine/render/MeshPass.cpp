@@ -8,7 +8,6 @@
 #include "engine/render/MeshCache.h"
 #include "engine/render/MeshData.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -178,9 +177,9 @@ MeshPass::~MeshPass() {
   glDeleteBuffers(1, &instanceBuffer_);
 }
 
-void MeshPass::Gather(World& world, MeshCache& cache) {
+void MeshPass::Gather(const std::vector<MeshRenderer*>& members, MeshCache& cache) {
   items_.clear();
-  for (MeshRenderer* renderer : world.FindAll<MeshRenderer>()) {
+  for (MeshRenderer* renderer : members) {
     const std::shared_ptr<const MeshData>& data = renderer->Mesh();
     if (!data || data->indices.empty()) continue;
     const GpuMesh& mesh = cache.Get(data);

@@ -11,7 +11,6 @@
 
 namespace engine {
 
-class World;
 class MeshCache;
 struct GpuMesh;
 
@@ -30,7 +29,7 @@ class MeshPass {
   MeshPass();
   ~MeshPass();
 
-  void Gather(World& world, MeshCache& cache);
+  void Gather(const std::vector<MeshRenderer*>& members, MeshCache& cache);
   // Shadow casters into the bound shadow map, seen from the sun.
   // Only those whose shadow can fall on the receivers inside the view.
   void DrawShadowCasters(const ViewSetup& view, const Mat4& sunViewProjection,

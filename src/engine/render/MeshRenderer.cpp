@@ -4,10 +4,19 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/MeshData.h"
+#include "engine/render/RenderRosters.h"
 
 namespace engine {
 
 BRISKTOR_COMPONENT(MeshRenderer);
+
+void MeshRenderer::OnEnable() {
+  RenderRosters::Enroll(*this, true);
+}
+
+void MeshRenderer::OnDisable() {
+  RenderRosters::Enroll(*this, false);
+}
 
 void MeshRenderer::SetMesh(std::shared_ptr<const MeshData> mesh) {
   mesh_ = std::move(mesh);

@@ -38,6 +38,9 @@ class MeshRenderer : public Component {
   // The mesh to draw, loading `model` when it changed; null when there is none.
   const std::shared_ptr<const MeshData>& Mesh();
 
+  void OnEnable() override;
+  void OnDisable() override;
+
   BOOST_DESCRIBE_CLASS(MeshRenderer, (Component),
                        (model, castShadows, receiveShadows, look, tint, flashColor, flashAmount, outline,
                         outlineColor, outlineWidth),

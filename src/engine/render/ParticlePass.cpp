@@ -4,7 +4,6 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -147,10 +146,10 @@ ParticlePass::~ParticlePass() {
   glDeleteBuffers(1, &instanceBuffer_);
 }
 
-void ParticlePass::Gather(World& world) {
+void ParticlePass::Gather(const std::vector<ParticleSystem*>& members) {
   puffs_.clear();
   shards_.clear();
-  for (ParticleSystem* system : world.FindAll<ParticleSystem>()) {
+  for (ParticleSystem* system : members) {
     if (system->ParticleCount() == 0) continue;
     const Mat4 toWorld = system->SimulationToWorld();
     const uint32_t layerBit = 1u << (system->GetObject().Layer() & 31);

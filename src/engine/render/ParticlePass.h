@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class World;
+class ParticleSystem;
 
 // Draws every live particle of the world: all shards in one instanced call, all puffs in
 // another (sorted far to near), per camera.
@@ -19,7 +19,7 @@ class ParticlePass {
   ParticlePass(const ParticlePass&) = delete;
   ParticlePass& operator=(const ParticlePass&) = delete;
 
-  void Gather(World& world);
+  void Gather(const std::vector<ParticleSystem*>& members);
   void DrawShards(const ViewSetup& view, FrameStats& stats);
   void DrawPuffs(const ViewSetup& view, FrameStats& stats);
 

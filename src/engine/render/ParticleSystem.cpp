@@ -6,6 +6,7 @@
 #include "engine/Context.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Random.h"
+#include "engine/render/RenderRosters.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -36,7 +37,6 @@ void ParticleSystem::PlaySelf() {
   playing_ = true;
   emitting_ = true;
   cycleTime_ = 0;
-  rateCarry_ = 0;
   delay_ = startDelay.Evaluate(0, Random01());
 }
 
@@ -73,11 +73,13 @@ Mat4 ParticleSystem::SimulationToWorld() const {
 }
 
 void ParticleSystem::OnEnable() {
+  RenderRosters::Enroll(*this, true);
   // Each system on the object tree wakes by itself, so this reaches no children.
   if (playOnAwake) RestartSelf();
 }
 
 void ParticleSystem::OnDisable() {
+  RenderRosters::Enroll(*this, false);
   particles_.clear();
   playing_ = emitting_ = false;
 }
@@ -121,10 +123,11 @@ void ParticleSystem::Advance(float dt) {
 
 void ParticleSystem::EmitDuring(float from, float to) {
   // Particles born inside the step have already lived the rest of it.
+  // Counted from the cycle's clock rather than summed per step, so no fraction goes missing.
   const float span = to - from;
-  rateCarry_ += std::max(rateOverTime, 0.f) * span;
-  const int count = static_cast<int>(rateCarry_);
-  rateCarry_ -= static_cast<float>(count);
+  const float rate = std::max(rateOverTime, 0.f);
+  const int count =
+      static_cast<int>(std::floor(rate * to + 1e-4f)) - static_cast<int>(std::floor(rate * from + 1e-4f));
   for (int i = 0; i < count; ++i) Spawn(span * (static_cast<float>(i) + 0.5f) / static_cast<float>(count));
   for (const ParticleBurst& burst : bursts) {
     const float interval = std::max(burst.interval, 1e-3f);

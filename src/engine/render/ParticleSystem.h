@@ -124,7 +124,6 @@ class ParticleSystem : public Component {
   bool emitting_ = false;
   float delay_ = 0;
   float cycleTime_ = 0;
-  float rateCarry_ = 0;
   uint64_t rng_ = 0;
 };
 

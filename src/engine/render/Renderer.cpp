@@ -15,7 +15,9 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshCache.h"
 #include "engine/render/MeshPass.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticlePass.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/ShadowMap.h"
 #include "engine/render/SkyPass.h"
@@ -74,6 +76,12 @@ Renderer::Renderer(Context& context) : context_(context) {
   resolved_ = std::make_unique<RenderTarget>();
   composite_ = std::make_unique<RenderTarget>();
   shadowMap_ = std::make_unique<ShadowMap>();
+  // What was enabled before the renderer existed; from now on members enroll themselves.
+  World& world = context_.GetWorld();
+  for (Camera* c : world.FindAll<Camera>()) rosters_.cameras.Add(*c);
+  for (MeshRenderer* m : world.FindAll<MeshRenderer>()) rosters_.meshes.Add(*m);
+  for (Light* l : world.FindAll<Light>()) rosters_.lights.Add(*l);
+  for (ParticleSystem* p : world.FindAll<ParticleSystem>()) rosters_.particles.Add(*p);
 }
 
 Renderer::~Renderer() {
@@ -95,7 +103,7 @@ DriverFacts Renderer::GlFacts() const {
 
 Sunlight Renderer::FindSun() const {
   Sunlight sun;
-  const Light* light = context_.GetWorld().FindFirst<Light>();
+  const Light* light = rosters_.lights.Items().empty() ? nullptr : rosters_.lights.Items().front();
   const Light fallback;
   const Light& source = light ? *light : fallback;
   sun.towardSun = light ? -light->Direction() : glm::normalize(Vec3(-0.5f, 0.78f, -0.42f));
@@ -218,10 +226,9 @@ void Renderer::Render(const DrawList2D* ui) {
   scene_->Ensure(columns, lines, settings.samples, true);
   composite_->Ensure(width, height, 0, false);
 
-  World& world = context_.GetWorld();
-  meshPass_->Gather(world, *meshes_);
-  particles_->Gather(world);
-  cameras_ = world.FindAll<Camera>();
+  meshPass_->Gather(rosters_.meshes.Items(), *meshes_);
+  particles_->Gather(rosters_.particles.Items());
+  cameras_.assign(rosters_.cameras.Items().begin(), rosters_.cameras.Items().end());
   std::stable_sort(cameras_.begin(), cameras_.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   const Sunlight sun = FindSun();

@@ -6,6 +6,7 @@
 
 #include "engine/render/FrameStats.h"
 #include "engine/render/Quality.h"
+#include "engine/render/RenderRosters.h"
 #include "engine/render/ViewSetup.h"
 
 namespace engine {
@@ -53,6 +54,7 @@ class Renderer {
   // Lines of the 3D picture as a fraction of the surface's, before the preset's cap.
   void SetRenderScale(float scale) { renderScale_ = scale; }
   float RenderScale() const { return renderScale_; }
+  RenderRosters& Rosters() { return rosters_; }
   // Size of the 3D picture the last frame was drawn at.
   int RenderWidth() const;
   int RenderHeight() const;
@@ -64,6 +66,7 @@ class Renderer {
   void DrawShadowMap(ViewSetup& view, int size);
 
   Context& context_;
+  RenderRosters rosters_;
   Quality quality_ = Quality::Medium;
   float renderScale_ = 1;
   FrameStats stats_;
