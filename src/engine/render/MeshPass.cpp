@@ -161,6 +161,10 @@ constexpr const char* kDepthFragment = R"(
 void main() {}
 )";
 
+// How far below its own base a caster's shadow is followed, in metres: down a terrace, say,
+// while what hangs high above the ground out of view throws none into it.
+constexpr float kShadowDrop = 6;
+
 Vec4 Rgb(Vec3 color, float w) {
   return {color, w};
 }
@@ -212,11 +216,13 @@ void MeshPass::BuildRuns(Pick pick, const ViewSetup& view, const Frustum* sunFru
     const Item& item = items_[i];
     bool seen;
     if (pick == Pick::Shadow) {
-      // A shadow ends at the farthest receiver along the light, and below the lowest one.
+      // A shadow ends at the farthest receiver along the light, and on the ground a little
+      // below its caster (or on the lowest receiver, if that is higher).
       const float top = item.bounds.center.y + item.bounds.radius;
+      const float ground = std::max(item.bottom - kShadowDrop, receivers->lowest);
       const float reach =
           std::min(receivers->max.z - glm::dot(item.bounds.center, sunTravel) + item.bounds.radius,
-                   (top - receivers->lowest) / std::max(-sunTravel.y, 0.05f));
+                   (top - ground) / std::max(-sunTravel.y, 0.05f));
       seen = item.castShadows && reach > 0 && sunFrustum->Intersects(item.bounds) &&
              view.frustum.IntersectsSwept(item.bounds, sunTravel, reach);
     } else {
@@ -374,7 +380,9 @@ std::optional<ShadowReceivers> MeshPass::FindShadowReceivers(const ViewSetup& vi
   ShadowReceivers found{Vec3(1e30f), Vec3(-1e30f), 1e30f};
   bool any = false;
   for (const Item& item : items_) {
-    if (!(item.layerBit & view.cullingMask) || !view.frustum.Intersects(item.bounds)) continue;
+    if (item.instance.misc.x == 0 || !(item.layerBit & view.cullingMask) ||
+        !view.frustum.Intersects(item.bounds))
+      continue;
     if (glm::distance(item.bounds.center, view.eye) - item.bounds.radius > view.sun.shadowDistance) continue;
     const Vec3 c = Vec3(sunView * Vec4(item.bounds.center, 1));
     found.min = glm::min(found.min, c - item.bounds.radius);

@@ -229,8 +229,10 @@ void Renderer::Render(const DrawList2D* ui) {
   meshPass_->Gather(rosters_.meshes.Items(), *meshes_);
   particles_->Gather(rosters_.particles.Items());
   cameras_.assign(rosters_.cameras.Items().begin(), rosters_.cameras.Items().end());
-  std::stable_sort(cameras_.begin(), cameras_.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  // By depth, keeping enrolment order among equals; insertion, as the few cameras need no buffer.
+  for (size_t i = 1; i < cameras_.size(); ++i)
+    for (size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j)
+      std::swap(cameras_[j], cameras_[j - 1]);
   const Sunlight sun = FindSun();
   if (ui) ui_->Upload(*ui, frame_);
 

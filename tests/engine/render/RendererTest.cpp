@@ -44,6 +44,19 @@ TEST_F(Rendering, DrawsSkyBoxAndGroundAndWritesThePicture) {
   // The file's first row is the picture's top: sky.
   EXPECT_GT(png[(width / 2) * 4 + 2], png[(width / 2) * 4] + 40);
   stbi_image_free(png);
+  EXPECT_NE(Renderer().GlFacts().version.find("OpenGL ES 3"), std::string::npos);
+}
+
+TEST_F(Rendering, FollowsTheSurfaceSize) {
+  BuildYard();
+  Draw();
+  surface_->Resize(kWidth / 2, kHeight / 2);
+  Draw();
+  int width = 0, height = 0;
+  Renderer().ReadPixels(width, height);
+  EXPECT_EQ(width, kWidth / 2);
+  EXPECT_EQ(height, kHeight / 2);
+  EXPECT_EQ(Renderer().RenderHeight(), kHeight / 2);
 }
 
 TEST_F(Rendering, ShadowFallsBesideTheBoxOnlyWhenThePresetHasShadows) {
