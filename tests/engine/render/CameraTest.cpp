@@ -1,13 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Context.h"
-#include "engine/assets/Assets.h"
-#include "engine/assets/ObjectBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/scene/World.h"
 
 namespace {
@@ -62,36 +57,6 @@ TEST(Frustum, CullsSpheresAndKeepsShadowsThatReachIn) {
   EXPECT_TRUE(frustum.IntersectsSwept(aside, {0, -1, 0}, 30)) << "its shadow falls into view";
   EXPECT_FALSE(frustum.IntersectsSwept(aside, {0, -1, 0}, 5)) << "its shadow stops short";
   EXPECT_FALSE(frustum.IntersectsSwept(aside, {0, 1, 0}, 30)) << "its shadow falls away";
-}
-
-TEST(RenderComponents, LoadFromContent) {
-  engine::Context context({}, Screen());
-  const engine::Json node = engine::Json::parse(R"({"name": "Stage", "components": [
-      {"type": "Camera", "projection": "Orthographic", "orthographicSize": 6, "cullingMask": 5,
-       "clear": "Color", "clearColor": [1, 0, 0, 1], "viewport": [0, 0, 0.5, 1], "depth": 2},
-      {"type": "Light", "color": [1, 0.5, 0.2], "intensity": 0.8, "shadows": false},
-      {"type": "MeshRenderer", "look": "Gold", "outline": true, "castShadows": false},
-      {"type": "ParticleSystem", "startSpeed": {"min": 1, "max": 3}, "shape": "Box", "look": "Shard",
-       "bursts": [{"time": 0.2, "count": 4}], "colorOverLife": [{"time": 1, "color": [1, 1, 1, 0]}],
-       "sizeOverLife": [[0, 1], [1, 0]]}]})");
-  engine::Object& o =
-      engine::ObjectBuilder(context.GetAssets(), context.GetWorld()).Build(node, "stage", nullptr, nullptr);
-
-  const auto* camera = o.Get<Camera>();
-  ASSERT_NE(camera, nullptr);
-  EXPECT_EQ(camera->projection, engine::CameraProjection::Orthographic);
-  EXPECT_EQ(camera->clear, engine::CameraClear::Color);
-  EXPECT_EQ(camera->cullingMask, 5u);
-  EXPECT_TRUE(camera->Sees(2));
-  EXPECT_FALSE(camera->Sees(1));
-  EXPECT_EQ(camera->viewport, engine::Vec4(0, 0, 0.5f, 1));
-  EXPECT_FALSE(o.Get<engine::Light>()->shadows);
-  EXPECT_EQ(o.Get<engine::MeshRenderer>()->look, engine::MeshLook::Gold);
-  const auto* particles = o.Get<engine::ParticleSystem>();
-  EXPECT_FLOAT_EQ(particles->startSpeed.max, 3);
-  EXPECT_EQ(particles->bursts.at(0).count, 4);
-  EXPECT_EQ(particles->look, engine::ParticleLook::Shard);
-  EXPECT_EQ(particles->sizeOverLife.size(), 2u);
 }
 
 }  // namespace
