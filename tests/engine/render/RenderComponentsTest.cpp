@@ -15,15 +15,8 @@ namespace {
 
 using engine::Camera;
 
-engine::ContextOptions Screen() {
-  engine::ContextOptions options;
-  options.screenWidth = 540;
-  options.screenHeight = 1170;
-  return options;
-}
-
 TEST(RenderComponents, LoadFromContent) {
-  engine::Context context({}, Screen());
+  engine::Context context({}, {});
   const engine::Json node = engine::Json::parse(R"({"name": "Stage", "components": [
       {"type": "Camera", "projection": "Orthographic", "orthographicSize": 6, "cullingMask": 5,
        "clear": "Color", "clearColor": [1, 0, 0, 1], "viewport": [0, 0, 0.5, 1], "depth": 2},
