@@ -172,7 +172,7 @@ void Renderer::DrawShadowMap(ViewSetup& view, int size) {
   view.shadowNormalOffset = texel * 1.5f;
 }
 
-void Renderer::DrawCamera(const Camera& camera, const Sunlight& sun, int width, int height,
+void Renderer::DrawCamera(const Camera& camera, const Sunlight& sun, int width, int height, bool first,
                           const DrawList2D* ui) {
   const Vec4 v = camera.viewport;
   const int x = static_cast<int>(std::lround(v.x * static_cast<float>(width)));
@@ -188,23 +188,24 @@ void Renderer::DrawCamera(const Camera& camera, const Sunlight& sun, int width, 
   glViewport(x, y, w, h);
   glScissor(x, y, w, h);
   glEnable(GL_SCISSOR_TEST);
+  // Clearing costs a pass over every pixel in software: the frame's first camera reuses the
+  // depth the frame started with.
   switch (camera.clear) {
     case CameraClear::Sky:
-      glClear(GL_DEPTH_BUFFER_BIT);
-      sky_->Draw(camera, view, stats_);
+    case CameraClear::DepthOnly:
+      if (!first) glClear(GL_DEPTH_BUFFER_BIT);
       break;
     case CameraClear::Color:
       glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, 1);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-      break;
-    case CameraClear::DepthOnly:
-      glClear(GL_DEPTH_BUFFER_BIT);
       break;
     case CameraClear::Nothing:
       break;
   }
   meshPass_->DrawOpaque(view, shadowMap_->Texture(), stats_);
   particles_->DrawShards(view, stats_);
+  // After the solid things, so only the pixels they left open work out a sky colour.
+  if (camera.clear == CameraClear::Sky) sky_->Draw(camera, view, stats_);
   meshPass_->DrawTranslucent(view, shadowMap_->Texture(), stats_);
   particles_->DrawPuffs(view, stats_);
   if (ui) ui_->DrawWorldLayers(*ui, view, stats_);
@@ -247,7 +248,7 @@ void Renderer::Render(const DrawList2D* ui) {
   scene_->Bind();
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  for (const Camera* camera : cameras_) DrawCamera(*camera, sun, columns, lines, ui);
+  for (size_t i = 0; i < cameras_.size(); ++i) DrawCamera(*cameras_[i], sun, columns, lines, i == 0, ui);
 
   if (settings.samples > 0) {
     resolved_->Ensure(columns, lines, 0, false);

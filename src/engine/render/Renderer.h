@@ -62,7 +62,9 @@ class Renderer {
  private:
   Sunlight FindSun() const;
   ViewSetup MakeView(const Camera& camera, float aspect, const Sunlight& sun) const;
-  void DrawCamera(const Camera& camera, const Sunlight& sun, int width, int height, const DrawList2D* ui);
+  // `first`: the frame's first camera, drawing onto the freshly cleared picture.
+  void DrawCamera(const Camera& camera, const Sunlight& sun, int width, int height, bool first,
+                  const DrawList2D* ui);
   void DrawShadowMap(ViewSetup& view, int size);
 
   Context& context_;

@@ -57,14 +57,15 @@ void SkyPass::Draw(const Camera& camera, const ViewSetup& view, FrameStats& stat
   glUniform3fv(program_->Location("uBottom"), 1, &camera.skyBottom.x);
   glUniform3fv(program_->Location("uTowardSun"), 1, &view.sun.towardSun.x);
   glUniform3fv(program_->Location("uSunColor"), 1, &view.sun.color.x);
-  glDisable(GL_DEPTH_TEST);
+  // On the far plane: it shows only where the depth is still clear.
+  glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   glBindVertexArray(emptyArray_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
-  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
   glEnable(GL_CULL_FACE);
   stats.Count(1);
 }
