@@ -186,26 +186,30 @@ void MeshPass::Gather(const std::vector<MeshRenderer*>& members, MeshCache& cach
   for (MeshRenderer* renderer : members) {
     const std::shared_ptr<const MeshData>& data = renderer->Mesh();
     if (!data || data->indices.empty()) continue;
-    const GpuMesh& mesh = cache.Get(data);
     const Object& object = renderer->GetObject();
-    const Mat4& model = object.WorldMatrix();
-    const Sphere bounds = TransformSphere(mesh.bounds, model);
-    const Vec3 h = mesh.halfExtent;
-    const float bottom =
-        Vec3(model * Vec4(mesh.bounds.center, 1)).y -
-        (std::abs(model[0].y) * h.x + std::abs(model[1].y) * h.y + std::abs(model[2].y) * h.z);
-    Item item{&mesh,
-              bounds,
-              bottom,
-              {model, Rgb(renderer->flashColor, std::clamp(renderer->flashAmount, 0.f, 1.f)), renderer->tint,
-               Rgb(renderer->outlineColor, renderer->outlineWidth),
-               Vec4(renderer->receiveShadows ? 1 : 0, 0, 0, 0)},
-              1u << (object.Layer() & 31),
-              renderer->look,
-              renderer->outline && renderer->look != MeshLook::Translucent,
-              renderer->castShadows && renderer->look != MeshLook::Translucent};
-    items_.push_back(item);
+    Add(cache.Get(data), object.WorldMatrix(), *renderer, 1u << (object.Layer() & 31));
   }
+}
+
+void MeshPass::GatherOne(const GpuMesh& mesh, const Mat4& model, const MeshRenderer& settings) {
+  items_.clear();
+  Add(mesh, model, settings, ~0u);
+}
+
+void MeshPass::Add(const GpuMesh& mesh, const Mat4& model, const MeshRenderer& r, uint32_t layerBit) {
+  const Vec3 h = mesh.halfExtent;
+  const float bottom = Vec3(model * Vec4(mesh.bounds.center, 1)).y -
+                       (std::abs(model[0].y) * h.x + std::abs(model[1].y) * h.y + std::abs(model[2].y) * h.z);
+  const bool translucent = r.look == MeshLook::Translucent;
+  items_.push_back({&mesh,
+                    TransformSphere(mesh.bounds, model),
+                    bottom,
+                    {model, Rgb(r.flashColor, std::clamp(r.flashAmount, 0.f, 1.f)), r.tint,
+                     Rgb(r.outlineColor, r.outlineWidth), Vec4(r.receiveShadows ? 1 : 0, 0, 0, 0)},
+                    layerBit,
+                    r.look,
+                    r.outline && !translucent,
+                    r.castShadows && !translucent});
 }
 
 void MeshPass::BuildRuns(Pick pick, const ViewSetup& view, const Frustum* sunFrustum,

@@ -30,6 +30,8 @@ class MeshPass {
   ~MeshPass();
 
   void Gather(const std::vector<MeshRenderer*>& members, MeshCache& cache);
+  // Only this mesh, for a picture of one thing; the next Gather() brings the world back.
+  void GatherOne(const GpuMesh& mesh, const Mat4& model, const MeshRenderer& settings);
   // Shadow casters into the bound shadow map, seen from the sun.
   // Only those whose shadow can fall on the receivers inside the view.
   void DrawShadowCasters(const ViewSetup& view, const Mat4& sunViewProjection,
@@ -61,6 +63,7 @@ class MeshPass {
   };
   enum class Pick { Shadow, Opaque, Translucent };
 
+  void Add(const GpuMesh& mesh, const Mat4& model, const MeshRenderer& settings, uint32_t layerBit);
   void BuildRuns(Pick pick, const ViewSetup& view, const Frustum* sunFrustum,
                  const ShadowReceivers* receivers);
   void Upload();
@@ -76,7 +79,6 @@ class MeshPass {
   GLuint instanceBuffer_ = 0;
   size_t instanceCapacity_ = 0;
 
-  std::vector<MeshRenderer*> renderers_;
   std::vector<Item> items_;
   std::vector<std::pair<float, uint32_t>> visible_;
   std::vector<MeshInstance> staging_;

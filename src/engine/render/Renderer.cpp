@@ -11,7 +11,8 @@
 
 #include "engine/Context.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Gl.h"
+#include "engine/render/GlState.h"
+#include "engine/render/IconPainter.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshCache.h"
 #include "engine/render/MeshPass.h"
@@ -76,6 +77,7 @@ Renderer::Renderer(Context& context) : context_(context) {
   resolved_ = std::make_unique<RenderTarget>();
   composite_ = std::make_unique<RenderTarget>();
   shadowMap_ = std::make_unique<ShadowMap>();
+  icons_ = std::make_unique<IconPainter>();
   // What was enabled before the renderer existed; from now on members enroll themselves.
   World& world = context_.GetWorld();
   for (Camera* c : world.FindAll<Camera>()) rosters_.cameras.Add(*c);
@@ -237,13 +239,7 @@ void Renderer::Render(const DrawList2D* ui) {
   const Sunlight sun = FindSun();
   if (ui) ui_->Upload(*ui, frame_);
 
-  // Our meshes wind clockwise seen from the front once our left-handed view meets GL's.
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LESS);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  glFrontFace(GL_CW);
-  glDisable(GL_BLEND);
+  StartDrawState();
 
   scene_->Bind();
   glClearColor(0, 0, 0, 1);
@@ -271,20 +267,18 @@ void Renderer::Render(const DrawList2D* ui) {
   }
 }
 
+void Renderer::RenderIcon(const std::shared_ptr<const MeshData>& mesh, int size, Image& out,
+                          const IconStyle& style) {
+  SurfaceOf(context_).MakeCurrent();
+  icons_->Paint(mesh, size, style, *meshes_, *meshPass_, out);
+}
+
 std::vector<uint8_t> Renderer::ReadPixels(int& width, int& height) const {
   SurfaceOf(context_).MakeCurrent();
   width = composite_->Width();
   height = composite_->Height();
-  std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
-  if (pixels.empty()) return pixels;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, composite_->Framebuffer());
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  // GL's rows start at the bottom; pictures start at the top.
-  const size_t row = static_cast<size_t>(width) * 4;
-  for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
-    std::swap_ranges(pixels.begin() + top * row, pixels.begin() + (top + 1) * row,
-                     pixels.begin() + bottom * row);
+  std::vector<uint8_t> pixels;
+  ReadRows(composite_->Framebuffer(), width, height, pixels);
   for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
   return pixels;
 }

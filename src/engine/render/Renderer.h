@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/FrameStats.h"
+#include "engine/render/IconStyle.h"
 #include "engine/render/Quality.h"
 #include "engine/render/RenderRosters.h"
 #include "engine/render/ViewSetup.h"
@@ -19,6 +20,9 @@ class SkyPass;
 class RenderTarget;
 class ShadowMap;
 class UiPass;
+class IconPainter;
+struct Image;
+struct MeshData;
 class ParticlePass;
 struct DrawList2D;
 
@@ -45,6 +49,11 @@ class Renderer {
   void Shot(const std::filesystem::path& path) const;
   // The last picture's pixels, RGBA rows from the top.
   std::vector<uint8_t> ReadPixels(int& width, int& height) const;
+
+  // A picture of one mesh alone, `size` pixels square, transparent around it (straight alpha),
+  // for icons of things. Bumps the image's version.
+  void RenderIcon(const std::shared_ptr<const MeshData>& mesh, int size, Image& out,
+                  const IconStyle& style = {});
 
   const FrameStats& Stats() const { return stats_; }
   DriverFacts GlFacts() const;
@@ -81,6 +90,7 @@ class Renderer {
   std::unique_ptr<RenderTarget> resolved_;
   std::unique_ptr<RenderTarget> composite_;
   std::unique_ptr<ShadowMap> shadowMap_;
+  std::unique_ptr<IconPainter> icons_;
   std::vector<Camera*> cameras_;
   uint64_t frame_ = 0;
 };

@@ -8,6 +8,7 @@
 
 #include "RenderFixture.h"
 #include "engine/render/DrawList2D.h"
+#include "engine/render/Image.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace {
@@ -221,6 +222,20 @@ TEST_F(Rendering, WorldCanvasesFollowTheirCameraMask) {
     const bool seen = ColorAt({-1, 2.6f, 0}) == Vec3(0, 0, 1);
     EXPECT_EQ(seen, mask == ~0u);
   }
+}
+
+TEST_F(Rendering, IconsShowTheMeshAloneOnClear) {
+  engine::Image icon;
+  Renderer().RenderIcon(Box({1, 2, 1}, Rgba(220, 70, 60)), 64, icon);
+  ASSERT_EQ(icon.width, 64);
+  ASSERT_EQ(icon.pixels.size(), 64u * 64u * 4u);
+  EXPECT_EQ(icon.version, 1u);
+  auto at = [&](int x, int y) { return &icon.pixels[(static_cast<size_t>(y) * 64 + x) * 4]; };
+  EXPECT_EQ(at(0, 0)[3], 0) << "clear around the thing";
+  EXPECT_EQ(at(32, 32)[3], 255);
+  EXPECT_GT(at(32, 32)[0], at(32, 32)[1] + 60) << "in its own colour";
+  EXPECT_EQ(at(32, 0)[3], 0) << "fitted with a margin at the top";
+  EXPECT_GT(at(32, 6)[3], 0) << "and filling the height";
 }
 
 TEST_F(Rendering, ParticlesDrawInOneCallPerKind) {
