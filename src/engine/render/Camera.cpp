@@ -4,11 +4,20 @@
 
 #include "engine/Context.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/render/RenderRosters.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
 
 BRISKTOR_COMPONENT(Camera);
+
+void Camera::OnEnable() {
+  RenderRosters::Enroll(*this, true);
+}
+
+void Camera::OnDisable() {
+  RenderRosters::Enroll(*this, false);
+}
 
 Mat4 Camera::View() const {
   const Object& o = GetObject();

@@ -55,6 +55,9 @@ class Camera : public Component {
   void ScreenPointToRay(Vec2 pixel, Vec3& origin, Vec3& direction) const;
   float ScreenAspect() const;
 
+  void OnEnable() override;
+  void OnDisable() override;
+
   BOOST_DESCRIBE_CLASS(Camera, (Component),
                        (projection, fieldOfView, orthographicSize, nearClip, farClip, cullingMask, depth,
                         clear, clearColor, viewport, skyTop, skyHorizon, skyBottom, haze, hazeStart, hazeEnd),

@@ -20,6 +20,15 @@ bool Frustum::Intersects(const Sphere& sphere) const {
   return true;
 }
 
+bool Frustum::IntersectsSwept(const Sphere& sphere, Vec3 direction, float length) const {
+  const Vec3 end = sphere.center + direction * length;
+  for (const Vec4& p : planes_)
+    if (glm::dot(Vec3(p), sphere.center) + p.w < -sphere.radius &&
+        glm::dot(Vec3(p), end) + p.w < -sphere.radius)
+      return false;
+  return true;
+}
+
 Sphere TransformSphere(const Sphere& local, const Mat4& transform) {
   const float scale2 = std::max({glm::dot(Vec3(transform[0]), Vec3(transform[0])),
                                  glm::dot(Vec3(transform[1]), Vec3(transform[1])),

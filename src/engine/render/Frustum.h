@@ -13,6 +13,9 @@ class Frustum {
  public:
   explicit Frustum(const Mat4& viewProjection);
   bool Intersects(const Sphere& sphere) const;
+  // Whether the sphere, dragged `length` along `direction`, passes through: a shadow caster
+  // outside the view still matters when its shadow falls into it.
+  bool IntersectsSwept(const Sphere& sphere, Vec3 direction, float length) const;
 
  private:
   Vec4 planes_[6];

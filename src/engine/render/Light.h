@@ -10,11 +10,12 @@ namespace engine {
 // uses a warm default sun from the upper left.
 class Light : public Component {
  public:
-  Vec3 color{1, 0.95f, 0.84f};
-  float intensity = 1;
+  // A face square to the sun gets about ambient + color * intensity of its palette colour.
+  Vec3 color{1, 0.93f, 0.8f};
+  float intensity = 0.6f;
   // Hemisphere ambient: faces looking up get the sky colour, faces looking down the ground's.
-  Vec3 skyAmbient{0.56f, 0.64f, 0.78f};
-  Vec3 groundAmbient{0.42f, 0.36f, 0.32f};
+  Vec3 skyAmbient{0.5f, 0.55f, 0.64f};
+  Vec3 groundAmbient{0.4f, 0.35f, 0.33f};
   bool shadows = true;
   // How dark a shadow is: 1 leaves only ambient light in it.
   float shadowStrength = 0.75f;
@@ -22,6 +23,9 @@ class Light : public Component {
   float shadowDistance = 70;
 
   Vec3 Direction() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
 
   BOOST_DESCRIBE_CLASS(Light, (Component),
                        (color, intensity, skyAmbient, groundAmbient, shadows, shadowStrength, shadowDistance),

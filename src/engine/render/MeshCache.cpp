@@ -37,6 +37,7 @@ GpuMesh MeshCache::Upload(const MeshData& mesh) {
   mesh.Bounds(min, max);
   gpu.bounds.center = (min + max) * 0.5f;
   gpu.bounds.radius = glm::length(max - min) * 0.5f;
+  gpu.halfExtent = (max - min) * 0.5f;
   gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
 
   glGenVertexArrays(1, &gpu.vertexArray);

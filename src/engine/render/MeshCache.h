@@ -16,7 +16,8 @@ struct GpuMesh {
   GLuint vertexBuffer = 0;
   GLuint indexBuffer = 0;
   GLsizei indexCount = 0;
-  Sphere bounds;  // local space
+  Sphere bounds;       // local space, around the box below
+  Vec3 halfExtent{0};  // of the local bounding box centred on bounds.center
 };
 
 // Uploads each mesh once and frees it after nobody holds its MeshData any more.

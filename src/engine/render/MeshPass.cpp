@@ -1,11 +1,13 @@
 #include "engine/render/MeshPass.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <optional>
 
 #include "engine/render/MeshCache.h"
 #include "engine/render/MeshData.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -30,7 +32,6 @@ uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uHazeColor;
 uniform vec2 uHaze;  // start, 1 / length
-uniform int uLook;   // 0 normal, 1 gold, 2 translucent
 
 out vec3 vAmbient;
 out vec3 vSun;
@@ -54,17 +55,19 @@ void main() {
   float ndl = max(dot(n, uTowardSun), 0.0);
   vec3 shine = vec3(0.0);
   vAlpha = 1.0;
-  if (uLook == 1) {
+#if LOOK == 1
+  {
     float brightness = dot(albedo, vec3(0.3, 0.59, 0.11));
     albedo = mix(vec3(0.70, 0.44, 0.07), vec3(1.0, 0.84, 0.32), clamp(brightness * 0.7 + 0.4, 0.0, 1.0));
     vec3 toEye = normalize(uEye - world.xyz);
     float highlight = pow(max(dot(n, normalize(toEye + uTowardSun)), 0.0), 12.0);
     float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
     shine = uSunColor * highlight * 0.8 + vec3(1.0, 0.9, 0.55) * rim * 0.35;
-  } else if (uLook == 2) {
-    albedo = mix(albedo, aTint.rgb, 0.6);
-    vAlpha = aTint.a;
   }
+#elif LOOK == 2
+  albedo = mix(albedo, aTint.rgb, 0.6);
+  vAlpha = aTint.a;
+#endif
   vAmbient = albedo * mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + shine * (1.0 - ndl * 0.5);
   vSun = albedo * uSunColor * ndl + shine * ndl * 0.5;
   vFlash = aFlash;
@@ -158,6 +161,10 @@ constexpr const char* kDepthFragment = R"(
 void main() {}
 )";
 
+// How far below its own base a caster's shadow is followed, in metres: down a terrace, say,
+// while what hangs high above the ground out of view throws none into it.
+constexpr float kShadowDrop = 6;
+
 Vec4 Rgb(Vec3 color, float w) {
   return {color, w};
 }
@@ -165,10 +172,7 @@ Vec4 Rgb(Vec3 color, float w) {
 }  // namespace
 
 MeshPass::MeshPass()
-    : lit_(std::make_unique<GlProgram>("mesh", kLitVertex, kLitFragment)),
-      litShadowed_(
-          std::make_unique<GlProgram>("shadowed mesh", kLitVertex, kLitFragment, "#define SHADOWS 1")),
-      outline_(std::make_unique<GlProgram>("outline", kOutlineVertex, kOutlineFragment)),
+    : outline_(std::make_unique<GlProgram>("outline", kOutlineVertex, kOutlineFragment)),
       depth_(std::make_unique<GlProgram>("shadow caster", kDepthVertex, kDepthFragment)) {
   glGenBuffers(1, &instanceBuffer_);
 }
@@ -177,46 +181,71 @@ MeshPass::~MeshPass() {
   glDeleteBuffers(1, &instanceBuffer_);
 }
 
-void MeshPass::Gather(World& world, MeshCache& cache) {
+void MeshPass::Gather(const std::vector<MeshRenderer*>& members, MeshCache& cache) {
   items_.clear();
-  for (MeshRenderer* renderer : world.FindAll<MeshRenderer>()) {
+  for (MeshRenderer* renderer : members) {
     const std::shared_ptr<const MeshData>& data = renderer->Mesh();
     if (!data || data->indices.empty()) continue;
-    const GpuMesh& mesh = cache.Get(data);
     const Object& object = renderer->GetObject();
-    const Mat4& model = object.WorldMatrix();
-    Item item{&mesh,
-              TransformSphere(mesh.bounds, model),
-              {model, Rgb(renderer->flashColor, std::clamp(renderer->flashAmount, 0.f, 1.f)), renderer->tint,
-               Rgb(renderer->outlineColor, renderer->outlineWidth),
-               Vec4(renderer->receiveShadows ? 1 : 0, 0, 0, 0)},
-              1u << (object.Layer() & 31),
-              renderer->look,
-              renderer->outline && renderer->look != MeshLook::Translucent,
-              renderer->castShadows && renderer->look != MeshLook::Translucent};
-    items_.push_back(item);
+    Add(cache.Get(data), object.WorldMatrix(), *renderer, 1u << (object.Layer() & 31));
   }
 }
 
-void MeshPass::BuildRuns(const Frustum& frustum, uint32_t mask, Pick pick, Vec3 eye) {
+void MeshPass::GatherOne(const GpuMesh& mesh, const Mat4& model, const MeshRenderer& settings) {
+  items_.clear();
+  Add(mesh, model, settings, ~0u);
+}
+
+void MeshPass::Add(const GpuMesh& mesh, const Mat4& model, const MeshRenderer& r, uint32_t layerBit) {
+  const Vec3 h = mesh.halfExtent;
+  const float bottom = Vec3(model * Vec4(mesh.bounds.center, 1)).y -
+                       (std::abs(model[0].y) * h.x + std::abs(model[1].y) * h.y + std::abs(model[2].y) * h.z);
+  const bool translucent = r.look == MeshLook::Translucent;
+  items_.push_back({&mesh,
+                    TransformSphere(mesh.bounds, model),
+                    bottom,
+                    {model, Rgb(r.flashColor, std::clamp(r.flashAmount, 0.f, 1.f)), r.tint,
+                     Rgb(r.outlineColor, r.outlineWidth), Vec4(r.receiveShadows ? 1 : 0, 0, 0, 0)},
+                    layerBit,
+                    r.look,
+                    r.outline && !translucent,
+                    r.castShadows && !translucent});
+}
+
+void MeshPass::BuildRuns(Pick pick, const ViewSetup& view, const Frustum* sunFrustum,
+                         const ShadowReceivers* receivers) {
   visible_.clear();
+  const Vec3 sunTravel = -view.sun.towardSun;
   for (uint32_t i = 0; i < items_.size(); ++i) {
     const Item& item = items_[i];
-    const bool wanted = pick == Pick::Shadow        ? item.castShadows
-                        : pick == Pick::Translucent ? item.look == MeshLook::Translucent
-                                                    : item.look != MeshLook::Translucent;
-    if (!wanted || !(item.layerBit & mask) || !frustum.Intersects(item.bounds)) continue;
-    const Vec3 d = item.bounds.center - eye;
+    bool seen;
+    if (pick == Pick::Shadow) {
+      // A shadow ends at the farthest receiver along the light, and on the ground a little
+      // below its caster (or on the lowest receiver, if that is higher).
+      const float top = item.bounds.center.y + item.bounds.radius;
+      const float ground = std::max(item.bottom - kShadowDrop, receivers->lowest);
+      const float reach =
+          std::min(receivers->max.z - glm::dot(item.bounds.center, sunTravel) + item.bounds.radius,
+                   (top - ground) / std::max(-sunTravel.y, 0.05f));
+      seen = item.castShadows && reach > 0 && sunFrustum->Intersects(item.bounds) &&
+             view.frustum.IntersectsSwept(item.bounds, sunTravel, reach);
+    } else {
+      seen = (item.look == MeshLook::Translucent) == (pick == Pick::Translucent) &&
+             (item.layerBit & view.cullingMask) && view.frustum.Intersects(item.bounds);
+    }
+    if (!seen) continue;
+    const Vec3 d = item.bounds.center - view.eye;
     visible_.emplace_back(pick == Pick::Translucent ? -glm::dot(d, d) : 0.f, i);
   }
   if (pick == Pick::Translucent) {
     std::sort(visible_.begin(), visible_.end());
   } else {
+    // By look first: each look is its own program.
     std::sort(visible_.begin(), visible_.end(), [&](const auto& a, const auto& b) {
       const Item& x = items_[a.second];
       const Item& y = items_[b.second];
-      if (x.mesh != y.mesh) return x.mesh < y.mesh;
       if (x.look != y.look) return x.look < y.look;
+      if (x.mesh != y.mesh) return x.mesh < y.mesh;
       if (x.outline != y.outline) return x.outline < y.outline;
       return a.second < b.second;
     });
@@ -246,20 +275,33 @@ void MeshPass::Upload() {
   if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), staging_.data());
 }
 
-void MeshPass::DrawRuns(const GlProgram& program, bool outlines, FrameStats& stats) {
-  const GLint look = program.Location("uLook");
-  const GLint center = program.Location("uMeshCenter");
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+template <class Switch>
+void MeshPass::DrawRuns(bool outlines, FrameStats& stats, Switch&& onLook) {
+  std::optional<MeshLook> current;
+  GLint center = -1;
   for (const Run& run : runs_) {
     if (outlines && !run.outline) continue;
+    if (run.look != current) {
+      current = run.look;
+      center = onLook(run.look).Location("uMeshCenter");
+    }
     glBindVertexArray(run.mesh->vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     BindMeshInstanceAttributes(run.first * sizeof(MeshInstance));
-    if (look >= 0) glUniform1i(look, static_cast<int>(run.look));
     if (center >= 0) glUniform3fv(center, 1, &run.mesh->bounds.center.x);
     glDrawElementsInstanced(GL_TRIANGLES, run.mesh->indexCount, GL_UNSIGNED_INT, nullptr, run.count);
     stats.Count(static_cast<uint64_t>(run.mesh->indexCount / 3) * static_cast<uint64_t>(run.count));
   }
   glBindVertexArray(0);
+}
+
+const GlProgram& MeshPass::Lit(MeshLook look, bool shadowed) {
+  std::unique_ptr<GlProgram>& program = lit_[static_cast<int>(look)][shadowed ? 1 : 0];
+  if (!program)
+    program = std::make_unique<GlProgram>(
+        "mesh", kLitVertex, kLitFragment,
+        fmt::format("#define LOOK {}\n{}", static_cast<int>(look), shadowed ? "#define SHADOWS 1" : ""));
+  return *program;
 }
 
 void MeshPass::SetViewUniforms(const GlProgram& program, const ViewSetup& view, GLuint shadowMap) const {
@@ -284,62 +326,76 @@ void MeshPass::SetViewUniforms(const GlProgram& program, const ViewSetup& view, 
   }
 }
 
-void MeshPass::DrawShadowCasters(const Mat4& sunViewProjection, FrameStats& stats) {
-  BuildRuns(Frustum(sunViewProjection), ~0u, Pick::Shadow, Vec3(0));
-  depth_->Use();
-  glUniformMatrix4fv(depth_->Location("uViewProjection"), 1, GL_FALSE, &sunViewProjection[0][0]);
-  DrawRuns(*depth_, false, stats);
+void MeshPass::DrawShadowCasters(const ViewSetup& view, const Mat4& sunViewProjection,
+                                 const ShadowReceivers& receivers, FrameStats& stats) {
+  const Frustum sunFrustum(sunViewProjection);
+  BuildRuns(Pick::Shadow, view, &sunFrustum, &receivers);
+  DrawRuns(false, stats, [&](MeshLook) -> const GlProgram& {
+    depth_->Use();
+    glUniformMatrix4fv(depth_->Location("uViewProjection"), 1, GL_FALSE, &sunViewProjection[0][0]);
+    return *depth_;
+  });
 }
 
 void MeshPass::DrawOpaque(const ViewSetup& view, GLuint shadowMap, FrameStats& stats) {
-  BuildRuns(view.frustum, view.cullingMask, Pick::Opaque, view.eye);
-  const GlProgram& program = view.shadowed ? *litShadowed_ : *lit_;
-  SetViewUniforms(program, view, shadowMap);
-  DrawRuns(program, false, stats);
+  BuildRuns(Pick::Opaque, view, nullptr, nullptr);
+  DrawRuns(false, stats, [&](MeshLook look) -> const GlProgram& {
+    const GlProgram& program = Lit(look, view.shadowed);
+    SetViewUniforms(program, view, shadowMap);
+    return program;
+  });
   if (std::none_of(runs_.begin(), runs_.end(), [](const Run& r) { return r.outline; })) return;
   // Inside out: only the hull's far faces show, as a rim around the body.
   glCullFace(GL_FRONT);
-  outline_->Use();
-  glUniformMatrix4fv(outline_->Location("uViewProjection"), 1, GL_FALSE, &view.viewProjection[0][0]);
-  glUniform3fv(outline_->Location("uEye"), 1, &view.eye.x);
-  glUniform3fv(outline_->Location("uHazeColor"), 1, &view.hazeColor.x);
-  glUniform2f(outline_->Location("uHaze"), view.hazeStart,
-              1.f / std::max(view.hazeEnd - view.hazeStart, 1e-3f));
-  DrawRuns(*outline_, true, stats);
+  DrawRuns(true, stats, [&](MeshLook) -> const GlProgram& {
+    outline_->Use();
+    glUniformMatrix4fv(outline_->Location("uViewProjection"), 1, GL_FALSE, &view.viewProjection[0][0]);
+    glUniform3fv(outline_->Location("uEye"), 1, &view.eye.x);
+    glUniform3fv(outline_->Location("uHazeColor"), 1, &view.hazeColor.x);
+    glUniform2f(outline_->Location("uHaze"), view.hazeStart,
+                1.f / std::max(view.hazeEnd - view.hazeStart, 1e-3f));
+    return *outline_;
+  });
   glCullFace(GL_BACK);
 }
 
 void MeshPass::DrawTranslucent(const ViewSetup& view, GLuint shadowMap, FrameStats& stats) {
-  BuildRuns(view.frustum, view.cullingMask, Pick::Translucent, view.eye);
+  BuildRuns(Pick::Translucent, view, nullptr, nullptr);
   if (runs_.empty()) return;
-  const GlProgram& program = view.shadowed ? *litShadowed_ : *lit_;
-  SetViewUniforms(program, view, shadowMap);
+  const GlProgram& program = Lit(MeshLook::Translucent, view.shadowed);
+  auto use = [&](MeshLook) -> const GlProgram& {
+    SetViewUniforms(program, view, shadowMap);
+    return program;
+  };
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   // Depth first, so a preview shows only its own front faces.
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-  DrawRuns(program, false, stats);
+  DrawRuns(false, stats, use);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDepthFunc(GL_LEQUAL);
-  DrawRuns(program, false, stats);
+  DrawRuns(false, stats, use);
   glDepthFunc(GL_LESS);
   glDisable(GL_BLEND);
 }
 
-bool MeshPass::ShadowBounds(const ViewSetup& view, const Mat4& sunView, float distance, Vec3& min,
-                            Vec3& max) const {
-  min = Vec3(1e30f);
-  max = Vec3(-1e30f);
+std::optional<ShadowReceivers> MeshPass::FindShadowReceivers(const ViewSetup& view,
+                                                             const Mat4& sunView) const {
+  ShadowReceivers found{Vec3(1e30f), Vec3(-1e30f), 1e30f};
   bool any = false;
   for (const Item& item : items_) {
-    if (!(item.layerBit & view.cullingMask) || !view.frustum.Intersects(item.bounds)) continue;
-    if (glm::distance(item.bounds.center, view.eye) - item.bounds.radius > distance) continue;
+    if (item.instance.misc.x == 0 || !(item.layerBit & view.cullingMask) ||
+        !view.frustum.Intersects(item.bounds))
+      continue;
+    if (glm::distance(item.bounds.center, view.eye) - item.bounds.radius > view.sun.shadowDistance) continue;
     const Vec3 c = Vec3(sunView * Vec4(item.bounds.center, 1));
-    min = glm::min(min, c - item.bounds.radius);
-    max = glm::max(max, c + item.bounds.radius);
+    found.min = glm::min(found.min, c - item.bounds.radius);
+    found.max = glm::max(found.max, c + item.bounds.radius);
+    found.lowest = std::min(found.lowest, item.bottom);
     any = true;
   }
-  return any;
+  if (!any) return std::nullopt;
+  return found;
 }
 
 }  // namespace engine

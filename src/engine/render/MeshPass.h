@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/FrameStats.h"
@@ -10,9 +11,16 @@
 
 namespace engine {
 
-class World;
 class MeshCache;
 struct GpuMesh;
+
+// What the sun's shadows fall on in a view: the box around it in the sun's space (z along the
+// light) and its lowest point in the world.
+struct ShadowReceivers {
+  Vec3 min;
+  Vec3 max;
+  float lowest;
+};
 
 // Draws the world's MeshRenderers: culled per view, grouped by mesh and look, one instanced
 // call per group. Gather() once a frame, then any number of views.
@@ -21,20 +29,25 @@ class MeshPass {
   MeshPass();
   ~MeshPass();
 
-  void Gather(World& world, MeshCache& cache);
+  void Gather(const std::vector<MeshRenderer*>& members, MeshCache& cache);
+  // Only this mesh, for a picture of one thing; the next Gather() brings the world back.
+  void GatherOne(const GpuMesh& mesh, const Mat4& model, const MeshRenderer& settings);
   // Shadow casters into the bound shadow map, seen from the sun.
-  void DrawShadowCasters(const Mat4& sunViewProjection, FrameStats& stats);
+  // Only those whose shadow can fall on the receivers inside the view.
+  void DrawShadowCasters(const ViewSetup& view, const Mat4& sunViewProjection,
+                         const ShadowReceivers& receivers, FrameStats& stats);
   // Solid looks, then the outline hulls of those that want one.
   void DrawOpaque(const ViewSetup& view, GLuint shadowMap, FrameStats& stats);
   // See-through previews, far to near, after everything solid.
   void DrawTranslucent(const ViewSetup& view, GLuint shadowMap, FrameStats& stats);
-  // The light-space box around what casts and receives shadows in view (for fitting the map).
-  bool ShadowBounds(const ViewSetup& view, const Mat4& sunView, float distance, Vec3& min, Vec3& max) const;
+  // What can receive shadows in view, up to the sun's shadow distance (for fitting the map).
+  std::optional<ShadowReceivers> FindShadowReceivers(const ViewSetup& view, const Mat4& sunView) const;
 
  private:
   struct Item {
     const GpuMesh* mesh;
     Sphere bounds;
+    float bottom;  // lowest world height of its bounding box
     MeshInstance instance;
     uint32_t layerBit;
     MeshLook look;
@@ -50,19 +63,22 @@ class MeshPass {
   };
   enum class Pick { Shadow, Opaque, Translucent };
 
-  void BuildRuns(const Frustum& frustum, uint32_t mask, Pick pick, Vec3 eye);
+  void Add(const GpuMesh& mesh, const Mat4& model, const MeshRenderer& settings, uint32_t layerBit);
+  void BuildRuns(Pick pick, const ViewSetup& view, const Frustum* sunFrustum,
+                 const ShadowReceivers* receivers);
   void Upload();
-  void DrawRuns(const GlProgram& program, bool outlines, FrameStats& stats);
+  // `onLook` readies and returns the program for a look whenever the look changes.
+  template <class Switch>
+  void DrawRuns(bool outlines, FrameStats& stats, Switch&& onLook);
+  const GlProgram& Lit(MeshLook look, bool shadowed);
   void SetViewUniforms(const GlProgram& program, const ViewSetup& view, GLuint shadowMap) const;
 
-  std::unique_ptr<GlProgram> lit_;
-  std::unique_ptr<GlProgram> litShadowed_;
+  std::unique_ptr<GlProgram> lit_[3][2];  // by look, then shadowed
   std::unique_ptr<GlProgram> outline_;
   std::unique_ptr<GlProgram> depth_;
   GLuint instanceBuffer_ = 0;
   size_t instanceCapacity_ = 0;
 
-  std::vector<MeshRenderer*> renderers_;
   std::vector<Item> items_;
   std::vector<std::pair<float, uint32_t>> visible_;
   std::vector<MeshInstance> staging_;

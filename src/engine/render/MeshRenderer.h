@@ -35,8 +35,12 @@ class MeshRenderer : public Component {
   float outlineWidth = 0.04f;  // metres
 
   void SetMesh(std::shared_ptr<const MeshData> mesh);
-  // The mesh to draw, loading `model` when it changed; null when there is none.
+  // The mesh to draw, loading `model` when it changed; null when there is none or it cannot
+  // be built (the error goes to the log).
   const std::shared_ptr<const MeshData>& Mesh();
+
+  void OnEnable() override;
+  void OnDisable() override;
 
   BOOST_DESCRIBE_CLASS(MeshRenderer, (Component),
                        (model, castShadows, receiveShadows, look, tint, flashColor, flashAmount, outline,

@@ -11,13 +11,18 @@
 
 #include "engine/Context.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Gl.h"
+#include "engine/render/GlState.h"
+#include "engine/render/IconPainter.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshCache.h"
 #include "engine/render/MeshPass.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticlePass.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/ShadowMap.h"
 #include "engine/render/SkyPass.h"
+#include "engine/render/UiPass.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "platform/GlSurface.h"
@@ -66,10 +71,19 @@ Renderer::Renderer(Context& context) : context_(context) {
   meshes_ = std::make_unique<MeshCache>();
   meshPass_ = std::make_unique<MeshPass>();
   sky_ = std::make_unique<SkyPass>();
+  ui_ = std::make_unique<UiPass>();
+  particles_ = std::make_unique<ParticlePass>();
   scene_ = std::make_unique<RenderTarget>();
   resolved_ = std::make_unique<RenderTarget>();
   composite_ = std::make_unique<RenderTarget>();
   shadowMap_ = std::make_unique<ShadowMap>();
+  icons_ = std::make_unique<IconPainter>();
+  // What was enabled before the renderer existed; from now on members enroll themselves.
+  World& world = context_.GetWorld();
+  for (Camera* c : world.FindAll<Camera>()) rosters_.cameras.Add(*c);
+  for (MeshRenderer* m : world.FindAll<MeshRenderer>()) rosters_.meshes.Add(*m);
+  for (Light* l : world.FindAll<Light>()) rosters_.lights.Add(*l);
+  for (ParticleSystem* p : world.FindAll<ParticleSystem>()) rosters_.particles.Add(*p);
 }
 
 Renderer::~Renderer() {
@@ -91,7 +105,7 @@ DriverFacts Renderer::GlFacts() const {
 
 Sunlight Renderer::FindSun() const {
   Sunlight sun;
-  const Light* light = context_.GetWorld().FindFirst<Light>();
+  const Light* light = rosters_.lights.Items().empty() ? nullptr : rosters_.lights.Items().front();
   const Light fallback;
   const Light& source = light ? *light : fallback;
   sun.towardSun = light ? -light->Direction() : glm::normalize(Vec3(-0.5f, 0.78f, -0.42f));
@@ -125,11 +139,13 @@ ViewSetup Renderer::MakeView(const Camera& camera, float aspect, const Sunlight&
 
 void Renderer::DrawShadowMap(ViewSetup& view, int size) {
   const Mat4 sunView = glm::inverse(glm::mat4_cast(LookRotation(-view.sun.towardSun)));
-  Vec3 min, max, sliceMin, sliceMax;
-  if (!meshPass_->ShadowBounds(view, sunView, view.sun.shadowDistance, min, max)) return;
+  std::optional<ShadowReceivers> receivers = meshPass_->FindShadowReceivers(view, sunView);
+  if (!receivers) return;
+  Vec3 sliceMin, sliceMax;
   SliceBounds(view, view.sun.shadowDistance, sunView, sliceMin, sliceMax);
-  min = glm::max(min, sliceMin);
-  max = glm::min(max, sliceMax);
+  receivers->min = glm::max(receivers->min, sliceMin);
+  receivers->max = glm::min(receivers->max, sliceMax);
+  const Vec3 min = receivers->min, max = receivers->max;
   if (min.x >= max.x || min.y >= max.y) return;
 
   // A square map whose size moves in whole steps and whose centre moves in whole texels,
@@ -148,7 +164,7 @@ void Renderer::DrawShadowMap(ViewSetup& view, int size) {
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.f);
-  meshPass_->DrawShadowCasters(sunViewProjection, stats_);
+  meshPass_->DrawShadowCasters(view, sunViewProjection, *receivers, stats_);
   glDisable(GL_POLYGON_OFFSET_FILL);
 
   const Mat4 toTexture = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
@@ -158,7 +174,8 @@ void Renderer::DrawShadowMap(ViewSetup& view, int size) {
   view.shadowNormalOffset = texel * 1.5f;
 }
 
-void Renderer::DrawCamera(const Camera& camera, const Sunlight& sun, int width, int height) {
+void Renderer::DrawCamera(const Camera& camera, const Sunlight& sun, int width, int height, bool first,
+                          const DrawList2D* ui) {
   const Vec4 v = camera.viewport;
   const int x = static_cast<int>(std::lround(v.x * static_cast<float>(width)));
   const int y = static_cast<int>(std::lround(v.y * static_cast<float>(height)));
@@ -173,27 +190,31 @@ void Renderer::DrawCamera(const Camera& camera, const Sunlight& sun, int width, 
   glViewport(x, y, w, h);
   glScissor(x, y, w, h);
   glEnable(GL_SCISSOR_TEST);
+  // Clearing costs a pass over every pixel in software: the frame's first camera reuses the
+  // depth the frame started with.
   switch (camera.clear) {
     case CameraClear::Sky:
-      glClear(GL_DEPTH_BUFFER_BIT);
-      sky_->Draw(camera, view, stats_);
+    case CameraClear::DepthOnly:
+      if (!first) glClear(GL_DEPTH_BUFFER_BIT);
       break;
     case CameraClear::Color:
       glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, 1);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       break;
-    case CameraClear::DepthOnly:
-      glClear(GL_DEPTH_BUFFER_BIT);
-      break;
     case CameraClear::Nothing:
       break;
   }
   meshPass_->DrawOpaque(view, shadowMap_->Texture(), stats_);
+  particles_->DrawShards(view, stats_);
+  // After the solid things, so only the pixels they left open work out a sky colour.
+  if (camera.clear == CameraClear::Sky) sky_->Draw(camera, view, stats_);
   meshPass_->DrawTranslucent(view, shadowMap_->Texture(), stats_);
+  particles_->DrawPuffs(view, stats_);
+  if (ui) ui_->DrawWorldLayers(*ui, view, stats_);
   glDisable(GL_SCISSOR_TEST);
 }
 
-void Renderer::Render(const DrawList2D* /*ui*/) {
+void Renderer::Render(const DrawList2D* ui) {
   platform::GlSurface& surface = SurfaceOf(context_);
   surface.MakeCurrent();
   stats_ = {};
@@ -208,25 +229,22 @@ void Renderer::Render(const DrawList2D* /*ui*/) {
   scene_->Ensure(columns, lines, settings.samples, true);
   composite_->Ensure(width, height, 0, false);
 
-  World& world = context_.GetWorld();
-  meshPass_->Gather(world, *meshes_);
-  cameras_ = world.FindAll<Camera>();
-  std::stable_sort(cameras_.begin(), cameras_.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  meshPass_->Gather(rosters_.meshes.Items(), *meshes_);
+  particles_->Gather(rosters_.particles.Items());
+  cameras_.assign(rosters_.cameras.Items().begin(), rosters_.cameras.Items().end());
+  // By depth, keeping enrolment order among equals; insertion, as the few cameras need no buffer.
+  for (size_t i = 1; i < cameras_.size(); ++i)
+    for (size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j)
+      std::swap(cameras_[j], cameras_[j - 1]);
   const Sunlight sun = FindSun();
+  if (ui) ui_->Upload(*ui, frame_);
 
-  // Our meshes wind clockwise seen from the front once our left-handed view meets GL's.
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LESS);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  glFrontFace(GL_CW);
-  glDisable(GL_BLEND);
+  StartDrawState();
 
   scene_->Bind();
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  for (const Camera* camera : cameras_) DrawCamera(*camera, sun, columns, lines);
+  for (size_t i = 0; i < cameras_.size(); ++i) DrawCamera(*cameras_[i], sun, columns, lines, i == 0, ui);
 
   if (settings.samples > 0) {
     resolved_->Ensure(columns, lines, 0, false);
@@ -235,25 +253,32 @@ void Renderer::Render(const DrawList2D* /*ui*/) {
   } else {
     scene_->BlitTo(composite_->Framebuffer(), width, height);
   }
+  if (ui) {
+    const ContextOptions& options = context_.Options();
+    const Vec2 canvas(static_cast<float>(options.screenWidth), static_cast<float>(options.screenHeight));
+    composite_->Bind();
+    ui_->DrawScreenLayers(*ui, canvas, width, height, stats_);
+  }
   composite_->BlitTo(0, width, height);
   surface.Present();
-  if (frame_ % 300 == 0) meshes_->Sweep();
+  if (frame_ % 300 == 0) {
+    meshes_->Sweep();
+    ui_->Sweep(frame_ - 300);
+  }
+}
+
+void Renderer::RenderIcon(const std::shared_ptr<const MeshData>& mesh, int size, Image& out,
+                          const IconStyle& style) {
+  SurfaceOf(context_).MakeCurrent();
+  icons_->Paint(mesh, size, style, *meshes_, *meshPass_, out);
 }
 
 std::vector<uint8_t> Renderer::ReadPixels(int& width, int& height) const {
   SurfaceOf(context_).MakeCurrent();
   width = composite_->Width();
   height = composite_->Height();
-  std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
-  if (pixels.empty()) return pixels;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, composite_->Framebuffer());
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  // GL's rows start at the bottom; pictures start at the top.
-  const size_t row = static_cast<size_t>(width) * 4;
-  for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
-    std::swap_ranges(pixels.begin() + top * row, pixels.begin() + (top + 1) * row,
-                     pixels.begin() + bottom * row);
+  std::vector<uint8_t> pixels;
+  ReadRows(composite_->Framebuffer(), width, height, pixels);
   for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
   return pixels;
 }

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/render/FrameStats.h"
+#include "engine/render/IconStyle.h"
 #include "engine/render/Quality.h"
+#include "engine/render/RenderRosters.h"
 #include "engine/render/ViewSetup.h"
 
 namespace engine {
@@ -17,6 +19,11 @@ class MeshPass;
 class SkyPass;
 class RenderTarget;
 class ShadowMap;
+class UiPass;
+class IconPainter;
+struct Image;
+struct MeshData;
+class ParticlePass;
 struct DrawList2D;
 
 // Which OpenGL the device gave us.
@@ -43,6 +50,11 @@ class Renderer {
   // The last picture's pixels, RGBA rows from the top.
   std::vector<uint8_t> ReadPixels(int& width, int& height) const;
 
+  // A picture of one mesh alone, `size` pixels square, transparent around it (straight alpha),
+  // for icons of things. Bumps the image's version.
+  void RenderIcon(const std::shared_ptr<const MeshData>& mesh, int size, Image& out,
+                  const IconStyle& style = {});
+
   const FrameStats& Stats() const { return stats_; }
   DriverFacts GlFacts() const;
 
@@ -51,6 +63,7 @@ class Renderer {
   // Lines of the 3D picture as a fraction of the surface's, before the preset's cap.
   void SetRenderScale(float scale) { renderScale_ = scale; }
   float RenderScale() const { return renderScale_; }
+  RenderRosters& Rosters() { return rosters_; }
   // Size of the 3D picture the last frame was drawn at.
   int RenderWidth() const;
   int RenderHeight() const;
@@ -58,20 +71,26 @@ class Renderer {
  private:
   Sunlight FindSun() const;
   ViewSetup MakeView(const Camera& camera, float aspect, const Sunlight& sun) const;
-  void DrawCamera(const Camera& camera, const Sunlight& sun, int width, int height);
+  // `first`: the frame's first camera, drawing onto the freshly cleared picture.
+  void DrawCamera(const Camera& camera, const Sunlight& sun, int width, int height, bool first,
+                  const DrawList2D* ui);
   void DrawShadowMap(ViewSetup& view, int size);
 
   Context& context_;
+  RenderRosters rosters_;
   Quality quality_ = Quality::Medium;
   float renderScale_ = 1;
   FrameStats stats_;
   std::unique_ptr<MeshCache> meshes_;
   std::unique_ptr<MeshPass> meshPass_;
   std::unique_ptr<SkyPass> sky_;
+  std::unique_ptr<UiPass> ui_;
+  std::unique_ptr<ParticlePass> particles_;
   std::unique_ptr<RenderTarget> scene_;
   std::unique_ptr<RenderTarget> resolved_;
   std::unique_ptr<RenderTarget> composite_;
   std::unique_ptr<ShadowMap> shadowMap_;
+  std::unique_ptr<IconPainter> icons_;
   std::vector<Camera*> cameras_;
   uint64_t frame_ = 0;
 };

@@ -8,17 +8,20 @@ namespace {
 
 // One triangle covering the screen; the view ray of each pixel picks its sky colour.
 constexpr const char* kVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+out vec3 vRay;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  vNdc = p;
+  vec4 nearPoint = uInverseViewProjection * vec4(p, -1.0, 1.0);
+  vec4 farPoint = uInverseViewProjection * vec4(p, 1.0, 1.0);
+  // Linear across the screen, so the rasteriser interpolates it exactly.
+  vRay = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 constexpr const char* kFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+in vec3 vRay;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
@@ -26,9 +29,7 @@ uniform vec3 uTowardSun;
 uniform vec3 uSunColor;
 out vec4 fragColor;
 void main() {
-  vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-  vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-  vec3 ray = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+  vec3 ray = normalize(vRay);
   float up = ray.y;
   vec3 color = up >= 0.0 ? mix(uHorizon, uTop, pow(up, 0.55)) : mix(uHorizon, uBottom, pow(-up, 0.45));
   float glow = max(dot(ray, uTowardSun), 0.0);
@@ -56,14 +57,15 @@ void SkyPass::Draw(const Camera& camera, const ViewSetup& view, FrameStats& stat
   glUniform3fv(program_->Location("uBottom"), 1, &camera.skyBottom.x);
   glUniform3fv(program_->Location("uTowardSun"), 1, &view.sun.towardSun.x);
   glUniform3fv(program_->Location("uSunColor"), 1, &view.sun.color.x);
-  glDisable(GL_DEPTH_TEST);
+  // On the far plane: it shows only where the depth is still clear.
+  glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   glBindVertexArray(emptyArray_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
-  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
   glEnable(GL_CULL_FACE);
   stats.Count(1);
 }

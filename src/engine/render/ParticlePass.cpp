@@ -1,0 +1,247 @@
+#include "engine/render/ParticlePass.h"
+
+#include <algorithm>
+
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kPuffVertex = R"(
+layout(location = 0) in vec3 aCorner;
+layout(location = 2) in vec4 aPositionRotation;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aSize;
+uniform mat4 uViewProjection;
+uniform vec3 uRight;
+uniform vec3 uUp;
+uniform vec3 uEye;
+uniform vec2 uHaze;
+out vec2 vCorner;
+out vec4 vColor;
+out float vSoftness;
+out float vHaze;
+void main() {
+  float turn = radians(aPositionRotation.w);
+  vec2 c = aCorner.xy;
+  vec2 q = vec2(c.x * cos(turn) - c.y * sin(turn), c.x * sin(turn) + c.y * cos(turn)) * aSize.xy * 0.5;
+  vec3 world = aPositionRotation.xyz + uRight * q.x + uUp * q.y;
+  vCorner = c;
+  vColor = aColor;
+  vSoftness = max(aSize.z, 0.02);
+  vHaze = clamp((distance(world, uEye) - uHaze.x) * uHaze.y, 0.0, 1.0);
+  gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+// A round disc, a touch lighter toward its top as if lit from above.
+constexpr const char* kPuffFragment = R"(
+in vec2 vCorner;
+in vec4 vColor;
+in float vSoftness;
+in float vHaze;
+uniform vec3 uHazeColor;
+out vec4 fragColor;
+void main() {
+  float d = length(vCorner);
+  float alpha = vColor.a * (1.0 - smoothstep(1.0 - vSoftness, 1.0, d));
+  if (alpha <= 0.003) discard;
+  vec3 color = mix(vColor.rgb * (0.92 + 0.12 * vCorner.y), uHazeColor, vHaze);
+  fragColor = vec4(color * alpha, alpha);
+}
+)";
+
+constexpr const char* kShardVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aPositionRotation;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aSize;
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+uniform vec2 uHaze;
+uniform vec3 uTowardSun;
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+out vec3 vColor;
+out float vHaze;
+vec3 Turn(vec3 v, vec3 axis, float angle) {
+  return v * cos(angle) + cross(axis, v) * sin(angle) + axis * dot(axis, v) * (1.0 - cos(angle));
+}
+void main() {
+  float seed = aSize.w * 6.2831;
+  vec3 axis = normalize(vec3(sin(seed * 3.0), cos(seed * 5.0), sin(seed * 7.0) + 0.5));
+  float angle = radians(aPositionRotation.w);
+  vec3 world = aPositionRotation.xyz + Turn(aPosition * aSize.xyz, axis, angle);
+  vec3 n = normalize(Turn(aNormal / max(aSize.xyz, vec3(1e-4)), axis, angle));
+  vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uSunColor * max(dot(n, uTowardSun), 0.0);
+  vColor = aColor.rgb * light;
+  vHaze = clamp((distance(world, uEye) - uHaze.x) * uHaze.y, 0.0, 1.0);
+  gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+constexpr const char* kShardFragment = R"(
+in vec3 vColor;
+in float vHaze;
+uniform vec3 uHazeColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(mix(vColor, uHazeColor, vHaze), 1.0); }
+)";
+
+// A unit octahedron with a normal per face, wound clockwise from outside like our meshes.
+std::vector<float> ShardShape() {
+  std::vector<float> data;
+  for (int face = 0; face < 8; ++face) {
+    const Vec3 s(face & 1 ? -1 : 1, face & 2 ? -1 : 1, face & 4 ? -1 : 1);
+    Vec3 a(s.x, 0, 0), b(0, s.y, 0), c(0, 0, s.z);
+    if (glm::dot(glm::cross(b - a, c - a), s) < 0) std::swap(b, c);
+    const Vec3 n = glm::normalize(s);
+    for (const Vec3& p : {a, b, c})
+      data.insert(data.end(), {p.x * 0.5f, p.y * 0.5f, p.z * 0.5f, n.x, n.y, n.z});
+  }
+  return data;
+}
+
+const void* Offset(size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);
+}
+
+}  // namespace
+
+ParticlePass::ParticlePass()
+    : puffProgram_(std::make_unique<GlProgram>("puff particles", kPuffVertex, kPuffFragment)),
+      shardProgram_(std::make_unique<GlProgram>("shard particles", kShardVertex, kShardFragment)) {
+  const float quad[] = {-1, -1, 0, 1, -1, 0, 1, 1, 0, -1, -1, 0, 1, 1, 0, -1, 1, 0};
+  const std::vector<float> shard = ShardShape();
+  glGenBuffers(1, &shapeBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, shapeBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof quad + shard.size() * sizeof(float)), nullptr,
+               GL_STATIC_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof quad, quad);
+  glBufferSubData(GL_ARRAY_BUFFER, sizeof quad, static_cast<GLsizeiptr>(shard.size() * sizeof(float)),
+                  shard.data());
+  glGenBuffers(1, &instanceBuffer_);
+
+  glGenVertexArrays(1, &quadArray_);
+  glBindVertexArray(quadArray_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), Offset(0));
+  glGenVertexArrays(1, &shardArray_);
+  glBindVertexArray(shardArray_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), Offset(sizeof quad));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), Offset(sizeof quad + 3 * sizeof(float)));
+  glBindVertexArray(0);
+}
+
+ParticlePass::~ParticlePass() {
+  glDeleteVertexArrays(1, &quadArray_);
+  glDeleteVertexArrays(1, &shardArray_);
+  glDeleteBuffers(1, &shapeBuffer_);
+  glDeleteBuffers(1, &instanceBuffer_);
+}
+
+void ParticlePass::Gather(const std::vector<ParticleSystem*>& members) {
+  puffs_.clear();
+  shards_.clear();
+  for (ParticleSystem* system : members) {
+    if (system->ParticleCount() == 0) continue;
+    const Mat4 toWorld = system->SimulationToWorld();
+    const uint32_t layerBit = 1u << (system->GetObject().Layer() & 31);
+    const bool shard = system->look == ParticleLook::Shard;
+    std::vector<Item>& items = shard ? shards_ : puffs_;
+    for (const ParticleSystem::Particle& p : system->Particles()) {
+      const float t = p.age / p.lifetime;
+      const Vec3 size = p.size * SampleCurve(system->sizeOverLife, t);
+      const Vec4 color = p.color * SampleGradient(system->colorOverLife, t);
+      const Vec3 position = Vec3(toWorld * Vec4(p.position, 1));
+      items.push_back({{Vec4(position, p.rotation), color,
+                        shard ? Vec4(size, p.seed) : Vec4(size.x, size.y, system->softness, 0)},
+                       layerBit});
+    }
+  }
+}
+
+size_t ParticlePass::Collect(const std::vector<Item>& items, const ViewSetup& view, bool sortFarToNear) {
+  order_.clear();
+  for (uint32_t i = 0; i < items.size(); ++i) {
+    const Instance& instance = items[i].instance;
+    const Vec3 position(instance.positionRotation);
+    const float reach = std::max({instance.size.x, instance.size.y, sortFarToNear ? 0.f : instance.size.z});
+    if (!(items[i].layerBit & view.cullingMask) || !view.frustum.Intersects({position, reach})) continue;
+    const Vec3 d = position - view.eye;
+    order_.emplace_back(sortFarToNear ? -glm::dot(d, d) : 0.f, i);
+  }
+  if (sortFarToNear) std::sort(order_.begin(), order_.end());
+  staging_.clear();
+  for (const auto& [key, index] : order_) staging_.push_back(items[index].instance);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  const size_t bytes = staging_.size() * sizeof(Instance);
+  if (bytes > instanceCapacity_) {
+    instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+  }
+  if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), staging_.data());
+  return staging_.size();
+}
+
+void ParticlePass::BindInstances(GLuint firstSlot) {
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  for (GLuint i = 0; i < 3; ++i) {
+    glEnableVertexAttribArray(firstSlot + i);
+    glVertexAttribPointer(firstSlot + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), Offset(i * sizeof(Vec4)));
+    glVertexAttribDivisor(firstSlot + i, 1);
+  }
+}
+
+void ParticlePass::SetCommonUniforms(const GlProgram& program, const ViewSetup& view) const {
+  program.Use();
+  glUniformMatrix4fv(program.Location("uViewProjection"), 1, GL_FALSE, &view.viewProjection[0][0]);
+  glUniform3fv(program.Location("uEye"), 1, &view.eye.x);
+  glUniform3fv(program.Location("uHazeColor"), 1, &view.hazeColor.x);
+  glUniform2f(program.Location("uHaze"), view.hazeStart,
+              1.f / std::max(view.hazeEnd - view.hazeStart, 1e-3f));
+}
+
+void ParticlePass::DrawShards(const ViewSetup& view, FrameStats& stats) {
+  const size_t count = Collect(shards_, view, false);
+  if (count == 0) return;
+  SetCommonUniforms(*shardProgram_, view);
+  glUniform3fv(shardProgram_->Location("uTowardSun"), 1, &view.sun.towardSun.x);
+  glUniform3fv(shardProgram_->Location("uSunColor"), 1, &view.sun.color.x);
+  glUniform3fv(shardProgram_->Location("uSkyAmbient"), 1, &view.sun.skyAmbient.x);
+  glUniform3fv(shardProgram_->Location("uGroundAmbient"), 1, &view.sun.groundAmbient.x);
+  glBindVertexArray(shardArray_);
+  BindInstances(2);
+  glDrawArraysInstanced(GL_TRIANGLES, 0, 24, static_cast<GLsizei>(count));
+  glBindVertexArray(0);
+  stats.Count(8 * count);
+}
+
+void ParticlePass::DrawPuffs(const ViewSetup& view, FrameStats& stats) {
+  const size_t count = Collect(puffs_, view, true);
+  if (count == 0) return;
+  SetCommonUniforms(*puffProgram_, view);
+  const Mat4 cameraToWorld = glm::inverse(view.view);
+  glUniform3fv(puffProgram_->Location("uRight"), 1, &cameraToWorld[0].x);
+  glUniform3fv(puffProgram_->Location("uUp"), 1, &cameraToWorld[1].x);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glBindVertexArray(quadArray_);
+  BindInstances(2);
+  glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(count));
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+  glEnable(GL_CULL_FACE);
+  glDepthMask(GL_TRUE);
+  stats.Count(2 * count);
+}
+
+}  // namespace engine

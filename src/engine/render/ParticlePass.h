@@ -1,0 +1,53 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/render/FrameStats.h"
+#include "engine/render/GlProgram.h"
+#include "engine/render/ViewSetup.h"
+
+namespace engine {
+
+class ParticleSystem;
+
+// Draws every live particle of the world: all shards in one instanced call, all puffs in
+// another (sorted far to near), per camera.
+class ParticlePass {
+ public:
+  ParticlePass();
+  ~ParticlePass();
+  ParticlePass(const ParticlePass&) = delete;
+  ParticlePass& operator=(const ParticlePass&) = delete;
+
+  void Gather(const std::vector<ParticleSystem*>& members);
+  void DrawShards(const ViewSetup& view, FrameStats& stats);
+  void DrawPuffs(const ViewSetup& view, FrameStats& stats);
+
+ private:
+  struct Instance {
+    Vec4 positionRotation;  // world position, degrees
+    Vec4 color;
+    Vec4 size;  // puffs: width, height, softness; shards: x, y, z, seed
+  };
+  struct Item {
+    Instance instance;
+    uint32_t layerBit;
+  };
+  size_t Collect(const std::vector<Item>& items, const ViewSetup& view, bool sortFarToNear);
+  void SetCommonUniforms(const GlProgram& program, const ViewSetup& view) const;
+  void BindInstances(GLuint firstSlot);
+
+  std::unique_ptr<GlProgram> puffProgram_;
+  std::unique_ptr<GlProgram> shardProgram_;
+  GLuint quadArray_ = 0;
+  GLuint shardArray_ = 0;
+  GLuint shapeBuffer_ = 0;
+  GLuint instanceBuffer_ = 0;
+  size_t instanceCapacity_ = 0;
+  std::vector<Item> puffs_;
+  std::vector<Item> shards_;
+  std::vector<std::pair<float, uint32_t>> order_;
+  std::vector<Instance> staging_;
+};
+
+}  // namespace engine
