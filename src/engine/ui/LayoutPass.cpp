@@ -1,0 +1,158 @@
+#include "engine/ui/LayoutPass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
+#include "engine/ui/Text.h"
+
+namespace engine::ui {
+
+namespace {
+
+template <class T>
+T* Enabled(const Object& o) {
+  T* c = o.Get<T>();
+  return c && c->Enabled() ? c : nullptr;
+}
+
+Rect Bounds(const Mat4& m, const Rect& r) {
+  const Vec2 corners[4] = {r.min, {r.min.x, r.max.y}, r.max, {r.max.x, r.min.y}};
+  Rect out{Vec2(m * Vec4(corners[0], 0, 1)), Vec2(m * Vec4(corners[0], 0, 1))};
+  for (const Vec2& c : corners) {
+    const Vec2 p(m * Vec4(c, 0, 1));
+    out.min = glm::min(out.min, p);
+    out.max = glm::max(out.max, p);
+  }
+  return out;
+}
+
+// Draw glyphs at a few steps of scale only, so a growing dialog does not fill the atlas
+// with every size it passes through.
+float ScaleStep(float scale) {
+  if (scale <= 0) return 1;
+  const float steps = std::ceil(std::log(scale) / std::log(std::sqrt(2.0f)) - 0.05f);
+  return std::pow(std::sqrt(2.0f), steps);
+}
+
+}  // namespace
+
+UiFrame LayoutPass::Run(World& world) {
+  UiFrame frame;
+  for (Canvas* canvas : world.FindAll<Canvas>()) {
+    if (!canvas->IsRoot()) continue;
+    Object& root = canvas->GetObject();
+    RectTransform* rt = root.Get<RectTransform>();
+    if (!rt) continue;
+    Fit(root);
+    if (canvas->IsScreen())
+      canvas->CoverScreen(screen_);
+    else
+      rt->ApplyFixed(rt->sizeDelta);
+    Arrange(root, rt->LocalRect());
+
+    UiLayer layer;
+    layer.canvas = canvas;
+    layer.world = !canvas->IsScreen();
+    layer.toWorld = layer.world ? root.WorldMatrix() : Mat4(1);
+    layer.fromWorld = glm::inverse(layer.toWorld);
+    layer.cameraMask = layer.world ? 1u << root.Layer() : ~0u;
+    layer.sortOrder = canvas->sortOrder;
+    layer.pixelsPerUnit = layer.world ? canvas->pixelsPerUnit : canvas->ScaleFactor();
+    frame.layers.push_back(std::move(layer));
+    Gather(root, frame, frame.layers.size() - 1, 1, true, -1);
+  }
+  std::stable_sort(frame.layers.begin(), frame.layers.end(), [](const UiLayer& a, const UiLayer& b) {
+    if (a.world != b.world) return a.world;
+    return a.sortOrder < b.sortOrder;
+  });
+  return frame;
+}
+
+void LayoutPass::Fit(Object& object) {
+  for (Object* child : object.Children())
+    if (child->ActiveSelf()) Fit(*child);
+  RectTransform* rt = object.Get<RectTransform>();
+  if (!rt) return;
+  if (Text* text = Enabled<Text>(object); text && text->fitWidth)
+    rt->sizeDelta.x = text->PreferredWidth() - (rt->anchorMax.x - rt->anchorMin.x) * rt->ParentSize().x;
+  if (LayoutGroup* group = Enabled<LayoutGroup>(object)) group->Fit(*rt);
+}
+
+void LayoutPass::Arrange(Object& object, const Rect& rect) {
+  if (LayoutGroup* group = Enabled<LayoutGroup>(object))
+    if (const RectTransform* rt = object.Get<RectTransform>()) group->Arrange(*rt);
+  for (Object* child : object.Children()) {
+    if (!child->ActiveSelf()) continue;
+    if (SafeArea* safe = Enabled<SafeArea>(*child)) safe->Fit(screen_, insets_);
+    Rect inner;
+    if (RectTransform* rt = child->Get<RectTransform>()) {
+      rt->Apply(rect);
+      inner = rt->LocalRect();
+    } else {
+      // A plain object passes its parent's rectangle on.
+      const Vec2 at(child->LocalPosition());
+      inner = {rect.min - at, rect.max - at};
+    }
+    Arrange(*child, inner);
+  }
+}
+
+void LayoutPass::Gather(Object& object, UiFrame& frame, size_t layerIndex, float alpha, bool blocks,
+                        int clip) {
+  if (!object.ActiveInHierarchy()) return;
+  if (CanvasGroup* group = Enabled<CanvasGroup>(object)) {
+    alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
+    blocks = group->ignoreParentGroups ? group->blocksRaycasts : blocks && group->blocksRaycasts;
+  }
+  if (Canvas* canvas = Enabled<Canvas>(object);
+      canvas && canvas->overrideSorting && frame.layers[layerIndex].canvas.Get() != canvas) {
+    UiLayer nested;
+    const UiLayer& outer = frame.layers[layerIndex];
+    nested.canvas = canvas;
+    nested.world = outer.world;
+    nested.toWorld = outer.toWorld;
+    nested.fromWorld = outer.fromWorld;
+    nested.cameraMask = outer.cameraMask;
+    nested.pixelsPerUnit = outer.pixelsPerUnit;
+    nested.sortOrder = canvas->sortOrder;
+    if (clip >= 0) nested.clips.push_back(outer.clips[static_cast<size_t>(clip)]);
+    frame.layers.push_back(std::move(nested));
+    layerIndex = frame.layers.size() - 1;
+    clip = clip >= 0 ? 0 : -1;
+  }
+
+  UiLayer& layer = frame.layers[layerIndex];
+  const Mat4 toLayer = layer.fromWorld * object.WorldMatrix();
+  const float scale = glm::length(Vec3(toLayer[0])) / (layer.world ? 1 : layer.pixelsPerUnit);
+  const float step = ScaleStep(scale);
+  for (Graphic* graphic : object.GetAll<Graphic>()) {
+    if (!graphic->Enabled()) continue;
+    UiElement e;
+    e.graphic = graphic;
+    e.toLayer = toLayer;
+    e.alpha = alpha;
+    e.blocksRaycasts = blocks;
+    e.clip = clip;
+    e.pixelsPerUnit = layer.pixelsPerUnit * step;
+    e.pixelExact = !layer.world && std::abs(scale - 1) < 1e-3f;
+    layer.elements.push_back(e);
+  }
+  if (Mask* mask = Enabled<Mask>(object))
+    if (const RectTransform* rt = object.Get<RectTransform>()) {
+      const Rect area = Bounds(toLayer, rt->LocalRect());
+      const ClipRegion base = clip >= 0 ? layer.clips[static_cast<size_t>(clip)] : ClipRegion{};
+      layer.clips.push_back(mask->inverse ? base.Without(area) : base.Within(area));
+      clip = static_cast<int>(layer.clips.size()) - 1;
+    }
+  for (Object* child : object.Children()) Gather(*child, frame, layerIndex, alpha, blocks, clip);
+}
+
+}  // namespace engine::ui

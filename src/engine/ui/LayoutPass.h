@@ -1,0 +1,29 @@
+#pragma once
+#include "engine/ui/UiFrame.h"
+
+namespace engine {
+class World;
+class Object;
+}  // namespace engine
+
+namespace engine::ui {
+
+// Lays out every active canvas of the world, top down, and lists what they draw.
+// Order inside a parent: content fits first (labels that size to their text, groups that
+// size to their children), then the parent's layout group places its children, then each
+// child is fitted into the parent's rectangle.
+class LayoutPass {
+ public:
+  LayoutPass(Vec2 screenSize, Vec4 safeInsets) : screen_(screenSize), insets_(safeInsets) {}
+  UiFrame Run(World& world);
+
+ private:
+  void Fit(Object& object);
+  void Arrange(Object& object, const Rect& rect);
+  void Gather(Object& object, UiFrame& frame, size_t layer, float alpha, bool blocks, int clip);
+
+  Vec2 screen_;
+  Vec4 insets_;
+};
+
+}  // namespace engine::ui
