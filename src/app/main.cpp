@@ -11,6 +11,7 @@
 #include "app/LaunchOptions.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/UiSystem.h"
 #include "platform/Paths.h"
 #include "platform/SdlWindow.h"
 #include "platform/SqlitePreferenceStore.h"
@@ -73,7 +74,7 @@ int Run(const app::LaunchOptions& options) {
       continue;
     }
     game.Frame(dt);
-    renderer.Render();
+    renderer.Render(&game.Ctx().GetUi().BuildDrawList());
   }
   game.Quit();
   return 0;

@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "foundation/ExceptionHelper.h"
 #include "foundation/TimeManager.h"
+#include "shell/hud/UIManager.h"
 
 namespace {
 
@@ -36,7 +37,9 @@ void RunStep(const std::function<void()>& step) {
 }  // namespace
 
 GameCenter::GameCenter()
-    : creatureManager_(std::make_unique<CreatureManager>()), timeManager_(std::make_unique<TimeManager>()) {}
+    : creatureManager_(std::make_unique<CreatureManager>()),
+      timeManager_(std::make_unique<TimeManager>()),
+      uiManager_(std::make_unique<UIManager>()) {}
 
 GameCenter::~GameCenter() = default;
 

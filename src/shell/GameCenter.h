@@ -5,6 +5,7 @@
 
 class CreatureManager;
 class TimeManager;
+class UIManager;
 
 // The root of play: owns the game managers, loads their saved state in a fixed order when it
 // is created, saves them when the app goes to the background, and refreshes the time scale.
@@ -25,6 +26,7 @@ class GameCenter : public engine::Component {
 
   CreatureManager& GetCreatureManager() const { return *creatureManager_; }
   TimeManager& GetTimeManager() const { return *timeManager_; }
+  UIManager& GetUIManager() const { return *uiManager_; }
 
   void OnCreate() override;
   void OnUpdate(float dt) override;
@@ -36,4 +38,5 @@ class GameCenter : public engine::Component {
   // Creation order of the managers.
   std::unique_ptr<CreatureManager> creatureManager_;
   std::unique_ptr<TimeManager> timeManager_;
+  std::unique_ptr<UIManager> uiManager_;
 };

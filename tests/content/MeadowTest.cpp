@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "shell/GameConstant.h"
+
 #include "engine/Context.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/MeshData.h"
@@ -36,11 +38,15 @@ bool Under(const engine::Object& object, const char* group) {
 
 TEST(Content, MeadowStandsOnTheGroundWithinBudget) {
   engine::Context context({}, {});
+  GameConstant::RegisterLayers(context.GetWorld());
   context.GetAssets().LoadScene("BrisktorScene");
   size_t triangles = 0;
   const Vec3 start(0, 0, -8);
+  const engine::Object* meadow = context.GetWorld().FindByPath("Meadow");
+  ASSERT_NE(meadow, nullptr);
   for (engine::MeshRenderer* renderer : context.GetWorld().FindAll<engine::MeshRenderer>()) {
     const engine::Object& object = renderer->GetObject();
+    if (!object.IsDescendantOf(*meadow)) continue;
     SCOPED_TRACE(object.Name());
     triangles += renderer->Mesh()->TriangleCount();
     if (object.Name() == "Island" || Under(object, "Clouds")) continue;

@@ -10,6 +10,7 @@
 #include "combat/player/PlayerPresenter.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/UiSystem.h"
 #include "platform/ManualClock.h"
 #include "platform/Paths.h"
 #include "platform/SqlitePreferenceStore.h"
@@ -166,7 +167,7 @@ json Driver::Shot(std::istringstream& args) {
   std::string file;
   if (!(args >> file)) throw CommandError("expected a file name");
   engine::Renderer& renderer = game_->Ctx().GetRenderer();
-  renderer.Render();
+  renderer.Render(&game_->Ctx().GetUi().BuildDrawList());
   renderer.Shot(file);
   return json{
       {"ok", true}, {"draw_calls", renderer.Stats().drawCalls}, {"triangles", renderer.Stats().triangles}};

@@ -1,15 +1,85 @@
 #include "combat/player/PlayerPresenter.h"
 
 #include "engine/Context.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Clock.h"
+#include "shell/GameConstant.h"
+#include "shell/camera/CameraHelper.h"
 
 BRISKTOR_COMPONENT(PlayerPresenter);
 
+namespace {
+// Below this the character has fallen off the island.
+constexpr float kFallLimit = -10;
+}  // namespace
+
+void PlayerPresenter::OnCreate() {
+  body_ = GetObject().Get<engine::Rigidbody>();
+}
+
 void PlayerPresenter::Init() {}
+
+float PlayerPresenter::MovementSpeed() const {
+  return movementSpeedWithoutCombat;
+}
+
+bool PlayerPresenter::CantMove() const {
+  return !CameraHelper::IsFollowingPlayer();
+}
 
 void PlayerPresenter::Teleport(engine::Vec3 position) {
   latestTeleportTime_ = static_cast<float>(Ctx().GetClock().Time());
-  GetObject().SetPosition(position);
+  if (engine::Rigidbody* body = body_.Get())
+    body->SetPosition(position);
+  else
+    GetObject().SetPosition(position);
+}
+
+void PlayerPresenter::OnUpdate(float) {
+  input_ = joystick_.Update(Ctx(), IsAlive());
+  UpdateMove();
+  UpdateAnimator();
+}
+
+void PlayerPresenter::UpdateMove() {
+  engine::Rigidbody* body = body_.Get();
+  if (!IsAlive() || CantMove()) {
+    isMoving_ = false;
+    if (body) body->SetVelocity(engine::Vec3(0));
+    input_ = engine::Vec2(0);
+    return;
+  }
+  const float speed = MovementSpeed();
+  if (body) body->SetHorizontalVelocity({speed * input_.x, 0, speed * input_.y});
+  isMoving_ = input_ != engine::Vec2(0);
+}
+
+void PlayerPresenter::UpdateAnimator() {
+  engine::Animator* body = animator.Get();
+  if (!body) return;
+  body->SetFloat("MoveSpeed", isMoving_ ? MovementSpeed() * 0.125f : 1.f);
+  body->SetFloat("MoveY", isMoving_ ? 1.f : 0.f);
+  if (isMoving_)
+    if (engine::Object* turn = rotationObj.Get())
+      turn->LookAt(GetObject().Position() + engine::Vec3(input_.x, 0, input_.y));
+}
+
+void PlayerPresenter::OnFixedUpdate(float) {
+  engine::Rigidbody* body = body_.Get();
+  if (!body) return;
+  if (!CameraHelper::CameraRoot()) {
+    body->SetPosition(GameConstant::PLAYER_INIT_POS);
+    return;
+  }
+  // Idle out of combat, the character cannot be pushed.
+  const bool idle = input_ == engine::Vec2(0);
+  body->SetFreezePosition(idle, idle);
+  if (body->Position().y < kFallLimit) Teleport(GameConstant::PLAYER_INIT_POS);
+}
+
+engine::Object* PlayerPresenter::RotationObj() const {
+  return rotationObj.Get();
 }

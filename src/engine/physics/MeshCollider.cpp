@@ -3,6 +3,8 @@
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <btBulletCollisionCommon.h>
 
+#include "engine/Context.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/ShapeTriangles.h"
@@ -10,6 +12,10 @@
 namespace engine {
 
 BRISKTOR_COMPONENT(MeshCollider);
+
+void MeshCollider::OnCreate() {
+  if (!model.empty()) SetMesh(*Ctx().GetAssets().Model(model));
+}
 
 namespace {
 

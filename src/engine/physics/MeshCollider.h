@@ -1,5 +1,7 @@
 #pragma once
+#include <string>
 #include "engine/physics/Collider.h"
+
 #include "engine/render/MeshData.h"
 
 namespace engine {
@@ -8,8 +10,12 @@ namespace engine {
 // triggers need one of the solid shapes.
 class MeshCollider : public Collider {
  public:
+  // A key of content/models whose mesh becomes the surface when the collider is created.
+  std::string model;
+
   // Keeps a copy of the mesh's triangles.
   void SetMesh(const MeshData& mesh);
+  void OnCreate() override;
   const MeshData& Mesh() const { return mesh_; }
   void AppendTriangles(std::vector<Vec3>& corners) const override;
 
@@ -20,7 +26,7 @@ class MeshCollider : public Collider {
  private:
   MeshData mesh_;
 
-  BOOST_DESCRIBE_CLASS(MeshCollider, (Collider), (), (), ())
+  BOOST_DESCRIBE_CLASS(MeshCollider, (Collider), (model), (), ())
 };
 
 }  // namespace engine
