@@ -10,6 +10,7 @@
 #include "combat/player/PlayerPresenter.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/ManualClock.h"
 #include "platform/Paths.h"
@@ -103,6 +104,7 @@ json Driver::Dispatch(const std::string& verb, std::istringstream& args) {
   if (verb == "stick") return Stick(args);
   if (verb == "tap") return Tap(args);
   if (verb == "state") return StateReport(*game_);
+  if (verb == "ui") return Ui();
   if (verb == "shot") return Shot(args);
   if (verb == "background") return Background(args);
   if (verb == "pref") return Pref(args);
@@ -160,7 +162,26 @@ json Driver::Tap(std::istringstream& args) {
     TapAt(x, static_cast<float>(options_.height) - y);
     return Ok();
   }
-  throw CommandError("no visible widget named \"" + first + "\"");
+  for (const auto& widget : game_->Ctx().GetUi().Widgets())
+    if (widget.name == first && widget.tappable) {
+      const engine::Vec2 centre = widget.rect.Center();
+      TapAt(centre.x, centre.y);
+      return Ok();
+    }
+  throw CommandError("no visible widget named \"" + first + "\" takes a tap");
+}
+
+json Driver::Ui() {
+  json widgets = json::array();
+  const float height = static_cast<float>(options_.height);
+  for (const auto& widget : game_->Ctx().GetUi().Widgets())
+    // Rectangles as in a shot: x, y of the top left corner, width, height.
+    widgets.push_back(
+        {{"name", widget.name},
+         {"text", widget.text},
+         {"rect", {widget.rect.min.x, height - widget.rect.max.y, widget.rect.Width(), widget.rect.Height()}},
+         {"tappable", widget.tappable}});
+  return json{{"ok", true}, {"widgets", widgets}};
 }
 
 json Driver::Shot(std::istringstream& args) {

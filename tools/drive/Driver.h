@@ -41,6 +41,7 @@ class Driver {
   nlohmann::json Wait(std::istringstream& args);
   nlohmann::json Stick(std::istringstream& args);
   nlohmann::json Tap(std::istringstream& args);
+  nlohmann::json Ui();
   nlohmann::json Shot(std::istringstream& args);
   nlohmann::json Background(std::istringstream& args);
   nlohmann::json Pref(std::istringstream& args);
