@@ -17,7 +17,7 @@ using engine::Object;
 using engine::Vec3;
 
 // The run clip is made for this ground speed; MoveSpeed scales it for others.
-constexpr float kRunSpeed = 5;
+constexpr float kRunSpeed = 8;
 constexpr float kOnGround = 0.003f;
 
 // Where each sole is when a footstep names it.
@@ -47,7 +47,7 @@ TEST(HeroFigure, RunPlantsEachFootAndStepsWhenItLands) {
   float lowest[2] = {1, 1};
   Vec3 last[2];
   bool wasDown[2] = {false, false};
-  for (int i = 0; i < 192; ++i) {
+  for (int i = 0; i < 120; ++i) {
     figure.SetPosition({0, 0, kRunSpeed * dt * static_cast<float>(i)});
     animator.Update(i == 0 ? 0 : dt);
     for (int f = 0; f < 2; ++f) {
