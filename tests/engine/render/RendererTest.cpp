@@ -1,4 +1,6 @@
 #define STB_IMAGE_IMPLEMENTATION
+// Its SIMD paths need constant shifts that an unoptimised build cannot fold.
+#define STBI_NO_SIMD
 #define STB_IMAGE_STATIC
 #include <stb/stb_image.h>
 
