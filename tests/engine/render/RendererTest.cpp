@@ -1,5 +1,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
+#define STBI_ONLY_PNG
+#define STBI_NO_SIMD
 #include <stb/stb_image.h>
 
 #include <gtest/gtest.h>
