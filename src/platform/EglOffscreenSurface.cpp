@@ -98,8 +98,8 @@ EglOffscreenSurface::~EglOffscreenSurface() {
   eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   if (surface_) eglDestroySurface(display_, surface_);
   if (context_) eglDestroyContext(display_, context_);
-  // The display stays initialised for the life of the process: terminating it unloads the
-  // driver, and the next surface would load it all again.
+  // The display stays initialised: it is the process's one display, and terminating it would
+  // unload the driver and load it afresh for the next surface.
 }
 
 void EglOffscreenSurface::CreateBuffer() {
