@@ -73,16 +73,24 @@ void Rigidbody::OnDisable() {
 // Settings.
 
 void Rigidbody::ApplySettings() {
-  // Bullet wants a body out of the world while its kind or mass changes.
+  // Bullet wants a body out of the world while its kind changes.
   if (registered_) physics_->RemoveBody(*this);
   ApplyMass();
+  ApplyFreezing();
+  ApplyDrag();
+  ApplyMaterial();
+  if (registered_) physics_->AddBody(*this);
+}
+
+void Rigidbody::ApplyFreezing() {
   body_->setLinearFactor(btVector3(freezePositionX ? 0 : 1, 1, freezePositionZ ? 0 : 1));
   body_->setAngularFactor(
       btVector3(freezeRotationX ? 0 : 1, freezeRotationY ? 0 : 1, freezeRotationZ ? 0 : 1));
+}
+
+void Rigidbody::ApplyDrag() {
   // Drag is a rate per second: speed falls by e^-drag each second; Bullet keeps 1 - damping.
   body_->setDamping(1 - std::exp(-std::max(drag, 0.0f)), 1 - std::exp(-std::max(angularDrag, 0.0f)));
-  ApplyMaterial();
-  if (registered_) physics_->AddBody(*this);
 }
 
 void Rigidbody::ApplyMass() {
@@ -124,7 +132,7 @@ void Rigidbody::SetKinematic(bool value) {
 
 void Rigidbody::SetMass(float value) {
   mass = value;
-  ApplySettings();
+  ApplyMass();
 }
 
 void Rigidbody::SetUseGravity(bool value) {
@@ -133,7 +141,7 @@ void Rigidbody::SetUseGravity(bool value) {
 
 void Rigidbody::SetDrag(float value) {
   drag = value;
-  ApplySettings();
+  ApplyDrag();
 }
 
 void Rigidbody::SetFriction(float value) {
@@ -144,14 +152,14 @@ void Rigidbody::SetFriction(float value) {
 void Rigidbody::SetFreezePosition(bool x, bool z) {
   freezePositionX = x;
   freezePositionZ = z;
-  ApplySettings();
+  ApplyFreezing();
 }
 
 void Rigidbody::SetFreezeRotation(bool x, bool y, bool z) {
   freezeRotationX = x;
   freezeRotationY = y;
   freezeRotationZ = z;
-  ApplySettings();
+  ApplyFreezing();
 }
 
 void Rigidbody::SetCharacter(bool value) {

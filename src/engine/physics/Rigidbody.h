@@ -70,6 +70,8 @@ class Rigidbody : public Component {
 
   void ApplySettings();
   void ApplyMass();
+  void ApplyFreezing();
+  void ApplyDrag();
   void ApplyMaterial();
   void RebuildShape();
   void AddCollider(Collider& collider);

@@ -48,13 +48,14 @@ TEST_F(NavigationTest, PathsGoAroundObstacles) {
   EXPECT_LT(glm::distance(toWall.back(), Vec3(0, 0, 0)), 1.5f);
 }
 
-TEST_F(NavigationTest, AgentWalksAroundTheWallThroughAKnockBack) {
+TEST_F(NavigationTest, AgentFindsItsWayAgainAfterKnockBackAndDash) {
   engine::Rigidbody& hero = Walker("hero", kStart);
   auto& agent = hero.GetObject().Add<NavAgent>();
   agent.SetGraphName("island");
   agent.SetMaxSpeed(4);
   std::vector<Vec3> trail;
   float facing = 0;
+  int dashedAt = -1;
   for (int i = 0; i < 600 && !agent.HasArrived(); ++i) {
     agent.SetDestination(kGoal);  // as a chasing enemy would, every frame
     if (i == 60) {
@@ -62,6 +63,11 @@ TEST_F(NavigationTest, AgentWalksAroundTheWallThroughAKnockBack) {
       hero.SetVelocity({-6, 0, -4});
     }
     if (i == 75) agent.SetCanMove(true);
+    if (dashedAt < 0 && i > 75 && std::abs(hero.Position().x) > 1.5f) {
+      dashedAt = i;
+      // On its way to one end of the wall, it dashes through it: the old way is no use now.
+      hero.SetPosition({-3 * glm::sign(hero.Position().x), 0, 2});
+    }
     Run(kStep);
     trail.push_back(hero.Position());
     const Vec3 v(hero.Velocity().x, 0, hero.Velocity().z);
@@ -69,8 +75,9 @@ TEST_F(NavigationTest, AgentWalksAroundTheWallThroughAKnockBack) {
       facing = glm::dot(hero.Rotation() * engine::kForward, glm::normalize(v));
   }
   EXPECT_TRUE(agent.HasArrived());
+  ASSERT_GT(dashedAt, 0);
+  EXPECT_LT(static_cast<int>(trail.size()) - dashedAt, 90);  // straight on from the new place
   EXPECT_LT(glm::distance(hero.Position(), kGoal), agent.StoppingDistance() + 0.05f);
-  EXPECT_GT(Widest(trail), 5.2f);
   EXPECT_GT(facing, 0.95f);
 }
 
@@ -80,9 +87,14 @@ TEST_F(NavigationTest, AgentWithoutABodyWalksItsTransformOnTheGround) {
   auto& agent = walker.Add<NavAgent>();
   agent.SetGraphName("island");
   agent.SetDestination(kGoal);
-  Run(8);
+  std::vector<Vec3> trail;
+  for (int i = 0; i < 480; ++i) {
+    Run(kStep);
+    trail.push_back(walker.Position());
+  }
   EXPECT_TRUE(agent.HasArrived());
   EXPECT_LT(glm::distance(walker.Position(), kGoal), agent.StoppingDistance() + 0.15f);
+  EXPECT_GT(Widest(trail), 5.2f);  // round the wall's end
 }
 
 }  // namespace
