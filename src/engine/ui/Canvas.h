@@ -25,6 +25,8 @@ class Canvas : public Component {
   float pixelsPerUnit = 2;
 
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   bool IsScreen() const { return renderMode == RenderMode::ScreenSpace; }
   // True when no enabled canvas encloses this one.

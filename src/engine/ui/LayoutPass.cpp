@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/World.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -44,10 +44,10 @@ float ScaleStep(float scale) {
 
 }  // namespace
 
-UiFrame LayoutPass::Run(World& world) {
+UiFrame LayoutPass::Run(const std::vector<Canvas*>& canvases) {
   UiFrame frame;
-  for (Canvas* canvas : world.FindAll<Canvas>()) {
-    if (!canvas->IsRoot()) continue;
+  for (Canvas* canvas : canvases) {
+    if (!canvas->IsActiveAndEnabled() || !canvas->IsRoot()) continue;
     Object& root = canvas->GetObject();
     RectTransform* rt = root.Get<RectTransform>();
     if (!rt) continue;

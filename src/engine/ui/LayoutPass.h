@@ -1,21 +1,22 @@
 #pragma once
 #include "engine/ui/UiFrame.h"
 
+#include <vector>
+
 namespace engine {
-class World;
 class Object;
 }  // namespace engine
 
 namespace engine::ui {
 
-// Lays out every active canvas of the world, top down, and lists what they draw.
+// Lays out the enabled canvases, top down, and lists what they draw.
 // Order inside a parent: content fits first (labels that size to their text, groups that
 // size to their children), then the parent's layout group places its children, then each
 // child is fitted into the parent's rectangle.
 class LayoutPass {
  public:
   LayoutPass(Vec2 screenSize, Vec4 safeInsets) : screen_(screenSize), insets_(safeInsets) {}
-  UiFrame Run(World& world);
+  UiFrame Run(const std::vector<Canvas*>& canvases);
 
  private:
   void Fit(Object& object);
