@@ -55,7 +55,7 @@ void UiSystem::UpdateLayout() {
   std::erase_if(canvases_, [](const Handle<Canvas>& c) { return !c; });
   std::vector<Canvas*> canvases;
   for (const Handle<Canvas>& c : canvases_) canvases.push_back(c.Get());
-  frame_ = LayoutPass(screen_, insets_).Run(canvases);
+  frame_ = LayoutPass(screen_, insets_, camera_).Run(canvases);
 }
 
 void UiSystem::AddCanvas(Canvas& canvas) {
