@@ -1,8 +1,10 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/Context.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine::ui {
 
@@ -10,6 +12,14 @@ BRISKTOR_COMPONENT(Canvas);
 
 void Canvas::OnCreate() {
   if (!GetObject().Get<RectTransform>()) GetObject().Add<RectTransform>();
+}
+
+void Canvas::OnEnable() {
+  Ctx().GetUi().AddCanvas(*this);
+}
+
+void Canvas::OnDisable() {
+  Ctx().GetUi().RemoveCanvas(*this);
 }
 
 bool Canvas::IsRoot() const {

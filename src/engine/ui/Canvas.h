@@ -21,10 +21,13 @@ class Canvas : public Component {
   float referenceHeight = 1560;
   // For a canvas inside another canvas: draw as its own layer at `sortOrder`.
   bool overrideSorting = false;
-  // World canvases: pixels per canvas unit that text is drawn at.
+  // World canvases: pixels per canvas unit that text is drawn at, when no camera tells
+  // how big the canvas shows on screen.
   float pixelsPerUnit = 2;
 
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   bool IsScreen() const { return renderMode == RenderMode::ScreenSpace; }
   // True when no enabled canvas encloses this one.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/World.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -44,10 +44,10 @@ float ScaleStep(float scale) {
 
 }  // namespace
 
-UiFrame LayoutPass::Run(World& world) {
+UiFrame LayoutPass::Run(const std::vector<Canvas*>& canvases) {
   UiFrame frame;
-  for (Canvas* canvas : world.FindAll<Canvas>()) {
-    if (!canvas->IsRoot()) continue;
+  for (Canvas* canvas : canvases) {
+    if (!canvas->IsActiveAndEnabled() || !canvas->IsRoot()) continue;
     Object& root = canvas->GetObject();
     RectTransform* rt = root.Get<RectTransform>();
     if (!rt) continue;
@@ -65,7 +65,7 @@ UiFrame LayoutPass::Run(World& world) {
     layer.fromWorld = glm::inverse(layer.toWorld);
     layer.cameraMask = layer.world ? 1u << root.Layer() : ~0u;
     layer.sortOrder = canvas->sortOrder;
-    layer.pixelsPerUnit = layer.world ? canvas->pixelsPerUnit : canvas->ScaleFactor();
+    layer.pixelsPerUnit = layer.world ? WorldPixelsPerUnit(*canvas, layer.toWorld) : canvas->ScaleFactor();
     frame.layers.push_back(std::move(layer));
     Gather(root, frame, frame.layers.size() - 1, 1, true, -1);
   }
@@ -74,6 +74,17 @@ UiFrame LayoutPass::Run(World& world) {
     return a.sortOrder < b.sortOrder;
   });
   return frame;
+}
+
+float LayoutPass::WorldPixelsPerUnit(const Canvas& canvas, const Mat4& toWorld) const {
+  if (!camera_) return canvas.pixelsPerUnit;
+  // How many screen pixels one canvas unit spans where the canvas stands.
+  const Mat4 toClip = camera_() * toWorld;
+  const Vec4 a = toClip * Vec4(0, 0, 0, 1);
+  const Vec4 b = toClip * Vec4(1, 0, 0, 1);
+  if (a.w <= 0 || b.w <= 0) return canvas.pixelsPerUnit;
+  const float pixels = glm::length((Vec2(b) / b.w - Vec2(a) / a.w) * 0.5f * screen_);
+  return pixels > 0 ? std::clamp(ScaleStep(pixels), 1 / 16.0f, 16.0f) : canvas.pixelsPerUnit;
 }
 
 void LayoutPass::Fit(Object& object) {

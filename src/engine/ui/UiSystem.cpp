@@ -52,7 +52,18 @@ void UiSystem::Layout() {
 }
 
 void UiSystem::UpdateLayout() {
-  frame_ = LayoutPass(screen_, insets_).Run(context_.GetWorld());
+  std::erase_if(canvases_, [](const Handle<Canvas>& c) { return !c; });
+  std::vector<Canvas*> canvases;
+  for (const Handle<Canvas>& c : canvases_) canvases.push_back(c.Get());
+  frame_ = LayoutPass(screen_, insets_, camera_).Run(canvases);
+}
+
+void UiSystem::AddCanvas(Canvas& canvas) {
+  canvases_.emplace_back(&canvas);
+}
+
+void UiSystem::RemoveCanvas(Canvas& canvas) {
+  std::erase_if(canvases_, [&](const Handle<Canvas>& c) { return !c || c.Get() == &canvas; });
 }
 
 Theme& UiSystem::GetTheme() {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/ui/Rect.h"
@@ -17,6 +18,7 @@ class Object;
 struct Image;
 
 namespace ui {
+class Canvas;
 class Theme;
 class FontLibrary;
 class GlyphCache;
@@ -90,6 +92,11 @@ class UiSystem {
   const ui::UiFrame& Frame() const { return frame_; }
 
  private:
+  friend class ui::Canvas;
+  // Canvases tell the UI when they come and go, so layout never searches the world.
+  void AddCanvas(ui::Canvas& canvas);
+  void RemoveCanvas(ui::Canvas& canvas);
+
   struct Hit {
     Object* object = nullptr;
     float distance = 0;
@@ -111,6 +118,7 @@ class UiSystem {
   bool themeLoaded_ = false;
   bool atlasFull_ = false;
   bool pointerOverUi_ = false;
+  std::vector<Handle<ui::Canvas>> canvases_;
   ui::UiFrame frame_;
   DrawList2D drawList_;
 };
