@@ -14,6 +14,8 @@
 #include "engine/Context.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Timer.h"
 #include "foundation/sound/SEPlayer.h"
 #include "foundation/vibration/VibrateHelper.h"
 #include "platform/Crypto.h"
@@ -284,6 +286,20 @@ void GameHelper::PlayClickSoundAndVibration() {
 void GameHelper::PlayClickErrorSoundAndVibration() {
   SEPlayer::Instance()->PlayOneShot(SEPlayer::SoundEffectType::ClickError);
   VibrateHelper::Vibrate();
+}
+
+void GameHelper::StartContinuityVibration(float delaySeconds, float periodSeconds) {
+  StopContinuityVibration();
+  const std::string startedAt = fmt::format("{}", Ctx().GetClock().Time());
+  vibrationDisposableDict_[startedAt] =
+      engine::Every(periodSeconds).FirstAfter(delaySeconds).BoundTo(*this).Do([] {
+        VibrateHelper::WeakVibrate();
+      });
+}
+
+void GameHelper::StopContinuityVibration() {
+  for (auto& [startedAt, timer] : vibrationDisposableDict_) timer.Cancel();
+  vibrationDisposableDict_.clear();
 }
 
 engine::Random& GameHelper::random() {

@@ -1,9 +1,13 @@
 #pragma once
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/time/TimerHandle.h"
+#include "foundation/SingletonMono.h"
 
 namespace engine {
 class Random;
@@ -11,9 +15,12 @@ class Random;
 
 // The storage toolbox every manager uses: the key scheme of the preference store, values read
 // and written through the encrypted form, per-day counters and the login-day count; beside it
-// the progress context of analytics events, click feedback and the run's random source.
-class GameHelper {
+// the progress context of analytics events, click feedback and the run's random source. Its one
+// instance keeps the running continuous vibrations.
+class GameHelper : public SingletonMono<GameHelper> {
  public:
+  static constexpr const char* kFullTypeName = "Game.Helper.GameHelper";
+
   static constexpr const char* STORAGE_KEY_PREFIX = "QK.VW.";
   // The owner codes of the key scheme: stored keys are STORAGE_KEY_PREFIX + owner + key code.
   struct StoragePathKey {
@@ -88,8 +95,17 @@ class GameHelper {
   static void PlayClickSoundAndVibration();
   static void PlayClickErrorSoundAndVibration();
 
+  // A weak vibration after delaySeconds and then every periodSeconds of game time, in place of
+  // any running one, until stopped or the helper goes away.
+  void StartContinuityVibration(float delaySeconds, float periodSeconds);
+  void StopContinuityVibration();
+
   // The run's random source (seeded, so a replay gives the same game).
   static engine::Random& random();
   // Uniform between b (included) and a.
   static float RandomFloat(float a, float b);
+
+ private:
+  // By the game time the vibration started at.
+  std::map<std::string, engine::TimerHandle> vibrationDisposableDict_;
 };
