@@ -15,6 +15,9 @@ Game::~Game() = default;
 void Game::Launch() {
   launched_ = true;
   context_->GetAssets().LoadScene(GameConstant::Scene::kSplashScene);
+  // As a phone does, the device reports one resume once the app has started; the splash scene
+  // has just made the lifecycle object that hears it.
+  context_->Resume();
 }
 
 void Game::Frame(float realDt) {

@@ -12,9 +12,11 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/OperatorSettings.h"
 #include "platform/Paths.h"
 #include "platform/SdlWindow.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "platform/StorageKey.h"
 #include "platform/SystemClock.h"
 
 namespace {
@@ -44,6 +46,8 @@ int Run(const app::LaunchOptions& options) {
   device.clock = &clock;
   device.preferences = &preferences;
   device.surface = &window;
+  device.storageKey = platform::StorageKey::Resolve(
+      paths.profileDir, platform::OperatorSettings::Load(paths.settingsFile).storageKey);
   engine::ContextOptions engineOptions;
   engineOptions.seed = options.seed ? options.seed : static_cast<uint64_t>(clock.UtcMillis());
   engineOptions.screenWidth = window.PixelWidth();

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace platform {
 
@@ -17,6 +18,8 @@ struct Platform {
   GlSurface* surface = nullptr;
   // Screen, CPU, languages and network of the device.
   const DeviceFacts* facts = nullptr;
+  // The 32-byte key of encrypted stored values (StorageKey); empty: values are stored plain.
+  std::string storageKey;
 };
 
 }  // namespace platform

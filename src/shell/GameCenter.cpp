@@ -8,7 +8,10 @@
 #include "engine/scene/World.h"
 #include "foundation/ExceptionHelper.h"
 #include "foundation/TimeManager.h"
+#include "progression/quest/QuestsManager.h"
 #include "shell/hud/UIManager.h"
+#include "shell/package/PackageManager.h"
+#include "world/construction/ConstructionManager.h"
 
 namespace {
 
@@ -38,8 +41,11 @@ void RunStep(const std::function<void()>& step) {
 
 GameCenter::GameCenter()
     : creatureManager_(std::make_unique<CreatureManager>()),
+      packageManager_(std::make_unique<PackageManager>()),
       timeManager_(std::make_unique<TimeManager>()),
-      uiManager_(std::make_unique<UIManager>()) {}
+      uiManager_(std::make_unique<UIManager>()),
+      constructionManager_(std::make_unique<ConstructionManager>()),
+      questsManager_(std::make_unique<QuestsManager>()) {}
 
 GameCenter::~GameCenter() = default;
 
@@ -78,6 +84,7 @@ void GameCenter::Load() {
   }
   state.isAwaked = true;
   RunStep([this] { creatureManager_->Awake(); });
+  RunStep([this] { packageManager_->Awake(); });
 }
 
 void GameCenter::Init() {
@@ -87,6 +94,7 @@ void GameCenter::Init() {
 }
 
 void GameCenter::Save() {
+  RunStep([this] { packageManager_->Save(); });
   RunStep([this] { creatureManager_->Save(); });
 }
 

@@ -4,8 +4,11 @@
 #include "engine/scene/Component.h"
 
 class CreatureManager;
+class PackageManager;
 class TimeManager;
 class UIManager;
+class ConstructionManager;
+class QuestsManager;
 
 // The root of play: owns the game managers, loads their saved state in a fixed order when it
 // is created, saves them when the app goes to the background, and refreshes the time scale.
@@ -25,8 +28,11 @@ class GameCenter : public engine::Component {
   void Save();
 
   CreatureManager& GetCreatureManager() const { return *creatureManager_; }
+  PackageManager& GetPackageManager() const { return *packageManager_; }
   TimeManager& GetTimeManager() const { return *timeManager_; }
   UIManager& GetUIManager() const { return *uiManager_; }
+  ConstructionManager& GetConstructionManager() const { return *constructionManager_; }
+  QuestsManager& GetQuestsManager() const { return *questsManager_; }
 
   void OnCreate() override;
   void OnUpdate(float dt) override;
@@ -37,6 +43,9 @@ class GameCenter : public engine::Component {
 
   // Creation order of the managers.
   std::unique_ptr<CreatureManager> creatureManager_;
+  std::unique_ptr<PackageManager> packageManager_;
   std::unique_ptr<TimeManager> timeManager_;
   std::unique_ptr<UIManager> uiManager_;
+  std::unique_ptr<ConstructionManager> constructionManager_;
+  std::unique_ptr<QuestsManager> questsManager_;
 };

@@ -13,9 +13,13 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/ManualClock.h"
+#include "platform/OperatorSettings.h"
 #include "platform/Paths.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "platform/StorageKey.h"
 #include "shell/GameCenter.h"
+#include "shell/helper/GameHelper.h"
+#include "shell/package/PackageManager.h"
 
 namespace drive {
 
@@ -63,6 +67,8 @@ Driver::Driver(app::LaunchOptions options) : options_(std::move(options)) {
   device.clock = clock_.get();
   device.preferences = preferences_.get();
   device.surface = surface_.get();
+  device.storageKey = platform::StorageKey::Resolve(
+      paths.profileDir, platform::OperatorSettings::Load(paths.settingsFile).storageKey);
   engine::ContextOptions engineOptions;
   engineOptions.seed = options_.seed;
   engineOptions.screenWidth = options_.width;
@@ -109,6 +115,7 @@ json Driver::Dispatch(const std::string& verb, std::istringstream& args) {
   if (verb == "background") return Background(args);
   if (verb == "pref") return Pref(args);
   if (verb == "teleport") return Teleport(args);
+  if (verb == "give") return Give(args);
   if (verb == "quit") {
     game_->Quit();
     finished_ = true;
@@ -217,10 +224,15 @@ json Driver::Pref(std::istringstream& args) {
     return Ok();
   }
   json answer{{"ok", true}, {"key", key}};
+  // A slot of another type reads as the fallback, so two fallbacks tell the slot's type.
   if (!preferences_->Has(key))
     answer["value"] = nullptr;
+  else if (preferences_->GetInt(key, 0) == preferences_->GetInt(key, 1))
+    answer["value"] = preferences_->GetInt(key);
+  else if (preferences_->GetFloat(key, 0) == preferences_->GetFloat(key, 1))
+    answer["value"] = preferences_->GetFloat(key);
   else
-    answer["value"] = preferences_->GetString(key);
+    answer["value"] = GameHelper::GetPlayerPrefForString(key);
   return answer;
 }
 
@@ -232,6 +244,17 @@ json Driver::Teleport(std::istringstream& args) {
       GameCenter::IsNotNull() ? GameCenter::Instance()->GetCreatureManager().Player() : nullptr;
   if (!player) throw CommandError("there is no player yet");
   player->Teleport({x, y, z});
+  RunFrames(1);
+  return Ok();
+}
+
+json Driver::Give(std::istringstream& args) {
+  const std::string name = Read<std::string>(args, "a goods name");
+  const int count = Read<int>(args, "a count");
+  const std::optional<GoodsType> type = GoodsTypeFromName(name);
+  if (!type) throw CommandError("no goods named \"" + name + "\"");
+  if (!GameCenter::IsNotNull()) throw CommandError("the game has not started yet");
+  GameCenter::Instance()->GetPackageManager().AddGoods(*type, count);
   RunFrames(1);
   return Ok();
 }

@@ -46,6 +46,7 @@ class Driver {
   nlohmann::json Background(std::istringstream& args);
   nlohmann::json Pref(std::istringstream& args);
   nlohmann::json Teleport(std::istringstream& args);
+  nlohmann::json Give(std::istringstream& args);
   void TapAt(float x, float y);
 
   app::LaunchOptions options_;

@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
 #include "shell/GameCenter.h"
+#include "shell/package/PackageManager.h"
 
 namespace drive {
 
@@ -26,6 +27,14 @@ json Player() {
   return json{{"position", Vector(player->GetObject().Position())}};
 }
 
+json Goods() {
+  json goods = json::object();
+  if (!GameCenter::IsNotNull()) return goods;
+  for (const auto& [type, count] : GameCenter::Instance()->GetPackageManager().GoodsDict())
+    goods[std::string(GoodsTypeName(type))] = count;
+  return goods;
+}
+
 }  // namespace
 
 json StateReport(app::Game& game) {
@@ -35,7 +44,7 @@ json StateReport(app::Game& game) {
       {"scene", context.GetWorld().ActiveScene().Name()},
       {"time", context.GetClock().Time()},
       {"player", Player()},
-      {"goods", json::object()},
+      {"goods", Goods()},
       {"quest", nullptr},
       {"dialogs", json::array()},
       {"enemies", json::array()},

@@ -8,6 +8,8 @@
 #include "engine/time/Clock.h"
 #include "shell/GameConstant.h"
 #include "shell/camera/CameraHelper.h"
+#include "shell/data/PlayerModel.h"
+#include "shell/data/SOCenter.h"
 
 BRISKTOR_COMPONENT(PlayerPresenter);
 
@@ -20,7 +22,14 @@ void PlayerPresenter::OnCreate() {
   body_ = GetObject().Get<engine::Rigidbody>();
 }
 
-void PlayerPresenter::Init() {}
+PlayerPresenter::PlayerPresenter() = default;
+PlayerPresenter::~PlayerPresenter() = default;
+
+void PlayerPresenter::Init() {
+  using Career = GameConstant::CareerType;
+  if (const PlayerSO* record = SOCenter::Instance().CreatureSOCenter().GetPlayerMetaModel(Career::None, 1))
+    model_ = std::make_unique<PlayerModel>(*record, GameConstant::Camp::Ally, Career::None, nullptr);
+}
 
 float PlayerPresenter::MovementSpeed() const {
   return movementSpeedWithoutCombat;

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "combat/player/PlayerJoystick.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -9,10 +11,15 @@ class Animator;
 class Rigidbody;
 }  // namespace engine
 
+class PlayerModel;
+
 // The one creature the user controls. Each frame runs its steps in a fixed order; each step
 // lives with its own concern (the joystick in PlayerJoystick).
 class PlayerPresenter : public engine::Component {
  public:
+  PlayerPresenter();
+  ~PlayerPresenter() override;
+
   // Called once by the creature manager right after the player is placed.
   void Init();
   // Moves the character there at once and remembers when.
@@ -24,6 +31,8 @@ class PlayerPresenter : public engine::Component {
   // True while the character must stand still: the camera is away from it.
   bool CantMove() const;
   engine::Object* RotationObj() const;
+  // The player's stats in force; none before Init or when the data has no record for it.
+  const PlayerModel* Model() const { return model_.get(); }
 
   void OnCreate() override;
   void OnUpdate(float dt) override;
@@ -45,6 +54,7 @@ class PlayerPresenter : public engine::Component {
   engine::Vec2 input_{0};
   bool isMoving_ = false;
   float latestTeleportTime_ = -1;
+  std::unique_ptr<PlayerModel> model_;
 
   BOOST_DESCRIBE_CLASS(PlayerPresenter, (engine::Component), (), (),
                        (rotationObj, foot1, foot2, animator, movementSpeedWithoutCombat))

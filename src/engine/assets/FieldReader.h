@@ -1,6 +1,7 @@
 #pragma once
 #include <boost/describe.hpp>
 #include <boost/mp11/algorithm.hpp>
+#include <charconv>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 #include "engine/assets/ContentError.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/OrderedMap.h"
 
 namespace engine {
 
@@ -54,6 +56,10 @@ struct IsStringMap : std::false_type {};
 template <class T>
 struct IsStringMap<std::map<std::string, T>> : std::true_type {};
 template <class T>
+struct IsOrderedMap : std::false_type {};
+template <class K, class V>
+struct IsOrderedMap<OrderedMap<K, V>> : std::true_type {};
+template <class T>
 struct IsHandle : std::false_type {};
 template <class T>
 struct IsHandle<Handle<T>> : std::true_type {};
@@ -70,6 +76,38 @@ glm::vec<N, float> VectorOf(const Json& j, const FieldContext& at) {
   if (!j.is_array() || j.size() != N) at.Fail("expected an array of " + std::to_string(N) + " numbers");
   for (int i = 0; i < N; ++i) v[i] = Number(j[static_cast<size_t>(i)], at.Child(static_cast<size_t>(i)));
   return v;
+}
+
+// The member of a described enum with this name.
+template <class E>
+E EnumFromName(const std::string& name, const FieldContext& at) {
+  E value{};
+  bool found = false;
+  boost::mp11::mp_for_each<boost::describe::describe_enumerators<E>>([&](auto D) {
+    if (!found && name == D.name) {
+      value = D.value;
+      found = true;
+    }
+  });
+  if (!found) at.Fail("unknown name \"" + name + "\"");
+  return value;
+}
+
+// A JSON member name read as a map key: the text itself, a whole number, or an enum member.
+template <class K>
+K KeyFrom(const std::string& name, const FieldContext& at) {
+  if constexpr (std::is_same_v<K, std::string>) {
+    return name;
+  } else if constexpr (std::is_enum_v<K> && boost::describe::has_describe_enumerators<K>::value) {
+    return EnumFromName<K>(name, at);
+  } else if constexpr (std::is_integral_v<K>) {
+    K key{};
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), key);
+    if (error != std::errc() || end != name.data() + name.size()) at.Fail("expected a whole number as key");
+    return key;
+  } else {
+    static_assert(sizeof(K) == 0, "this key type cannot be read from content");
+  }
 }
 
 Object* ResolveObject(const Json& j, const FieldContext& at);
@@ -105,15 +143,7 @@ void ReadField(T& out, const Json& j, const FieldContext& at) {
     out = j.get<bool>();
   } else if constexpr (std::is_enum_v<T> && boost::describe::has_describe_enumerators<T>::value) {
     if (!j.is_string()) at.Fail("expected a name");
-    const std::string name = j.get<std::string>();
-    bool found = false;
-    boost::mp11::mp_for_each<boost::describe::describe_enumerators<T>>([&](auto D) {
-      if (!found && name == D.name) {
-        out = D.value;
-        found = true;
-      }
-    });
-    if (!found) at.Fail("unknown name \"" + name + "\"");
+    out = EnumFromName<T>(j.get<std::string>(), at);
   } else if constexpr (std::is_integral_v<T>) {
     if (!j.is_number_integer()) at.Fail("expected a whole number");
     out = j.get<T>();
@@ -144,6 +174,14 @@ void ReadField(T& out, const Json& j, const FieldContext& at) {
     if (!j.is_object()) at.Fail("expected an object");
     out.clear();
     for (auto it = j.begin(); it != j.end(); ++it) ReadField(out[it.key()], it.value(), at.Child(it.key()));
+  } else if constexpr (IsOrderedMap<T>::value) {
+    if (!j.is_object()) at.Fail("expected an object");
+    out.Clear();
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      const FieldContext entry = at.Child(it.key());
+      using Key = std::decay_t<decltype(out.begin()->first)>;
+      ReadField(out[KeyFrom<Key>(it.key(), entry)], it.value(), entry);
+    }
   } else if constexpr (IsHandle<T>::value) {
     if (!j.is_string()) at.Fail("expected a path to an object");
     if (!at.deferred) at.Fail("object references are not allowed here");

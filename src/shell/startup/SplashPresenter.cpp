@@ -8,6 +8,7 @@
 #include "platform/DeviceClock.h"
 #include "shell/GameCenter.h"
 #include "shell/GameConstant.h"
+#include "shell/lifecycle/AppStatusPresenter.h"
 
 BRISKTOR_COMPONENT(SplashPresenter);
 
@@ -19,6 +20,8 @@ constexpr int64_t kMinimumSplashMillis = 1500;
 void SplashPresenter::OnCreate() {
   const platform::DeviceClock* clock = Ctx().Device().clock;
   awakeTime_ = clock ? clock->UtcMillis() : 0;
+  // From here on pause, resume, focus and quit reach the game.
+  AppStatusPresenter::Instance();
 }
 
 void SplashPresenter::OnStart() {

@@ -1,0 +1,5 @@
+#include "combat/CreatureContainer.h"
+
+#include "engine/assets/ComponentRegistry.h"
+
+BRISKTOR_COMPONENT(CreatureContainer);

@@ -1,0 +1,5 @@
+#include "combat/hat/HatContainer.h"
+
+#include "engine/assets/ComponentRegistry.h"
+
+BRISKTOR_COMPONENT(HatContainer);

@@ -1,0 +1,6 @@
+#pragma once
+#include <boost/describe/class.hpp>
+
+// The waves of the endless trial.
+struct EndlessTrailMetaModel {};
+BOOST_DESCRIBE_STRUCT(EndlessTrailMetaModel, (), ())

@@ -1,0 +1,3 @@
+#include "foundation/sound/SEPlayer.h"
+
+void SEPlayer::PlayOneShot(SoundEffectType) {}

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// The main-line quest chain: the table's quest ids, the finished ones and the quest stack whose
+// top is the current quest.
+class QuestsManager {
+ public:
+  // One quest on the stack: a row of the quest table, or a generated sub-quest.
+  struct QuestItemModel {
+    std::string QuestID;
+    bool IsMainQuest = false;
+  };
+
+  // The quest on top of the stack; none before the first judgement and after the last quest.
+  const QuestItemModel* CurrentQuestItemModel() const {
+    return questStack_.empty() ? nullptr : &questStack_.back();
+  }
+  int CurrentFinishedQuestCount() const { return static_cast<int>(finishedQuestIDs_.size()); }
+  int TotalQuestCount() const { return static_cast<int>(allQuestIDs_.size()); }
+
+  // Set for good once quest "7", the end of the tutorial, is finished.
+  bool earlyAccessFinished = false;
+
+ private:
+  std::vector<std::string> allQuestIDs_;
+  std::vector<std::string> finishedQuestIDs_;
+  std::vector<QuestItemModel> questStack_;
+};

@@ -1,0 +1,5 @@
+#include "shell/effects/ParticleContainer.h"
+
+#include "engine/assets/ComponentRegistry.h"
+
+BRISKTOR_COMPONENT(ParticleContainer);

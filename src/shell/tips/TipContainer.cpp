@@ -1,0 +1,5 @@
+#include "shell/tips/TipContainer.h"
+
+#include "engine/assets/ComponentRegistry.h"
+
+BRISKTOR_COMPONENT(TipContainer);

@@ -1,0 +1,5 @@
+#include "world/loot/LootsContainer.h"
+
+#include "engine/assets/ComponentRegistry.h"
+
+BRISKTOR_COMPONENT(LootsContainer);

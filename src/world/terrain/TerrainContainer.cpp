@@ -1,0 +1,5 @@
+#include "world/terrain/TerrainContainer.h"
+
+#include "engine/assets/ComponentRegistry.h"
+
+BRISKTOR_COMPONENT(TerrainContainer);
