@@ -4,7 +4,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/SceneLoad.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/scene/World.h"
+#include "engine/time/Tween.h"
+#include "engine/ui/Slider.h"
 #include "platform/DeviceClock.h"
 #include "shell/GameCenter.h"
 #include "shell/GameConstant.h"
@@ -26,6 +29,16 @@ void SplashPresenter::OnCreate() {
 
 void SplashPresenter::OnStart() {
   StartGame();
+  // The bar is for the eye only: it neither waits for nor shows the chain.
+  engine::ui::Slider* bar = progressBar.Get();
+  if (!bar) return;
+  bar->SetValue(0);
+  engine::To([bar = progressBar] { return bar ? bar->value : 1.f; },
+             [bar = progressBar](float v) {
+               if (bar) bar->SetValue(v);
+             },
+             1.f, 2.f)
+      .BoundTo(*this);
 }
 
 void SplashPresenter::StartGame() {
@@ -46,6 +59,8 @@ void SplashPresenter::OnUpdate(float) {
   switch (step_) {
     case Step::Loading:
       if (load_->Progress() >= 0.9f) {
+        // The world scene brings its own listener.
+        if (engine::AudioListener* listener = splashAudioListener.Get()) listener->SetEnabled(false);
         load_->allowSceneActivation = true;
         step_ = Step::Activating;
       }
