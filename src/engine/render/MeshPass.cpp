@@ -173,13 +173,9 @@ Vec4 Rgb(Vec3 color, float w) {
 
 MeshPass::MeshPass()
     : outline_(std::make_unique<GlProgram>("outline", kOutlineVertex, kOutlineFragment)),
-      depth_(std::make_unique<GlProgram>("shadow caster", kDepthVertex, kDepthFragment)) {
-  glGenBuffers(1, &instanceBuffer_);
-}
+      depth_(std::make_unique<GlProgram>("shadow caster", kDepthVertex, kDepthFragment)) {}
 
-MeshPass::~MeshPass() {
-  glDeleteBuffers(1, &instanceBuffer_);
-}
+MeshPass::~MeshPass() {}
 
 void MeshPass::Gather(const std::vector<MeshRenderer*>& members, MeshCache& cache) {
   items_.clear();
@@ -262,17 +258,7 @@ void MeshPass::BuildRuns(Pick pick, const ViewSetup& view, const Frustum* sunFru
     ++runs_.back().count;
     staging_.push_back(item.instance);
   }
-  Upload();
-}
-
-void MeshPass::Upload() {
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  const size_t bytes = staging_.size() * sizeof(MeshInstance);
-  if (bytes > instanceCapacity_) {
-    instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
-  }
-  if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), staging_.data());
+  instances_.Fill(staging_.data(), staging_.size() * sizeof(MeshInstance));
 }
 
 template <class Switch>
@@ -286,7 +272,7 @@ void MeshPass::DrawRuns(bool outlines, FrameStats& stats, Switch&& onLook) {
       center = onLook(run.look).Location("uMeshCenter");
     }
     glBindVertexArray(run.mesh->vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, instances_.Id());
     BindMeshInstanceAttributes(run.first * sizeof(MeshInstance));
     if (center >= 0) glUniform3fv(center, 1, &run.mesh->bounds.center.x);
     glDrawElementsInstanced(GL_TRIANGLES, run.mesh->indexCount, GL_UNSIGNED_INT, nullptr, run.count);

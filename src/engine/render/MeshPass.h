@@ -6,6 +6,7 @@
 #include "engine/render/FrameStats.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/StreamBuffer.h"
 #include "engine/render/VertexLayout.h"
 #include "engine/render/ViewSetup.h"
 
@@ -66,7 +67,6 @@ class MeshPass {
   void Add(const GpuMesh& mesh, const Mat4& model, const MeshRenderer& settings, uint32_t layerBit);
   void BuildRuns(Pick pick, const ViewSetup& view, const Frustum* sunFrustum,
                  const ShadowReceivers* receivers);
-  void Upload();
   // `onLook` readies and returns the program for a look whenever the look changes.
   template <class Switch>
   void DrawRuns(bool outlines, FrameStats& stats, Switch&& onLook);
@@ -76,8 +76,7 @@ class MeshPass {
   std::unique_ptr<GlProgram> lit_[3][2];  // by look, then shadowed
   std::unique_ptr<GlProgram> outline_;
   std::unique_ptr<GlProgram> depth_;
-  GLuint instanceBuffer_ = 0;
-  size_t instanceCapacity_ = 0;
+  StreamBuffer instances_{GL_ARRAY_BUFFER};
 
   std::vector<Item> items_;
   std::vector<std::pair<float, uint32_t>> visible_;

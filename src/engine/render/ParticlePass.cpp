@@ -124,7 +124,6 @@ ParticlePass::ParticlePass()
   glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof quad, quad);
   glBufferSubData(GL_ARRAY_BUFFER, sizeof quad, static_cast<GLsizeiptr>(shard.size() * sizeof(float)),
                   shard.data());
-  glGenBuffers(1, &instanceBuffer_);
 
   glGenVertexArrays(1, &quadArray_);
   glBindVertexArray(quadArray_);
@@ -143,7 +142,6 @@ ParticlePass::~ParticlePass() {
   glDeleteVertexArrays(1, &quadArray_);
   glDeleteVertexArrays(1, &shardArray_);
   glDeleteBuffers(1, &shapeBuffer_);
-  glDeleteBuffers(1, &instanceBuffer_);
 }
 
 void ParticlePass::Gather(const std::vector<ParticleSystem*>& members) {
@@ -180,18 +178,12 @@ size_t ParticlePass::Collect(const std::vector<Item>& items, const ViewSetup& vi
   if (sortFarToNear) std::sort(order_.begin(), order_.end());
   staging_.clear();
   for (const auto& [key, index] : order_) staging_.push_back(items[index].instance);
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  const size_t bytes = staging_.size() * sizeof(Instance);
-  if (bytes > instanceCapacity_) {
-    instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
-  }
-  if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), staging_.data());
+  instances_.Fill(staging_.data(), staging_.size() * sizeof(Instance));
   return staging_.size();
 }
 
 void ParticlePass::BindInstances(GLuint firstSlot) {
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, instances_.Id());
   for (GLuint i = 0; i < 3; ++i) {
     glEnableVertexAttribArray(firstSlot + i);
     glVertexAttribPointer(firstSlot + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), Offset(i * sizeof(Vec4)));

@@ -4,6 +4,7 @@
 
 #include "engine/render/FrameStats.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/StreamBuffer.h"
 #include "engine/render/ViewSetup.h"
 
 namespace engine {
@@ -42,8 +43,7 @@ class ParticlePass {
   GLuint quadArray_ = 0;
   GLuint shardArray_ = 0;
   GLuint shapeBuffer_ = 0;
-  GLuint instanceBuffer_ = 0;
-  size_t instanceCapacity_ = 0;
+  StreamBuffer instances_{GL_ARRAY_BUFFER};
   std::vector<Item> puffs_;
   std::vector<Item> shards_;
   std::vector<std::pair<float, uint32_t>> order_;

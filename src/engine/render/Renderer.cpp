@@ -64,6 +64,18 @@ void SliceBounds(const ViewSetup& view, float distance, const Mat4& space, Vec3&
     }
 }
 
+Sunlight SunlightOf(const Light& light, Vec3 towardSun) {
+  Sunlight sun;
+  sun.towardSun = towardSun;
+  sun.color = light.color * light.intensity;
+  sun.skyAmbient = light.skyAmbient;
+  sun.groundAmbient = light.groundAmbient;
+  sun.shadowStrength = light.shadowStrength;
+  sun.shadowDistance = light.shadowDistance;
+  sun.shadows = light.shadows;
+  return sun;
+}
+
 }  // namespace
 
 Renderer::Renderer(Context& context) : context_(context) {
@@ -78,6 +90,8 @@ Renderer::Renderer(Context& context) : context_(context) {
   composite_ = std::make_unique<RenderTarget>();
   shadowMap_ = std::make_unique<ShadowMap>();
   icons_ = std::make_unique<IconPainter>();
+  // With no Light in the world: its defaults, from the upper left behind the camera.
+  fallbackSun_ = SunlightOf(Light(), glm::normalize(Vec3(-0.5f, 0.78f, -0.42f)));
   // What was enabled before the renderer existed; from now on members enroll themselves.
   World& world = context_.GetWorld();
   for (Camera* c : world.FindAll<Camera>()) rosters_.cameras.Add(*c);
@@ -104,18 +118,8 @@ DriverFacts Renderer::GlFacts() const {
 }
 
 Sunlight Renderer::FindSun() const {
-  Sunlight sun;
-  const Light* light = rosters_.lights.Items().empty() ? nullptr : rosters_.lights.Items().front();
-  const Light fallback;
-  const Light& source = light ? *light : fallback;
-  sun.towardSun = light ? -light->Direction() : glm::normalize(Vec3(-0.5f, 0.78f, -0.42f));
-  sun.color = source.color * source.intensity;
-  sun.skyAmbient = source.skyAmbient;
-  sun.groundAmbient = source.groundAmbient;
-  sun.shadowStrength = source.shadowStrength;
-  sun.shadowDistance = source.shadowDistance;
-  sun.shadows = source.shadows;
-  return sun;
+  const std::vector<Light*>& lights = rosters_.lights.Items();
+  return lights.empty() ? fallbackSun_ : SunlightOf(*lights.front(), -lights.front()->Direction());
 }
 
 ViewSetup Renderer::MakeView(const Camera& camera, float aspect, const Sunlight& sun) const {

@@ -81,6 +81,7 @@ class Renderer {
   Quality quality_ = Quality::Medium;
   float renderScale_ = 1;
   FrameStats stats_;
+  Sunlight fallbackSun_;
   std::unique_ptr<MeshCache> meshes_;
   std::unique_ptr<MeshPass> meshPass_;
   std::unique_ptr<SkyPass> sky_;

@@ -43,11 +43,9 @@ const void* Offset(size_t bytes) {
 
 UiPass::UiPass() : program_(std::make_unique<GlProgram>("ui", kVertex, kFragment)) {
   glGenVertexArrays(1, &vertexArray_);
-  glGenBuffers(1, &vertexBuffer_);
-  glGenBuffers(1, &indexBuffer_);
   glBindVertexArray(vertexArray_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_.Id());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.Id());
   constexpr GLsizei stride = sizeof(DrawList2D::Vertex);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(DrawList2D::Vertex, position)));
@@ -60,19 +58,13 @@ UiPass::UiPass() : program_(std::make_unique<GlProgram>("ui", kVertex, kFragment
 
 UiPass::~UiPass() {
   glDeleteVertexArrays(1, &vertexArray_);
-  glDeleteBuffers(1, &vertexBuffer_);
-  glDeleteBuffers(1, &indexBuffer_);
 }
 
 void UiPass::Upload(const DrawList2D& list, uint64_t frame) {
   frame_ = frame;
   glBindVertexArray(0);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(DrawList2D::Vertex)),
-               list.vertices.data(), GL_STREAM_DRAW);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
-               list.indices.data(), GL_STREAM_DRAW);
+  vertices_.Fill(list.vertices.data(), list.vertices.size() * sizeof(DrawList2D::Vertex));
+  indices_.Fill(list.indices.data(), list.indices.size() * sizeof(uint32_t));
 }
 
 void UiPass::SortLayers(const DrawList2D& list, bool worldSpace, uint32_t cameraMask) {
@@ -80,8 +72,11 @@ void UiPass::SortLayers(const DrawList2D& list, bool worldSpace, uint32_t camera
   for (size_t i = 0; i < list.layers.size(); ++i)
     if (list.layers[i].worldSpace == worldSpace && (!worldSpace || (list.layers[i].cameraMask & cameraMask)))
       order_.push_back(i);
-  std::stable_sort(order_.begin(), order_.end(),
-                   [&](size_t a, size_t b) { return list.layers[a].sortOrder < list.layers[b].sortOrder; });
+  // Ties keep list order; std::sort needs no buffer, unlike stable_sort.
+  std::sort(order_.begin(), order_.end(), [&](size_t a, size_t b) {
+    const int x = list.layers[a].sortOrder, y = list.layers[b].sortOrder;
+    return x != y ? x < y : a < b;
+  });
 }
 
 void UiPass::DrawLayer(const DrawList2D& list, size_t layer, const Mat4& matrix, Vec2 scissorScale,

@@ -4,6 +4,7 @@
 
 #include "engine/render/FrameStats.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/StreamBuffer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/ViewSetup.h"
 
@@ -35,8 +36,8 @@ class UiPass {
   std::unique_ptr<GlProgram> program_;
   TextureCache textures_;
   GLuint vertexArray_ = 0;
-  GLuint vertexBuffer_ = 0;
-  GLuint indexBuffer_ = 0;
+  StreamBuffer vertices_{GL_ARRAY_BUFFER};
+  StreamBuffer indices_{GL_ELEMENT_ARRAY_BUFFER};
   uint64_t frame_ = 0;
   std::vector<size_t> order_;
 };
