@@ -39,6 +39,7 @@ GpuMesh MeshCache::Upload(const MeshData& mesh) {
   gpu.bounds.radius = glm::length(max - min) * 0.5f;
   gpu.halfExtent = (max - min) * 0.5f;
   gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
+  gpu.id = ++uploads_;
 
   glGenVertexArrays(1, &gpu.vertexArray);
   glBindVertexArray(gpu.vertexArray);

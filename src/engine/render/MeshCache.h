@@ -16,6 +16,8 @@ struct GpuMesh {
   GLuint vertexBuffer = 0;
   GLuint indexBuffer = 0;
   GLsizei indexCount = 0;
+  // In upload order: sorting by it gives the same draw order in every run, as addresses do not.
+  uint32_t id = 0;
   Sphere bounds;       // local space, around the box below
   Vec3 halfExtent{0};  // of the local bounding box centred on bounds.center
 };
@@ -37,9 +39,10 @@ class MeshCache {
     std::weak_ptr<const MeshData> data;
     GpuMesh gpu;
   };
-  static GpuMesh Upload(const MeshData& mesh);
+  GpuMesh Upload(const MeshData& mesh);
   static void Free(GpuMesh& mesh);
   std::unordered_map<const MeshData*, Entry> entries_;
+  uint32_t uploads_ = 0;
 };
 
 }  // namespace engine

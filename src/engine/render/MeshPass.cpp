@@ -241,7 +241,7 @@ void MeshPass::BuildRuns(Pick pick, const ViewSetup& view, const Frustum* sunFru
       const Item& x = items_[a.second];
       const Item& y = items_[b.second];
       if (x.look != y.look) return x.look < y.look;
-      if (x.mesh != y.mesh) return x.mesh < y.mesh;
+      if (x.mesh != y.mesh) return x.mesh->id < y.mesh->id;
       if (x.outline != y.outline) return x.outline < y.outline;
       return a.second < b.second;
     });

@@ -43,7 +43,7 @@ std::string GlString(GLenum name) {
   return text ? reinterpret_cast<const char*>(text) : "";
 }
 
-// The eight corners of the part of a view's frustum nearer than `distance`, in `space`.
+// The box, in `space`, around the part of a view's frustum nearer than `distance`.
 void SliceBounds(const ViewSetup& view, float distance, const Mat4& space, Vec3& min, Vec3& max) {
   const Mat4 inverse = glm::inverse(view.viewProjection);
   const float s =
