@@ -9,13 +9,16 @@
 #include "engine/render/DrawList2D.h"
 #include "engine/render/ParticleSystem.h"
 
-// The replacement below takes from malloc, so freeing with free is right.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 namespace {
 std::atomic<bool> counting{false};
 std::atomic<int> allocations{0};
 }  // namespace
+
+// AddressSanitizer owns operator new in its builds; counting needs our own.
+#ifndef __SANITIZE_ADDRESS__
+#define BRISKTOR_COUNTS_ALLOCATIONS 1
+// The replacement below takes from malloc, so freeing with free is right.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 void* operator new(std::size_t size) {
   if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
@@ -28,12 +31,16 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
   std::free(p);
 }
+#endif
 
 namespace {
 
 class FrameAllocations : public rendertest::RenderFixture {};
 
 TEST_F(FrameAllocations, SteadyFramesAllocateNothing) {
+#ifndef BRISKTOR_COUNTS_ALLOCATIONS
+  GTEST_SKIP() << "allocations are the sanitizer's to count here";
+#endif
   BuildYard();
   auto shared = rendertest::Box({0.3f, 0.3f, 0.3f}, rendertest::Rgba(90, 90, 200));
   for (int i = 0; i < 40; ++i)

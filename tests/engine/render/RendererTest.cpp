@@ -2,6 +2,7 @@
 // Its SIMD paths need constant shifts that an unoptimised build cannot fold.
 #define STBI_NO_SIMD
 #define STB_IMAGE_STATIC
+#define STBI_ONLY_PNG
 #include <stb/stb_image.h>
 
 #include <gtest/gtest.h>
