@@ -8,9 +8,9 @@ namespace engine {
 
 namespace {
 
-GLuint Compile(std::string_view name, GLenum stage, std::string_view source, std::string_view defines) {
+GLuint Compile(std::string_view name, GLenum stage, std::string_view source, std::string_view prelude) {
   const std::string text = fmt::format(
-      "#version 300 es\nprecision highp float;\nprecision highp int;\n{}\n#line 1\n{}", defines, source);
+      "#version 300 es\nprecision highp float;\nprecision highp int;\n{}\n#line 1\n{}", prelude, source);
   GLuint shader = glCreateShader(stage);
   const char* start = text.c_str();
   glShaderSource(shader, 1, &start, nullptr);
@@ -30,9 +30,9 @@ GLuint Compile(std::string_view name, GLenum stage, std::string_view source, std
 }  // namespace
 
 GlProgram::GlProgram(std::string_view name, std::string_view vertex, std::string_view fragment,
-                     std::string_view defines) {
-  const GLuint vs = Compile(name, GL_VERTEX_SHADER, vertex, defines);
-  const GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragment, defines);
+                     std::string_view prelude) {
+  const GLuint vs = Compile(name, GL_VERTEX_SHADER, vertex, prelude);
+  const GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragment, prelude);
   id_ = glCreateProgram();
   glAttachShader(id_, vs);
   glAttachShader(id_, fs);

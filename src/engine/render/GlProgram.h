@@ -6,12 +6,12 @@
 
 namespace engine {
 
-// A linked GLSL ES 3.00 program. `defines` go right after the version line, so one source
-// gives several variants.
+// A linked GLSL ES 3.00 program. `prelude` goes before both stages, right after the version
+// line: defines that make variants of one source, and shared functions.
 class GlProgram {
  public:
   GlProgram(std::string_view name, std::string_view vertex, std::string_view fragment,
-            std::string_view defines = {});
+            std::string_view prelude = {});
   ~GlProgram();
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;

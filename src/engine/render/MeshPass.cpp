@@ -7,6 +7,7 @@
 
 #include "engine/render/MeshCache.h"
 #include "engine/render/MeshData.h"
+#include "engine/render/ViewUniforms.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -23,15 +24,6 @@ layout(location = 3) in mat4 aModel;
 layout(location = 7) in vec4 aFlash;
 layout(location = 8) in vec4 aTint;
 layout(location = 10) in vec4 aMisc;
-
-uniform mat4 uViewProjection;
-uniform vec3 uEye;
-uniform vec3 uTowardSun;
-uniform vec3 uSunColor;
-uniform vec3 uSkyAmbient;
-uniform vec3 uGroundAmbient;
-uniform vec3 uHazeColor;
-uniform vec2 uHaze;  // start, 1 / length
 
 out vec3 vAmbient;
 out vec3 vSun;
@@ -68,10 +60,10 @@ void main() {
   albedo = mix(albedo, aTint.rgb, 0.6);
   vAlpha = aTint.a;
 #endif
-  vAmbient = albedo * mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + shine * (1.0 - ndl * 0.5);
+  vAmbient = albedo * Ambient(n) + shine * (1.0 - ndl * 0.5);
   vSun = albedo * uSunColor * ndl + shine * ndl * 0.5;
   vFlash = aFlash;
-  vHaze = clamp((distance(world.xyz, uEye) - uHaze.x) * uHaze.y, 0.0, 1.0);
+  vHaze = HazeAt(world.xyz);
 #ifdef SHADOWS
   vShadowCoord = (uShadowMatrix * vec4(world.xyz + n * uNormalOffset, 1.0)).xyz;
   vReceive = aMisc.x * step(0.001, ndl);
@@ -86,7 +78,6 @@ in vec3 vSun;
 in vec4 vFlash;
 in float vHaze;
 in float vAlpha;
-uniform vec3 uHazeColor;
 uniform float uShadowStrength;
 #ifdef SHADOWS
 in vec3 vShadowCoord;
@@ -124,9 +115,6 @@ constexpr const char* kOutlineVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 3) in mat4 aModel;
 layout(location = 9) in vec4 aOutline;
-uniform mat4 uViewProjection;
-uniform vec3 uEye;
-uniform vec2 uHaze;
 uniform vec3 uMeshCenter;
 out vec3 vColor;
 out float vHaze;
@@ -137,7 +125,7 @@ void main() {
   float len = length(away);
   world += len > 1e-5 ? away / len * aOutline.w : vec3(0.0);
   vColor = aOutline.rgb;
-  vHaze = clamp((distance(world, uEye) - uHaze.x) * uHaze.y, 0.0, 1.0);
+  vHaze = HazeAt(world);
   gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
@@ -145,7 +133,6 @@ void main() {
 constexpr const char* kOutlineFragment = R"(
 in vec3 vColor;
 in float vHaze;
-uniform vec3 uHazeColor;
 out vec4 fragColor;
 void main() { fragColor = vec4(mix(vColor, uHazeColor, vHaze), 1.0); }
 )";
@@ -172,7 +159,7 @@ Vec4 Rgb(Vec3 color, float w) {
 }  // namespace
 
 MeshPass::MeshPass()
-    : outline_(std::make_unique<GlProgram>("outline", kOutlineVertex, kOutlineFragment)),
+    : outline_(std::make_unique<GlProgram>("outline", kOutlineVertex, kOutlineFragment, kViewShaderLibrary)),
       depth_(std::make_unique<GlProgram>("shadow caster", kDepthVertex, kDepthFragment)) {}
 
 MeshPass::~MeshPass() {}
@@ -284,23 +271,15 @@ void MeshPass::DrawRuns(bool outlines, FrameStats& stats, Switch&& onLook) {
 const GlProgram& MeshPass::Lit(MeshLook look, bool shadowed) {
   std::unique_ptr<GlProgram>& program = lit_[static_cast<int>(look)][shadowed ? 1 : 0];
   if (!program)
-    program = std::make_unique<GlProgram>(
-        "mesh", kLitVertex, kLitFragment,
-        fmt::format("#define LOOK {}\n{}", static_cast<int>(look), shadowed ? "#define SHADOWS 1" : ""));
+    program =
+        std::make_unique<GlProgram>("mesh", kLitVertex, kLitFragment,
+                                    fmt::format("#define LOOK {}\n{}\n{}", static_cast<int>(look),
+                                                shadowed ? "#define SHADOWS 1" : "", kViewShaderLibrary));
   return *program;
 }
 
-void MeshPass::SetViewUniforms(const GlProgram& program, const ViewSetup& view, GLuint shadowMap) const {
-  program.Use();
-  glUniformMatrix4fv(program.Location("uViewProjection"), 1, GL_FALSE, &view.viewProjection[0][0]);
-  glUniform3fv(program.Location("uEye"), 1, &view.eye.x);
-  glUniform3fv(program.Location("uTowardSun"), 1, &view.sun.towardSun.x);
-  glUniform3fv(program.Location("uSunColor"), 1, &view.sun.color.x);
-  glUniform3fv(program.Location("uSkyAmbient"), 1, &view.sun.skyAmbient.x);
-  glUniform3fv(program.Location("uGroundAmbient"), 1, &view.sun.groundAmbient.x);
-  glUniform3fv(program.Location("uHazeColor"), 1, &view.hazeColor.x);
-  glUniform2f(program.Location("uHaze"), view.hazeStart,
-              1.f / std::max(view.hazeEnd - view.hazeStart, 1e-3f));
+void MeshPass::UseLit(const GlProgram& program, const ViewSetup& view, GLuint shadowMap) const {
+  SetViewUniforms(program, view);
   glUniform1f(program.Location("uShadowStrength"), view.sun.shadowStrength);
   if (view.shadowed) {
     glActiveTexture(GL_TEXTURE0);
@@ -327,19 +306,14 @@ void MeshPass::DrawOpaque(const ViewSetup& view, GLuint shadowMap, FrameStats& s
   BuildRuns(Pick::Opaque, view, nullptr, nullptr);
   DrawRuns(false, stats, [&](MeshLook look) -> const GlProgram& {
     const GlProgram& program = Lit(look, view.shadowed);
-    SetViewUniforms(program, view, shadowMap);
+    UseLit(program, view, shadowMap);
     return program;
   });
   if (std::none_of(runs_.begin(), runs_.end(), [](const Run& r) { return r.outline; })) return;
   // Inside out: only the hull's far faces show, as a rim around the body.
   glCullFace(GL_FRONT);
   DrawRuns(true, stats, [&](MeshLook) -> const GlProgram& {
-    outline_->Use();
-    glUniformMatrix4fv(outline_->Location("uViewProjection"), 1, GL_FALSE, &view.viewProjection[0][0]);
-    glUniform3fv(outline_->Location("uEye"), 1, &view.eye.x);
-    glUniform3fv(outline_->Location("uHazeColor"), 1, &view.hazeColor.x);
-    glUniform2f(outline_->Location("uHaze"), view.hazeStart,
-                1.f / std::max(view.hazeEnd - view.hazeStart, 1e-3f));
+    SetViewUniforms(*outline_, view);
     return *outline_;
   });
   glCullFace(GL_BACK);
@@ -350,7 +324,7 @@ void MeshPass::DrawTranslucent(const ViewSetup& view, GLuint shadowMap, FrameSta
   if (runs_.empty()) return;
   const GlProgram& program = Lit(MeshLook::Translucent, view.shadowed);
   auto use = [&](MeshLook) -> const GlProgram& {
-    SetViewUniforms(program, view, shadowMap);
+    UseLit(program, view, shadowMap);
     return program;
   };
   glEnable(GL_BLEND);

@@ -71,7 +71,8 @@ class MeshPass {
   template <class Switch>
   void DrawRuns(bool outlines, FrameStats& stats, Switch&& onLook);
   const GlProgram& Lit(MeshLook look, bool shadowed);
-  void SetViewUniforms(const GlProgram& program, const ViewSetup& view, GLuint shadowMap) const;
+  // The view's uniforms and the shadow map's, on a lit program.
+  void UseLit(const GlProgram& program, const ViewSetup& view, GLuint shadowMap) const;
 
   std::unique_ptr<GlProgram> lit_[3][2];  // by look, then shadowed
   std::unique_ptr<GlProgram> outline_;

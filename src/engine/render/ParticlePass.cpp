@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ViewUniforms.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -14,11 +15,8 @@ layout(location = 0) in vec3 aCorner;
 layout(location = 2) in vec4 aPositionRotation;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in vec4 aSize;
-uniform mat4 uViewProjection;
 uniform vec3 uRight;
 uniform vec3 uUp;
-uniform vec3 uEye;
-uniform vec2 uHaze;
 out vec2 vCorner;
 out vec4 vColor;
 out float vSoftness;
@@ -31,7 +29,7 @@ void main() {
   vCorner = c;
   vColor = aColor;
   vSoftness = max(aSize.z, 0.02);
-  vHaze = clamp((distance(world, uEye) - uHaze.x) * uHaze.y, 0.0, 1.0);
+  vHaze = HazeAt(world);
   gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
@@ -42,7 +40,6 @@ in vec2 vCorner;
 in vec4 vColor;
 in float vSoftness;
 in float vHaze;
-uniform vec3 uHazeColor;
 out vec4 fragColor;
 void main() {
   float d = length(vCorner);
@@ -59,13 +56,6 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aPositionRotation;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in vec4 aSize;
-uniform mat4 uViewProjection;
-uniform vec3 uEye;
-uniform vec2 uHaze;
-uniform vec3 uTowardSun;
-uniform vec3 uSunColor;
-uniform vec3 uSkyAmbient;
-uniform vec3 uGroundAmbient;
 out vec3 vColor;
 out float vHaze;
 vec3 Turn(vec3 v, vec3 axis, float angle) {
@@ -77,9 +67,8 @@ void main() {
   float angle = radians(aPositionRotation.w);
   vec3 world = aPositionRotation.xyz + Turn(aPosition * aSize.xyz, axis, angle);
   vec3 n = normalize(Turn(aNormal / max(aSize.xyz, vec3(1e-4)), axis, angle));
-  vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uSunColor * max(dot(n, uTowardSun), 0.0);
-  vColor = aColor.rgb * light;
-  vHaze = clamp((distance(world, uEye) - uHaze.x) * uHaze.y, 0.0, 1.0);
+  vColor = aColor.rgb * (Ambient(n) + uSunColor * max(dot(n, uTowardSun), 0.0));
+  vHaze = HazeAt(world);
   gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
@@ -87,7 +76,6 @@ void main() {
 constexpr const char* kShardFragment = R"(
 in vec3 vColor;
 in float vHaze;
-uniform vec3 uHazeColor;
 out vec4 fragColor;
 void main() { fragColor = vec4(mix(vColor, uHazeColor, vHaze), 1.0); }
 )";
@@ -113,8 +101,10 @@ const void* Offset(size_t bytes) {
 }  // namespace
 
 ParticlePass::ParticlePass()
-    : puffProgram_(std::make_unique<GlProgram>("puff particles", kPuffVertex, kPuffFragment)),
-      shardProgram_(std::make_unique<GlProgram>("shard particles", kShardVertex, kShardFragment)) {
+    : puffProgram_(
+          std::make_unique<GlProgram>("puff particles", kPuffVertex, kPuffFragment, kViewShaderLibrary)),
+      shardProgram_(
+          std::make_unique<GlProgram>("shard particles", kShardVertex, kShardFragment, kViewShaderLibrary)) {
   const float quad[] = {-1, -1, 0, 1, -1, 0, 1, 1, 0, -1, -1, 0, 1, 1, 0, -1, 1, 0};
   const std::vector<float> shard = ShardShape();
   glGenBuffers(1, &shapeBuffer_);
@@ -191,23 +181,10 @@ void ParticlePass::BindInstances(GLuint firstSlot) {
   }
 }
 
-void ParticlePass::SetCommonUniforms(const GlProgram& program, const ViewSetup& view) const {
-  program.Use();
-  glUniformMatrix4fv(program.Location("uViewProjection"), 1, GL_FALSE, &view.viewProjection[0][0]);
-  glUniform3fv(program.Location("uEye"), 1, &view.eye.x);
-  glUniform3fv(program.Location("uHazeColor"), 1, &view.hazeColor.x);
-  glUniform2f(program.Location("uHaze"), view.hazeStart,
-              1.f / std::max(view.hazeEnd - view.hazeStart, 1e-3f));
-}
-
 void ParticlePass::DrawShards(const ViewSetup& view, FrameStats& stats) {
   const size_t count = Collect(shards_, view, false);
   if (count == 0) return;
-  SetCommonUniforms(*shardProgram_, view);
-  glUniform3fv(shardProgram_->Location("uTowardSun"), 1, &view.sun.towardSun.x);
-  glUniform3fv(shardProgram_->Location("uSunColor"), 1, &view.sun.color.x);
-  glUniform3fv(shardProgram_->Location("uSkyAmbient"), 1, &view.sun.skyAmbient.x);
-  glUniform3fv(shardProgram_->Location("uGroundAmbient"), 1, &view.sun.groundAmbient.x);
+  SetViewUniforms(*shardProgram_, view);
   glBindVertexArray(shardArray_);
   BindInstances(2);
   glDrawArraysInstanced(GL_TRIANGLES, 0, 24, static_cast<GLsizei>(count));
@@ -218,7 +195,7 @@ void ParticlePass::DrawShards(const ViewSetup& view, FrameStats& stats) {
 void ParticlePass::DrawPuffs(const ViewSetup& view, FrameStats& stats) {
   const size_t count = Collect(puffs_, view, true);
   if (count == 0) return;
-  SetCommonUniforms(*puffProgram_, view);
+  SetViewUniforms(*puffProgram_, view);
   const Mat4 cameraToWorld = glm::inverse(view.view);
   glUniform3fv(puffProgram_->Location("uRight"), 1, &cameraToWorld[0].x);
   glUniform3fv(puffProgram_->Location("uUp"), 1, &cameraToWorld[1].x);

@@ -35,7 +35,6 @@ class ParticlePass {
     uint32_t layerBit;
   };
   size_t Collect(const std::vector<Item>& items, const ViewSetup& view, bool sortFarToNear);
-  void SetCommonUniforms(const GlProgram& program, const ViewSetup& view) const;
   void BindInstances(GLuint firstSlot);
 
   std::unique_ptr<GlProgram> puffProgram_;

@@ -1,6 +1,7 @@
 #include "engine/render/SkyPass.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/ViewUniforms.h"
 
 namespace engine {
 
@@ -25,8 +26,6 @@ in vec3 vRay;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
-uniform vec3 uTowardSun;
-uniform vec3 uSunColor;
 out vec4 fragColor;
 void main() {
   vec3 ray = normalize(vRay);
@@ -40,7 +39,7 @@ void main() {
 
 }  // namespace
 
-SkyPass::SkyPass() : program_(std::make_unique<GlProgram>("sky", kVertex, kFragment)) {
+SkyPass::SkyPass() : program_(std::make_unique<GlProgram>("sky", kVertex, kFragment, kViewShaderLibrary)) {
   glGenVertexArrays(1, &emptyArray_);
 }
 
@@ -49,14 +48,12 @@ SkyPass::~SkyPass() {
 }
 
 void SkyPass::Draw(const Camera& camera, const ViewSetup& view, FrameStats& stats) {
-  program_->Use();
+  SetViewUniforms(*program_, view);
   const Mat4 inverse = glm::inverse(view.viewProjection);
   glUniformMatrix4fv(program_->Location("uInverseViewProjection"), 1, GL_FALSE, &inverse[0][0]);
   glUniform3fv(program_->Location("uTop"), 1, &camera.skyTop.x);
   glUniform3fv(program_->Location("uHorizon"), 1, &camera.skyHorizon.x);
   glUniform3fv(program_->Location("uBottom"), 1, &camera.skyBottom.x);
-  glUniform3fv(program_->Location("uTowardSun"), 1, &view.sun.towardSun.x);
-  glUniform3fv(program_->Location("uSunColor"), 1, &view.sun.color.x);
   // On the far plane: it shows only where the depth is still clear.
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);

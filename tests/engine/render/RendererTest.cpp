@@ -1,7 +1,8 @@
 #define STB_IMAGE_IMPLEMENTATION
+// Its SIMD paths need constant shifts that an unoptimised build cannot fold.
+#define STBI_NO_SIMD
 #define STB_IMAGE_STATIC
 #define STBI_ONLY_PNG
-#define STBI_NO_SIMD
 #include <stb/stb_image.h>
 
 #include <gtest/gtest.h>
