@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Clock.h"
+#include "foundation/sound/SEPlayer.h"
 #include "shell/GameConstant.h"
 #include "shell/camera/CameraHelper.h"
 #include "shell/data/PlayerModel.h"
@@ -64,6 +65,24 @@ void PlayerPresenter::UpdateMove() {
   const float speed = MovementSpeed();
   if (body) body->SetHorizontalVelocity({speed * input_.x, 0, speed * input_.y});
   isMoving_ = input_ != engine::Vec2(0);
+  RefreshFootstep();
+}
+
+void PlayerPresenter::RefreshFootstep() {
+  if (!isMoving_) return;
+  // A foot lands when it dips below this height over the character's own.
+  const float ground = GetObject().Position().y + 0.15f;
+  auto step = [ground](const engine::Handle<engine::Object>& foot, bool& onGround) {
+    if (!foot) return;
+    if (foot->Position().y < ground) {
+      if (!onGround) SEPlayer::Instance()->PlayOneShot(SEPlayer::SoundEffectType::PlayerFootstep);
+      onGround = true;
+    } else {
+      onGround = false;
+    }
+  };
+  step(foot1, foot1OnGround_);
+  step(foot2, foot2OnGround_);
 }
 
 void PlayerPresenter::UpdateAnimator() {

@@ -40,6 +40,7 @@ class PlayerPresenter : public engine::Component {
 
  private:
   void UpdateMove();
+  void RefreshFootstep();
   void UpdateAnimator();
 
   engine::Handle<engine::Object> rotationObj;
@@ -53,6 +54,8 @@ class PlayerPresenter : public engine::Component {
   PlayerJoystick joystick_;
   engine::Vec2 input_{0};
   bool isMoving_ = false;
+  bool foot1OnGround_ = false;
+  bool foot2OnGround_ = false;
   float latestTeleportTime_ = -1;
   std::unique_ptr<PlayerModel> model_;
 
