@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/DeviceFacts.h"
+
 namespace app {
 
 // What a player or a tool may choose when starting the game.
@@ -28,6 +30,11 @@ struct LaunchOptions {
             throw CLI::ValidationError("--size", "expected WxH, e.g. 540x1170");
         },
         "screen size in pixels, WxH");
+  }
+
+  // A language given at launch stands for all the device's preferred ones.
+  void ApplyTo(platform::DeviceFacts& facts) const {
+    if (!language.empty()) facts.locales = {language};
   }
 };
 

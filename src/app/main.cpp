@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/DeviceFacts.h"
 #include "platform/OperatorSettings.h"
 #include "platform/Paths.h"
 #include "platform/SdlWindow.h"
@@ -48,6 +49,9 @@ int Run(const app::LaunchOptions& options) {
   device.surface = &window;
   device.storageKey = platform::StorageKey::Resolve(
       paths.profileDir, platform::OperatorSettings::Load(paths.settingsFile).storageKey);
+  platform::DeviceFacts facts = platform::DeviceFacts::Read({window.PixelWidth(), window.PixelHeight()});
+  options.ApplyTo(facts);
+  device.facts = &facts;
   engine::ContextOptions engineOptions;
   engineOptions.seed = options.seed ? options.seed : static_cast<uint64_t>(clock.UtcMillis());
   engineOptions.screenWidth = window.PixelWidth();

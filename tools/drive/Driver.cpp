@@ -69,6 +69,9 @@ Driver::Driver(app::LaunchOptions options) : options_(std::move(options)) {
   device.surface = surface_.get();
   device.storageKey = platform::StorageKey::Resolve(
       paths.profileDir, platform::OperatorSettings::Load(paths.settingsFile).storageKey);
+  facts_ = platform::DeviceFacts::Read({options_.width, options_.height});
+  options_.ApplyTo(facts_);
+  device.facts = &facts_;
   engine::ContextOptions engineOptions;
   engineOptions.seed = options_.seed;
   engineOptions.screenWidth = options_.width;

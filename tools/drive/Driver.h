@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/LaunchOptions.h"
+#include "platform/DeviceFacts.h"
 
 namespace app {
 class Game;
@@ -53,6 +54,7 @@ class Driver {
   std::unique_ptr<platform::ManualClock> clock_;
   std::unique_ptr<platform::SqlitePreferenceStore> preferences_;
   std::unique_ptr<LazyOffscreenSurface> surface_;
+  platform::DeviceFacts facts_;
   std::unique_ptr<app::Game> game_;
   int64_t frames_ = 0;
   int64_t startMillis_ = 0;

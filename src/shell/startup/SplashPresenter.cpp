@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/Slider.h"
+#include "foundation/localization/LocalizationManager.h"
 #include "platform/DeviceClock.h"
 #include "shell/GameCenter.h"
 #include "shell/GameConstant.h"
@@ -42,6 +43,7 @@ void SplashPresenter::OnStart() {
 }
 
 void SplashPresenter::StartGame() {
+  LocalizationManager::Instance()->LoadLocalizedText();
   GameCenter* root = GameCenter::Instance();
   if (root) root->Init();
   engine::World& world = Ctx().GetWorld();

@@ -10,6 +10,7 @@
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiMesh.h"
 #include "engine/ui/UiSystem.h"
+#include "support/Utf8.h"
 
 namespace {
 
@@ -40,19 +41,6 @@ std::vector<std::vector<int>> Lines(const TextLayoutResult& laid) {
   return lines;
 }
 
-std::u32string Decode(const std::string& utf8) {
-  std::u32string out;
-  for (size_t i = 0; i < utf8.size();) {
-    const auto b = static_cast<unsigned char>(utf8[i]);
-    const int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    char32_t c = n == 1 ? b : b & (0xFF >> (n + 1));
-    for (int k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    out += c;
-    i += n;
-  }
-  return out;
-}
-
 TEST(Text, WrapsLatinAtSpacesAndCjkBetweenCharacters) {
   engine::Context ctx({}, {});
   struct Case {
@@ -70,7 +58,7 @@ TEST(Text, WrapsLatinAtSpacesAndCjkBetweenCharacters) {
     SCOPED_TRACE(c.text);
     const TextLayoutInput in = In(ctx, c.text, c.font, c.width);
     const TextLayoutResult laid = TextLayout::Lay(in);
-    const std::u32string chars = Decode(c.text);
+    const std::u32string chars = testing_support::DecodeUtf8(c.text);
     EXPECT_EQ(laid.missingGlyphs, 0);
     EXPECT_GT(laid.lines, 1);
     EXPECT_LE(laid.extent.x, c.width);
