@@ -48,7 +48,7 @@ int Run(const app::LaunchOptions& options) {
   device.preferences = &preferences;
   device.surface = &window;
   device.storageKey = platform::StorageKey::Resolve(
-      paths.profileDir, platform::OperatorSettings::Load(paths.settingsFile).storageKey);
+      paths.profileDir, platform::OperatorSettings::Load(paths.settingsFile).encryptionKey);
   platform::DeviceFacts facts = platform::DeviceFacts::Read({window.PixelWidth(), window.PixelHeight()});
   options.ApplyTo(facts);
   device.facts = &facts;

@@ -31,7 +31,7 @@ OperatorSettings OperatorSettings::Load(const std::filesystem::path& file, const
     errors(fmt::format("{}: not a JSON object; using the default settings", file.string()));
     return settings;
   }
-  ReadText(json, "storage_key", settings.storageKey, errors, file);
+  ReadText(json, "encryption_key", settings.encryptionKey, errors, file);
   return settings;
 }
 

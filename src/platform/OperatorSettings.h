@@ -11,7 +11,7 @@ namespace platform {
 struct OperatorSettings {
   // 32 characters whose bytes are the AES-256 key of encrypted stored values. Empty: the key
   // kept in the profile (see StorageKey).
-  std::string storageKey;
+  std::string encryptionKey;
 
   // A missing file gives the defaults; a damaged file or a wrongly typed member is reported and
   // that setting keeps its default. Members this build does not know are ignored.

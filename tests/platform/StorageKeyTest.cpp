@@ -89,24 +89,24 @@ TEST(OperatorSettings, ReadTheStorageKeyAndKeepTheDefaultForWhatIsMissingOrWrong
   TempFolder folder;
   Errors errors;
   const fs::path file = folder / "settings.json";
-  EXPECT_EQ(platform::OperatorSettings::Load(file, errors.Sink()).storageKey, "");
+  EXPECT_EQ(platform::OperatorSettings::Load(file, errors.Sink()).encryptionKey, "");
 
   const struct {
     const char* text;
     const char* key;
     size_t reports;
   } cases[] = {
-      {R"({"storage_key": "0123456789abcdef0123456789abcdef", "base_url": "x"})",
+      {R"({"encryption_key": "0123456789abcdef0123456789abcdef", "base_url": "x"})",
        "0123456789abcdef0123456789abcdef", 0},
-      {R"({"storage_key": 12})", "", 1},
-      {R"({"storage_key": null})", "", 0},
+      {R"({"encryption_key": 12})", "", 1},
+      {R"({"encryption_key": null})", "", 0},
       {"[1, 2]", "", 1},
       {"{ truncated", "", 1},
   };
   for (const auto& c : cases) {
     std::ofstream(file) << c.text;
     errors.seen.clear();
-    EXPECT_EQ(platform::OperatorSettings::Load(file, errors.Sink()).storageKey, c.key) << c.text;
+    EXPECT_EQ(platform::OperatorSettings::Load(file, errors.Sink()).encryptionKey, c.key) << c.text;
     EXPECT_EQ(errors.seen.size(), c.reports) << c.text;
   }
 }

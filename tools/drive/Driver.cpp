@@ -68,7 +68,7 @@ Driver::Driver(app::LaunchOptions options) : options_(std::move(options)) {
   device.preferences = preferences_.get();
   device.surface = surface_.get();
   device.storageKey = platform::StorageKey::Resolve(
-      paths.profileDir, platform::OperatorSettings::Load(paths.settingsFile).storageKey);
+      paths.profileDir, platform::OperatorSettings::Load(paths.settingsFile).encryptionKey);
   facts_ = platform::DeviceFacts::Read({options_.width, options_.height});
   options_.ApplyTo(facts_);
   device.facts = &facts_;
