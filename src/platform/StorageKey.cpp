@@ -69,7 +69,7 @@ std::string StorageKey::Resolve(const fs::path& profileDir, std::string_view con
                                 const ErrorSink& errors) {
   if (configured.size() == kLength) return std::string(configured);
   if (!configured.empty())
-    errors(fmt::format("the storage_key setting has {} bytes, not {}; using the profile's key",
+    errors(fmt::format("the encryption key setting has {} bytes, not {}; using the profile's key",
                        configured.size(), kLength));
 
   const fs::path file = profileDir / kFileName;

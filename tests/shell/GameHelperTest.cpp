@@ -69,6 +69,7 @@ TEST_F(GameHelperTest, EveryStoredFormReadsAndWhatDoesNotDecryptReadsAsStored) {
       {"not Base64", "%%%", "1", "%%%"},
       {"sealed with another key", Sealed("x", kOldKey), "1", Sealed("x", kOldKey)},
       {"companion neither marker nor key", Sealed("x"), "2", Sealed("x")},
+      {"decrypts to broken UTF-8", Sealed("\xff\xfe"), "1", Sealed("\xff\xfe")},
   };
   for (const Case& c : cases) {
     store.Delete("k");
