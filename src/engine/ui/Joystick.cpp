@@ -36,8 +36,10 @@ Vec2 Joystick::ToCanvas(Vec2 screen) const {
 
 void Joystick::ChangeState(bool show, Vec2 downPoint, Vec2 currentPoint) {
   if (!show) {
-    if (shown_) idleSince_ = Ctx().GetClock().RealTime();
+    // Hidden again: the hint starts over. Staying hidden leaves the hint alone.
+    if (!shown_) return;
     shown_ = false;
+    idleSince_ = Ctx().GetClock().RealTime();
     value_ = Vec2(0);
     Place(RestPosition(), Vec2(0));
     return;

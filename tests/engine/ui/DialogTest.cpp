@@ -63,9 +63,13 @@ TEST(Joystick, RestsWithAHintAndFollowsTheFingerWithinItsRadius) {
   EXPECT_EQ(stick.RestPosition(), Vec2(360, 453));
   EXPECT_EQ(stick.base->anchoredPosition, Vec2(360, 453));
 
-  // Hint: out to (100, 100) in 0.7 s, back in 0.7 s, a 1 s pause; from the first frame on.
+  // Hint: out to (100, 100) in 0.7 s, back in 0.7 s, a 1 s pause; from the first frame on,
+  // while the game tells the hidden stick to stay hidden every frame.
   const auto at = [&](double seconds) {
-    while (ctx.GetClock().RealTime() < seconds - 1e-6) ctx.Frame(1 / 60.f);
+    while (ctx.GetClock().RealTime() < seconds - 1e-6) {
+      ctx.Frame(1 / 60.f);
+      stick.ChangeState(false, {}, {});
+    }
     return stick.KnobOffset();
   };
   const Vec2 out = at(0.7);
