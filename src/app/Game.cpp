@@ -1,12 +1,19 @@
 #include "app/Game.h"
 
+#include "app/BackendLink.h"
 #include "engine/assets/Assets.h"
+#include "platform/HttpTransport.h"
 #include "shell/GameConstant.h"
 
 namespace app {
 
-Game::Game(platform::Platform platform, engine::ContextOptions options)
-    : context_(std::make_unique<engine::Context>(platform, std::move(options))) {
+Game::Game(platform::Platform platform, engine::ContextOptions options, OperatorSettings settings) {
+  if (!platform.http) {
+    backend_ = std::make_unique<BackendLink>(settings, platform.clock, options.seed);
+    platform.http = &backend_->Transport();
+  }
+  context_ = std::make_unique<engine::Context>(platform, std::move(options));
+  OperatorSettings::Install(std::move(settings));
   GameConstant::RegisterLayers(context_->GetWorld());
 }
 
@@ -22,6 +29,8 @@ void Game::Launch() {
 
 void Game::Frame(float realDt) {
   if (!launched_) Launch();
+  // Answers that arrived resume their tasks within this frame.
+  context_->Device().http->Poll();
   context_->Frame(realDt);
 }
 

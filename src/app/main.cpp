@@ -7,13 +7,13 @@
 #include <thread>
 #include <variant>
 
+#include "app/DesktopDevice.h"
 #include "app/Game.h"
 #include "app/LaunchOptions.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/DeviceFacts.h"
-#include "platform/OperatorSettings.h"
 #include "platform/Paths.h"
 #include "platform/SdlWindow.h"
 #include "platform/SqlitePreferenceStore.h"
@@ -34,6 +34,7 @@ int Run(const app::LaunchOptions& options) {
   const platform::Paths paths = platform::Paths::Resolve(
       options.profileDir.empty() ? std::nullopt : std::optional(options.profileDir),
       options.settingsFile.empty() ? std::nullopt : std::optional(options.settingsFile));
+  OperatorSettings settings = OperatorSettings::Load(paths.settingsFile);
   std::filesystem::create_directories(paths.profileDir);
 
   platform::WindowOptions windowOptions;
@@ -47,16 +48,17 @@ int Run(const app::LaunchOptions& options) {
   device.clock = &clock;
   device.preferences = &preferences;
   device.surface = &window;
-  device.storageKey = platform::StorageKey::Resolve(
-      paths.profileDir, platform::OperatorSettings::Load(paths.settingsFile).storageKey);
+  device.storageKey = platform::StorageKey::Resolve(paths.profileDir, settings.storageKey);
   platform::DeviceFacts facts = platform::DeviceFacts::Read({window.PixelWidth(), window.PixelHeight()});
+  settings.ApplyTo(facts);
   options.ApplyTo(facts);
-  device.facts = &facts;
+  app::DesktopDevice desktop(paths, std::move(facts));
+  desktop.Fill(device);
   engine::ContextOptions engineOptions;
   engineOptions.seed = options.seed ? options.seed : static_cast<uint64_t>(clock.UtcMillis());
   engineOptions.screenWidth = window.PixelWidth();
   engineOptions.screenHeight = window.PixelHeight();
-  app::Game game(device, engineOptions);
+  app::Game game(device, engineOptions, std::move(settings));
   engine::Renderer& renderer = game.Ctx().GetRenderer();
 
   using Clock = std::chrono::steady_clock;

@@ -1,6 +1,7 @@
 #include "platform/Crypto.h"
 
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <zlib.h>
 
 #include <memory>
@@ -89,15 +90,31 @@ std::optional<std::string> Crypto::GzipDecompress(std::string_view gzip, std::si
   return out;
 }
 
+namespace {
+std::string Hex(const unsigned char* digest, unsigned int size) {
+  std::string hex;
+  for (unsigned int i = 0; i < size; ++i) hex += fmt::format("{:02x}", digest[i]);
+  return hex;
+}
+}  // namespace
+
 std::string Crypto::Md5Hex(std::string_view data) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int size = 0;
   if (EVP_Digest(data.data(), data.size(), digest, &size, EVP_md5(), nullptr) != 1) {
     throw std::runtime_error("MD5 is not available");
   }
-  std::string hex;
-  for (unsigned int i = 0; i < size; ++i) hex += fmt::format("{:02x}", digest[i]);
-  return hex;
+  return Hex(digest, size);
+}
+
+std::string Crypto::HmacSha256Hex(std::string_view key, std::string_view data) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), Bytes(data), data.size(), digest,
+            &size)) {
+    throw std::runtime_error("HMAC-SHA256 is not available");
+  }
+  return Hex(digest, size);
 }
 
 std::string Crypto::Base64Encode(std::string_view data) {

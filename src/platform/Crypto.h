@@ -16,6 +16,8 @@ class Crypto {
 
   // Lower-case hex of the MD5 digest.
   static std::string Md5Hex(std::string_view data);
+  // Lower-case hex of HMAC-SHA256 over the data with that key.
+  static std::string HmacSha256Hex(std::string_view key, std::string_view data);
 
   // Standard alphabet with padding, no line breaks.
   static std::string Base64Encode(std::string_view data);

@@ -115,7 +115,8 @@ bool IsLoopbackHost(std::string_view host) {
   return inet_pton(AF_INET6, text.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
 }
 
-CurlHttpTransport::CurlHttpTransport() {
+CurlHttpTransport::CurlHttpTransport(std::filesystem::path trustedCertificates)
+    : trustedCertificates_(trustedCertificates.string()) {
   StartCurl();
   multi_ = curl_multi_init();
   if (!multi_) throw std::runtime_error("libcurl could not make a transfer set");
@@ -145,6 +146,10 @@ void CurlHttpTransport::Send(HttpRequest request, HttpCallback callback) {
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!trustedCertificates_.empty()) {
+    curl_easy_setopt(easy, CURLOPT_CAINFO, trustedCertificates_.c_str());
+    curl_easy_setopt(easy, CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+  }
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
   curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());

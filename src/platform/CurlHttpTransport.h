@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,9 @@ namespace platform {
 // not followed. Destroying the transport drops what is pending without calling back.
 class CurlHttpTransport : public HttpTransport {
  public:
-  CurlHttpTransport();
+  // `trustedCertificates`: a PEM bundle trusted in place of the system's, for a backend with a
+  // private authority; empty trusts the system's.
+  explicit CurlHttpTransport(std::filesystem::path trustedCertificates = {});
   ~CurlHttpTransport() override;
   CurlHttpTransport(const CurlHttpTransport&) = delete;
   CurlHttpTransport& operator=(const CurlHttpTransport&) = delete;
@@ -32,6 +35,7 @@ class CurlHttpTransport : public HttpTransport {
   void Remove(Transfer& transfer);
 
   void* multi_;
+  std::string trustedCertificates_;
   std::vector<std::unique_ptr<Transfer>> transfers_;
   HttpCompletions completions_;
 };

@@ -1,7 +1,10 @@
 #include "platform/DeviceFacts.h"
 
+#include <sys/utsname.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cctype>
+
 #include <fstream>
 #include <thread>
 
@@ -38,8 +41,20 @@ DeviceFacts DeviceFacts::Read(const ScreenFacts& screen, const Environment& envi
   DeviceFacts facts;
   facts.screen = screen;
   facts.cpu = ReadCpuFacts();
+  facts.model = ReadDeviceModel();
+  facts.operatingSystem = ReadOperatingSystem();
   facts.locales = LocaleTags(environment);
+  const long pages = sysconf(_SC_PHYS_PAGES);
+  const long pageSize = sysconf(_SC_PAGESIZE);
+  if (pages > 0 && pageSize > 0)
+    facts.memoryMb = static_cast<int>(static_cast<long long>(pages) * pageSize >> 20);
   return facts;
+}
+
+std::string DeviceFacts::LocaleList() const {
+  std::string joined;
+  for (const std::string& tag : locales) joined += (joined.empty() ? "" : ",") + tag;
+  return joined;
 }
 
 CpuFacts ReadCpuFacts(const std::filesystem::path& cpuinfo) {
@@ -54,14 +69,56 @@ CpuFacts ReadCpuFacts(const std::filesystem::path& cpuinfo) {
     const std::string_view key = Trim(std::string_view(line).substr(0, colon));
     const std::string_view value = Trim(std::string_view(line).substr(colon + 1));
     if (value.empty()) continue;
-    if (key == "model name") {
-      facts.model = value;
-      break;
-    }
+    if (key == "cpu MHz" && facts.frequencyMhz == 0)
+      facts.frequencyMhz = std::atoi(std::string(value).c_str());
+    if (key == "model name" && facts.model.empty()) facts.model = value;
     if (fallback.empty() && (key == "Hardware" || key == "Model")) fallback = value;
+    // The first core says all there is to know.
+    if (!facts.model.empty() && facts.frequencyMhz != 0) break;
   }
   if (facts.model.empty()) facts.model = fallback.empty() ? "unknown" : fallback;
   return facts;
+}
+
+namespace {
+
+std::string FirstLine(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::string line;
+  std::getline(in, line);
+  return std::string(Trim(line));
+}
+
+// Firmware fillers that name nothing.
+bool Meaningful(std::string_view text) {
+  return !text.empty() && text != "To Be Filled By O.E.M." && text != "System Product Name" &&
+         text != "Default string";
+}
+
+}  // namespace
+
+std::string ReadDeviceModel(const std::filesystem::path& dmiDir) {
+  const std::string vendor = FirstLine(dmiDir / "sys_vendor");
+  const std::string product = FirstLine(dmiDir / "product_name");
+  if (!Meaningful(product)) return Meaningful(vendor) ? vendor : "unknown";
+  if (!Meaningful(vendor) || product.starts_with(vendor)) return product;
+  return vendor + " " + product;
+}
+
+std::string ReadOperatingSystem(const std::filesystem::path& osRelease) {
+  std::string name;
+  std::ifstream in(osRelease);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.starts_with("PRETTY_NAME=")) continue;
+    name = line.substr(12);
+    if (name.size() >= 2 && (name.front() == '"' || name.front() == '\''))
+      name = name.substr(1, name.size() - 2);
+  }
+  utsname system{};
+  const std::string kernel = uname(&system) == 0 ? std::string(system.sysname) + " " + system.release : "";
+  if (name.empty() && kernel.empty()) return "unknown";
+  if (name.empty() || kernel.empty()) return name + kernel;
+  return name + " / " + kernel;
 }
 
 std::string LocaleTag(std::string_view posixLocale) {

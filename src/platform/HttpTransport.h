@@ -10,6 +10,9 @@ namespace platform {
 // Headers in the order they are sent or arrived; a name may repeat.
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
+// The first header of that name, compared without case.
+std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_view name);
+
 enum class HttpMethod { Get, Post };
 
 struct HttpRequest {
@@ -20,6 +23,8 @@ struct HttpRequest {
   std::string body;
   // Whole request, connecting included. None waits as long as it takes.
   std::optional<double> timeoutSeconds;
+
+  std::optional<std::string> Header(std::string_view name) const { return FindHeader(headers, name); }
 };
 
 enum class HttpResultKind {
@@ -37,8 +42,7 @@ struct HttpResponse {
   // Why there was no answer, for the log.
   std::string error;
 
-  // The first header of that name, compared without case.
-  std::optional<std::string> Header(std::string_view name) const;
+  std::optional<std::string> Header(std::string_view name) const { return FindHeader(headers, name); }
 };
 
 using HttpCallback = std::function<void(const HttpResponse&)>;

@@ -7,6 +7,8 @@ class DeviceClock;
 class PreferenceStore;
 class HttpTransport;
 class GlSurface;
+class Links;
+class AndroidBridge;
 struct DeviceFacts;
 
 // The device services one run of the game uses. The app or the driver owns them.
@@ -20,6 +22,10 @@ struct Platform {
   const DeviceFacts* facts = nullptr;
   // The 32-byte key of encrypted stored values (StorageKey); empty: values are stored plain.
   std::string storageKey;
+  // Web and mail links; null where nothing may be opened.
+  Links* links = nullptr;
+  // The platform classes and activity behind the Android bridge; null when there is none.
+  AndroidBridge* android = nullptr;
 };
 
 }  // namespace platform

@@ -21,6 +21,14 @@ TEST(Crypto, Md5MatchesKnownDigests) {
             "9e107d9d372bb6826bd81d3542a419d6");
 }
 
+TEST(Crypto, HmacMatchesTheStandardVectors) {
+  EXPECT_EQ(Crypto::HmacSha256Hex("Jefe", "what do ya want for nothing?"),
+            "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+  EXPECT_EQ(Crypto::HmacSha256Hex(std::string(131, '\xaa'),
+                                  "Test Using Larger Than Block-Size Key - Hash Key First"),
+            "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54");
+}
+
 TEST(Crypto, Base64MatchesTheStandardVectorsBothWays) {
   const std::pair<std::string, std::string> vectors[] = {
       {"", ""},

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
-#include <openssl/evp.h>
-#include <openssl/x509.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -12,6 +10,7 @@
 #include <thread>
 
 #include "platform/CurlHttpTransport.h"
+#include "platform/SelfSignedCertificate.h"
 
 namespace {
 
@@ -227,28 +226,9 @@ TEST(CurlHttpTransport, PlainHttpReachesThisMachineOnly) {
   for (const auto& [host, loopback] : hosts) EXPECT_EQ(platform::IsLoopbackHost(host), loopback) << host;
 }
 
-// A certificate nobody vouches for, as a man in the middle would present.
-std::unique_ptr<httplib::Server> SelfSignedServer() {
-  EVP_PKEY* key = EVP_EC_gen("P-256");
-  X509* cert = X509_new();
-  X509_set_version(cert, 2);
-  ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
-  X509_gmtime_adj(X509_getm_notBefore(cert), 0);
-  X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
-  X509_set_pubkey(cert, key);
-  X509_NAME* name = X509_get_subject_name(cert);
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
-                             -1, -1, 0);
-  X509_set_issuer_name(cert, name);
-  X509_sign(cert, key, EVP_sha256());
-  auto server = std::make_unique<httplib::SSLServer>(cert, key);
-  X509_free(cert);
-  EVP_PKEY_free(key);
-  return server;
-}
-
 TEST(CurlHttpTransport, HttpsRefusesACertificateItCannotVerify) {
-  TestServer server(SelfSignedServer());
+  const brisktor_test::SelfSignedCertificate certificate;
+  TestServer server(certificate.Server());
   CurlHttpTransport http;
   const HttpResponse answer = Fetch(http, Get(server.Url("/echo", "https")));
   EXPECT_EQ(answer.kind, HttpResultKind::ConnectionFailed);

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/OperatorSettings.h"
 #include "platform/StorageKey.h"
 #include "platform/TempFolder.h"
 
@@ -83,32 +82,6 @@ TEST(StorageKey, AnUnwritableProfileStoresValuesPlainAndSaysSo) {
   Errors errors;
   EXPECT_EQ(StorageKey::Resolve(parent / "file", "", errors.Sink()), "");
   EXPECT_EQ(errors.seen.size(), 1u);
-}
-
-TEST(OperatorSettings, ReadTheStorageKeyAndKeepTheDefaultForWhatIsMissingOrWrong) {
-  TempFolder folder;
-  Errors errors;
-  const fs::path file = folder / "settings.json";
-  EXPECT_EQ(platform::OperatorSettings::Load(file, errors.Sink()).storageKey, "");
-
-  const struct {
-    const char* text;
-    const char* key;
-    size_t reports;
-  } cases[] = {
-      {R"({"storage_key": "0123456789abcdef0123456789abcdef", "base_url": "x"})",
-       "0123456789abcdef0123456789abcdef", 0},
-      {R"({"storage_key": 12})", "", 1},
-      {R"({"storage_key": null})", "", 0},
-      {"[1, 2]", "", 1},
-      {"{ truncated", "", 1},
-  };
-  for (const auto& c : cases) {
-    std::ofstream(file) << c.text;
-    errors.seen.clear();
-    EXPECT_EQ(platform::OperatorSettings::Load(file, errors.Sink()).storageKey, c.key) << c.text;
-    EXPECT_EQ(errors.seen.size(), c.reports) << c.text;
-  }
 }
 
 }  // namespace

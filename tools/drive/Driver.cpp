@@ -5,6 +5,7 @@
 
 #include "LazyOffscreenSurface.h"
 #include "StateReport.h"
+#include "app/DesktopDevice.h"
 #include "app/Game.h"
 #include "combat/CreatureManager.h"
 #include "combat/player/PlayerPresenter.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/ManualClock.h"
-#include "platform/OperatorSettings.h"
 #include "platform/Paths.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/StorageKey.h"
@@ -57,6 +57,7 @@ Driver::Driver(app::LaunchOptions options) : options_(std::move(options)) {
   const platform::Paths paths = platform::Paths::Resolve(
       options_.profileDir.empty() ? std::nullopt : std::optional(options_.profileDir),
       options_.settingsFile.empty() ? std::nullopt : std::optional(options_.settingsFile));
+  OperatorSettings settings = OperatorSettings::Load(paths.settingsFile);
   std::filesystem::create_directories(paths.profileDir);
   startMillis_ = kStartMillis;
   clock_ = std::make_unique<platform::ManualClock>(startMillis_);
@@ -67,17 +68,18 @@ Driver::Driver(app::LaunchOptions options) : options_(std::move(options)) {
   device.clock = clock_.get();
   device.preferences = preferences_.get();
   device.surface = surface_.get();
-  device.storageKey = platform::StorageKey::Resolve(
-      paths.profileDir, platform::OperatorSettings::Load(paths.settingsFile).storageKey);
-  facts_ = platform::DeviceFacts::Read({options_.width, options_.height});
-  options_.ApplyTo(facts_);
-  device.facts = &facts_;
+  device.storageKey = platform::StorageKey::Resolve(paths.profileDir, settings.storageKey);
+  platform::DeviceFacts facts = platform::DeviceFacts::Read({options_.width, options_.height});
+  settings.ApplyTo(facts);
+  options_.ApplyTo(facts);
+  desktop_ = std::make_unique<app::DesktopDevice>(paths, std::move(facts));
+  desktop_->Fill(device);
   engine::ContextOptions engineOptions;
   engineOptions.seed = options_.seed;
   engineOptions.screenWidth = options_.width;
   engineOptions.screenHeight = options_.height;
   engineOptions.audio = false;
-  game_ = std::make_unique<app::Game>(device, engineOptions);
+  game_ = std::make_unique<app::Game>(device, engineOptions, std::move(settings));
 }
 
 Driver::~Driver() = default;

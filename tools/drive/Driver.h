@@ -8,11 +8,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/LaunchOptions.h"
-#include "platform/DeviceFacts.h"
 
 namespace app {
 class Game;
-}
+class DesktopDevice;
+}  // namespace app
 namespace platform {
 class ManualClock;
 class SqlitePreferenceStore;
@@ -54,7 +54,7 @@ class Driver {
   std::unique_ptr<platform::ManualClock> clock_;
   std::unique_ptr<platform::SqlitePreferenceStore> preferences_;
   std::unique_ptr<LazyOffscreenSurface> surface_;
-  platform::DeviceFacts facts_;
+  std::unique_ptr<app::DesktopDevice> desktop_;
   std::unique_ptr<app::Game> game_;
   int64_t frames_ = 0;
   int64_t startMillis_ = 0;

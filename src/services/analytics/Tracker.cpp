@@ -16,3 +16,8 @@ void Tracker::SendFirebaseAnalytics(std::string_view name, nlohmann::ordered_jso
   if (name.empty()) return;
   engine::LogInfo("analytics {} {}", name, parameters.dump());
 }
+
+std::string Tracker::AppsFlyerId() {
+  // The attribution service on this platform issues no device id, which it is allowed to do.
+  return {};
+}

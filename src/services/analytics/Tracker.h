@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -15,4 +16,6 @@ class Tracker {
   // A named event with parameters, to the analytics service.
   static void SendFirebaseAnalytics(std::string_view name,
                                     nlohmann::ordered_json parameters = nlohmann::ordered_json::object());
+  // The attribution service's device id; empty while the service has given none.
+  static std::string AppsFlyerId();
 };

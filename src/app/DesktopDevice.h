@@ -1,0 +1,31 @@
+#pragma once
+#include "platform/DesktopAndroidBridge.h"
+#include "platform/DesktopLinks.h"
+#include "platform/DeviceFacts.h"
+#include "platform/Paths.h"
+#include "platform/Platform.h"
+
+namespace app {
+
+// The stand-ins a desktop gives the game in place of a phone's services, for one run: the
+// device's facts, links, and the Android bridge. They record what they were asked in the
+// profile.
+class DesktopDevice {
+ public:
+  // `facts` as read and chosen at launch (--lang).
+  DesktopDevice(const platform::Paths& paths, platform::DeviceFacts facts);
+
+  // Puts what it owns into `device`.
+  void Fill(platform::Platform& device);
+
+  const platform::DeviceFacts& Facts() const { return facts_; }
+  platform::DesktopLinks& Links() { return links_; }
+  platform::DesktopAndroidBridge& Android() { return android_; }
+
+ private:
+  platform::DeviceFacts facts_;
+  platform::DesktopLinks links_;
+  platform::DesktopAndroidBridge android_;
+};
+
+}  // namespace app

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/Singleton.h"
+
+// The backend's app configuration: a flat JSON object, kept from the last launch.
+class AppConfigManager : public Singleton<AppConfigManager> {
+ public:
+  struct Keys {
+    static constexpr const char* APP_CONFIG_KEY = "QK.VW.ACM.ACK";
+  };
+
+  // Loads the stored copy; an empty map when there is none or it does not parse.
+  AppConfigManager();
+
+  // The signature's "st": the configuration's "jmo" when it is an integer that fits in 32
+  // bits, else the operator's default.
+  int32_t Jmo() const;
+
+ private:
+  nlohmann::json configs = nlohmann::json::object();
+};
