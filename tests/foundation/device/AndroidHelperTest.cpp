@@ -94,8 +94,9 @@ TEST_F(BackendTest, WithoutABridgeTheDeviceIsNoAndroidButKnowsItsLanguages) {
   EXPECT_EQ(AndroidHelper::GetSystemLanguage(), "ja-JP,en-US");
   EXPECT_EQ(AndroidHelper::GetOSVersion(), -1);
   EXPECT_EQ(AndroidHelper::GetCPUInfo(), "Null");
-  EXPECT_THROW(AndroidUtil::CallJavaStaticMethod(platform::AndroidBridge::kStoreReviewClass, "RequestStoreReview"),
-               platform::BridgeError);
+  EXPECT_THROW(
+      AndroidUtil::CallJavaStaticMethod(platform::AndroidBridge::kStoreReviewClass, "RequestStoreReview"),
+      platform::BridgeError);
   EXPECT_THAT(Errors(), ::testing::IsEmpty());
 }
 
