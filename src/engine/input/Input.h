@@ -26,6 +26,10 @@ class Input {
   bool PrimaryUp() const { return up_; }      // went up this frame
   Vec2 PrimaryPosition() const { return position_; }
   const std::vector<PointerEvent>& FrameEvents() const { return frame_; }
+  // The device's acceleration in g, as a phone's accelerometer reports it; a desktop has
+  // none and lies still, face up.
+  Vec3 Acceleration() const { return acceleration_; }
+  void SetAcceleration(Vec3 acceleration) { acceleration_ = acceleration; }
 
  private:
   std::vector<PointerEvent> queued_;
@@ -35,6 +39,7 @@ class Input {
   bool held_ = false;
   bool up_ = false;
   Vec2 position_{0};
+  Vec3 acceleration_{0, 0, -1};
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/Context.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentError.h"
+#include "engine/core/Log.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/UiSystem.h"
 #include "foundation/device/BaseUtilities.h"
@@ -149,7 +150,11 @@ std::optional<std::string> LocalizationManager::FindLocalizedValue(std::string_v
 }
 
 std::string LocalizationManager::GetLocalizedValue(std::string_view key) {
-  return GetLocalizedValue(key, MISSING_TEXT_STRING);
+  if (std::optional<std::string> text = FindLocalizedValue(key)) return *std::move(text);
+  // Shown to the player as the missing-text message; logged once, so tools can name the gap.
+  if (reportedMissing_.insert(std::string(key)).second)
+    engine::LogError("no text \"{}\" in the {} table", key, BaseExtension::ToDescription(currentLang_));
+  return MISSING_TEXT_STRING;
 }
 
 std::string LocalizationManager::GetLocalizedValue(std::string_view key, std::string_view resultIfMiss) {

@@ -2,6 +2,7 @@
 #include <boost/describe/enum.hpp>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,5 +59,6 @@ class LocalizationManager : public SingletonMono<LocalizationManager> {
   std::string currentFont_;
   std::string currentFontAsset_;
   std::map<std::string, std::string, std::less<>> localizedText_;
+  std::set<std::string, std::less<>> reportedMissing_;
   bool loaded_ = false;
 };

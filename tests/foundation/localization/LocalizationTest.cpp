@@ -5,6 +5,7 @@
 
 #include "engine/Context.h"
 #include "engine/assets/ContentError.h"
+#include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "foundation/localization/I18N.h"
@@ -126,6 +127,9 @@ TEST_F(Placeholders, OneArgumentFillsTheBareFormAndSeveralFillTheNumberedOnes) {
 
 TEST_F(Placeholders, AnAbsentKeyShowsTheMissingTextOrTheCallersChoiceOrNothing) {
   EXPECT_EQ(I18N::Text("absent"), "Localized text not found.");
+  EXPECT_EQ(I18N::Text("absent"), "Localized text not found.");
+  // The gap is logged once, for tools to name.
+  EXPECT_EQ(device_->Ctx().GetLog().Errors(), std::vector<std::string>{"no text \"absent\" in the en table"});
   EXPECT_EQ(I18N::Text("absent", "?"), "?");
   EXPECT_EQ(I18N::OptionalText("absent"), std::nullopt);
   EXPECT_EQ(I18N::OptionalText("none"), "plain");
