@@ -9,6 +9,11 @@
 
 namespace TRVX::Ads {
 
+// The platform is made first so that it, and the SDK it may own, outlive the loaders.
+ADManager::ADManager() {
+  MaxPlatform::Instance();
+}
+
 void ADManager::Initialize(bool withBanner) {
   ConfigUpdated();
   withBanner_ = withBanner;

@@ -17,6 +17,8 @@ namespace TRVX::Ads {
 // the first ready video of a placement.
 class ADManager : public Singleton<ADManager> {
  public:
+  ADManager();
+
   std::vector<std::unique_ptr<BaseADLoader>> manualADLoaders;
   std::vector<std::unique_ptr<BaseADLoader>> passiveADLoaders;
   std::vector<std::unique_ptr<BaseBannerLoader>> bannerLoaders;

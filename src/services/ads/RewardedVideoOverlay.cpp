@@ -10,6 +10,7 @@
 #include "engine/time/Scheduler.h"
 #include "engine/time/Timer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "foundation/TimeManager.h"
@@ -26,7 +27,8 @@ void RewardedVideoOverlay::Play(std::function<void(bool watched)> closed) {
 
 void RewardedVideoOverlay::OnCreate() {
   engine::Object& layer = Ctx().GetUi().Open("RewardedVideo", &GetObject());
-  if (engine::Object* label = layer.Find("Countdown")) countdown_ = label->Get<engine::ui::Text>();
+  if (engine::Object* label = layer.Find("Card/Countdown")) countdown_ = label->Get<engine::ui::Text>();
+  if (engine::Object* fill = layer.Find("Card/Progress/Fill")) progress_ = fill->Get<engine::ui::Image>();
   if (engine::Object* close = layer.Find("CloseButton"))
     if (auto* button = close->Get<engine::ui::Button>()) button->AddListener([this] { Finish(false); });
   if (GameCenter* root = GameCenter::Instance(); root && GameCenter::IsNotNull())
@@ -49,6 +51,7 @@ void RewardedVideoOverlay::Tick() {
   }
   if (engine::ui::Text* text = countdown_.Get())
     text->SetText(fmt::format("Reward in {}", static_cast<int>(std::ceil(left))));
+  if (engine::ui::Image* fill = progress_.Get()) fill->fillAmount = static_cast<float>(1 - left / kSeconds);
 }
 
 void RewardedVideoOverlay::Finish(bool watched) {

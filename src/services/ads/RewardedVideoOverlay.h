@@ -7,8 +7,9 @@
 #include "foundation/ITimeControllable.h"
 
 namespace engine::ui {
+class Image;
 class Text;
-}
+}  // namespace engine::ui
 
 namespace TRVX::Ads {
 
@@ -32,6 +33,7 @@ class RewardedVideoOverlay : public engine::Component, public ITimeControllable 
 
   std::function<void(bool)> closed_;
   engine::Handle<engine::ui::Text> countdown_;
+  engine::Handle<engine::ui::Image> progress_;
   engine::TimerHandle timer_;
   double endsAt_ = 0;
 };
