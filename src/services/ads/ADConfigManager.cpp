@@ -1,0 +1,81 @@
+#include "services/ads/ADConfigManager.h"
+
+#include "foundation/ExceptionHelper.h"
+#include "services/ads/AdConfigHelper.h"
+#include "shell/helper/GameHelper.h"
+
+namespace TRVX::Ads {
+
+using nlohmann::ordered_json;
+
+namespace {
+
+// The ad units a build ships with; their check ids are made under the default salt.
+struct BuiltInUnit {
+  const char* id;
+  const char* checkId;
+};
+constexpr BuiltInUnit kManualUnit{"3f9a1c7e5b2d4086", "11460ACEDF1C08EF0796979F9FF3902E"};
+constexpr BuiltInUnit kPassiveUnit{"8e2b6d0f4a1c3957", "2036994E00866C2D66896F6B579E8465"};
+constexpr BuiltInUnit kBannerUnit{"c41d7a9e0b3f5268", "B77052E8820712DC49E69D8DA2ECECF0"};
+
+ordered_json Entry(const BuiltInUnit& unit) {
+  return {{"id", unit.id}, {"check_id", unit.checkId}};
+}
+
+ADConfig Parse(const std::string& text) {
+  return ADConfig::FromJson(ordered_json::parse(text));
+}
+
+}  // namespace
+
+ADConfigManager::ADConfigManager() : config(Load()) {}
+
+std::string ADConfigManager::GetDefaultADConfig() {
+  const ordered_json config = {
+      {"manual_ad",
+       {{"disable", false},
+        {"reward_video", {{"max", Entry(kManualUnit)}, {"count_down_interval", 30}}},
+        {"mediation", ordered_json::array({{{"source", "max"}, {"type", 1}}})},
+        {"count_down_interval", 30},
+        {"need_other_instead", false}}},
+      {"passive_ad",
+       {{"disable", false},
+        {"interstitial", {{"max", Entry(kPassiveUnit)}, {"count_down_interval", 30}}},
+        {"mediation", ordered_json::array({{{"source", "max"}, {"type", 0}}})},
+        {"count_down_interval", 30}}},
+      {"banner_ad",
+       {{"disable", false},
+        {"banner_video", {{"max", Entry(kBannerUnit)}}},
+        {"mediation", ordered_json::array({{{"source", "max"}, {"type", 2}}})}}}};
+  return config.dump();
+}
+
+std::optional<ADConfig> ADConfigManager::Load() {
+  try {
+    const std::string stored = GameHelper::GetPlayerPrefForString(AD_CONFIG_KEY, "");
+    if (stored.empty()) return Parse(GetDefaultADConfig());
+    ordered_json parsed;
+    try {
+      parsed = ordered_json::parse(stored);
+      if (parsed.is_null()) return Parse(GetDefaultADConfig());
+      return ADConfig::FromJson(parsed);
+    } catch (const ordered_json::exception&) {
+      return Parse(GetDefaultADConfig());
+    }
+  } catch (...) {
+    ExceptionHelper::Handle(std::current_exception());
+    return std::nullopt;
+  }
+}
+
+void ADConfigManager::UpdateConfig(const std::optional<ADConfig>& fetched) {
+  try {
+    if (!fetched || (!fetched->ManualAd && !fetched->PassiveAd)) return;
+    GameHelper::SetPlayerPrefForString(AD_CONFIG_KEY, fetched->ToJson().dump());
+  } catch (...) {
+    ExceptionHelper::Handle(std::current_exception());
+  }
+}
+
+}  // namespace TRVX::Ads
