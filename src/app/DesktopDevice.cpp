@@ -11,6 +11,7 @@ void DesktopDevice::Fill(platform::Platform& device) {
   device.facts = &facts_;
   device.links = &links_;
   device.android = &android_;
+  device.vibrator = &vibrator_;
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/DesktopAndroidBridge.h"
 #include "platform/DesktopLinks.h"
+#include "platform/DesktopVibrator.h"
 #include "platform/DeviceFacts.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
@@ -8,8 +9,8 @@
 namespace app {
 
 // The stand-ins a desktop gives the game in place of a phone's services, for one run: the
-// device's facts, links, and the Android bridge. They record what they were asked in the
-// profile.
+// device's facts, links, the Android bridge and a vibrator with no motor. They record what
+// they were asked in the profile.
 class DesktopDevice {
  public:
   // `facts` as read and chosen at launch (--lang).
@@ -26,6 +27,7 @@ class DesktopDevice {
   platform::DeviceFacts facts_;
   platform::DesktopLinks links_;
   platform::DesktopAndroidBridge android_;
+  platform::DesktopVibrator vibrator_;
 };
 
 }  // namespace app

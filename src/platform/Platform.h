@@ -11,6 +11,7 @@ class StoreReview;
 class GlSurface;
 class Links;
 class AndroidBridge;
+class Vibrator;
 struct DeviceFacts;
 
 // The device services one run of the game uses. The app or the driver owns them.
@@ -32,6 +33,8 @@ struct Platform {
   Links* links = nullptr;
   // The platform classes and activity behind the Android bridge; null when there is none.
   AndroidBridge* android = nullptr;
+  // The vibration motor; null where there is none to reach.
+  Vibrator* vibrator = nullptr;
 };
 
 }  // namespace platform

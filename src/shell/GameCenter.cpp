@@ -3,12 +3,14 @@
 #include <functional>
 
 #include "combat/CreatureManager.h"
+#include "economy/camp/CampManager.h"
 #include "engine/Context.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "foundation/ExceptionHelper.h"
 #include "foundation/TimeManager.h"
 #include "progression/quest/QuestsManager.h"
+#include "progression/tower/TowerManager.h"
 #include "shell/hud/UIManager.h"
 #include "shell/package/PackageManager.h"
 #include "world/construction/ConstructionManager.h"
@@ -42,10 +44,12 @@ void RunStep(const std::function<void()>& step) {
 GameCenter::GameCenter()
     : creatureManager_(std::make_unique<CreatureManager>()),
       packageManager_(std::make_unique<PackageManager>()),
+      campManager_(std::make_unique<CampManager>()),
       timeManager_(std::make_unique<TimeManager>()),
       uiManager_(std::make_unique<UIManager>()),
       constructionManager_(std::make_unique<ConstructionManager>()),
-      questsManager_(std::make_unique<QuestsManager>()) {}
+      questsManager_(std::make_unique<QuestsManager>()),
+      towerManager_(std::make_unique<TowerManager>()) {}
 
 GameCenter::~GameCenter() = default;
 

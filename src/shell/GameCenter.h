@@ -5,10 +5,12 @@
 
 class CreatureManager;
 class PackageManager;
+class CampManager;
 class TimeManager;
 class UIManager;
 class ConstructionManager;
 class QuestsManager;
+class TowerManager;
 
 // The root of play: owns the game managers, loads their saved state in a fixed order when it
 // is created, saves them when the app goes to the background, and refreshes the time scale.
@@ -29,10 +31,12 @@ class GameCenter : public engine::Component {
 
   CreatureManager& GetCreatureManager() const { return *creatureManager_; }
   PackageManager& GetPackageManager() const { return *packageManager_; }
+  CampManager& GetCampManager() const { return *campManager_; }
   TimeManager& GetTimeManager() const { return *timeManager_; }
   UIManager& GetUIManager() const { return *uiManager_; }
   ConstructionManager& GetConstructionManager() const { return *constructionManager_; }
   QuestsManager& GetQuestsManager() const { return *questsManager_; }
+  TowerManager& GetTowerManager() const { return *towerManager_; }
 
   void OnCreate() override;
   void OnUpdate(float dt) override;
@@ -44,8 +48,10 @@ class GameCenter : public engine::Component {
   // Creation order of the managers.
   std::unique_ptr<CreatureManager> creatureManager_;
   std::unique_ptr<PackageManager> packageManager_;
+  std::unique_ptr<CampManager> campManager_;
   std::unique_ptr<TimeManager> timeManager_;
   std::unique_ptr<UIManager> uiManager_;
   std::unique_ptr<ConstructionManager> constructionManager_;
   std::unique_ptr<QuestsManager> questsManager_;
+  std::unique_ptr<TowerManager> towerManager_;
 };

@@ -1,5 +1,7 @@
 #include "combat/player/PlayerPresenter.h"
 
+#include <algorithm>
+
 #include "engine/Context.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -7,6 +9,7 @@
 #include "engine/scene/Object.h"
 #include "engine/time/Clock.h"
 #include "foundation/sound/SEPlayer.h"
+#include "foundation/sound/SoundPresenter.h"
 #include "shell/GameConstant.h"
 #include "shell/camera/CameraHelper.h"
 #include "shell/data/PlayerModel.h"
@@ -46,6 +49,42 @@ void PlayerPresenter::Teleport(engine::Vec3 position) {
     body->SetPosition(position);
   else
     GetObject().SetPosition(position);
+}
+
+void PlayerPresenter::EnterArea(const std::string& areaID) {
+  if (std::find(areaIDs_.begin(), areaIDs_.end(), areaID) == areaIDs_.end()) areaIDs_.push_back(areaID);
+  RefreshAreas();
+}
+
+void PlayerPresenter::ExitArea(const std::string& areaID) {
+  const auto it = std::find(areaIDs_.begin(), areaIDs_.end(), areaID);
+  if (it == areaIDs_.end()) return;
+  areaIDs_.erase(it);
+  RefreshAreas();
+}
+
+void PlayerPresenter::RefreshAreas() {
+  campID_.reset();
+  openCampID_.reset();
+  arenaID_.reset();
+  endlessTrialID_.reset();
+  for (const std::string& id : areaIDs_) {
+    if (id.starts_with("Camp")) {
+      campID_ = id;
+    } else if (id.starts_with("OpenCamp")) {
+      openCampID_ = id;
+      return;
+    } else if (id.starts_with("Arena")) {
+      arenaID_ = id;
+    } else if (id.starts_with("EndlessTrial")) {
+      endlessTrialID_ = id;
+    } else {
+      continue;
+    }
+    SoundPresenter::Instance()->AutoChangeBGM();
+    return;
+  }
+  SoundPresenter::Instance()->AutoChangeBGM();
 }
 
 void PlayerPresenter::OnUpdate(float) {

@@ -1,5 +1,8 @@
 #pragma once
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "combat/player/PlayerJoystick.h"
 #include "engine/core/Handle.h"
@@ -34,6 +37,18 @@ class PlayerPresenter : public engine::Component {
   // The player's stats in force; none before Init or when the data has no record for it.
   const PlayerModel* Model() const { return model_.get(); }
 
+  // The activity regions of enemy areas the character stands in. The first camp, open camp,
+  // arena or trial among them, in the order entered, is where the player is.
+  void EnterArea(const std::string& areaID);
+  void ExitArea(const std::string& areaID);
+  bool IsInCamp() const { return campID_.has_value(); }
+  bool IsInArena() const { return arenaID_.has_value(); }
+  bool IsInTrial() const { return endlessTrialID_.has_value(); }
+  const std::optional<std::string>& CampID() const { return campID_; }
+  // An enemy or mimic targets the player.
+  bool IsFocusedByEnemy() const { return isFocusedByEnemy_; }
+  bool IsCombatStatus() const { return isCombatStatus_; }
+
   void OnCreate() override;
   void OnUpdate(float dt) override;
   void OnFixedUpdate(float dt) override;
@@ -42,6 +57,7 @@ class PlayerPresenter : public engine::Component {
   void UpdateMove();
   void RefreshFootstep();
   void UpdateAnimator();
+  void RefreshAreas();
 
   engine::Handle<engine::Object> rotationObj;
   engine::Handle<engine::Object> foot1;
@@ -58,6 +74,13 @@ class PlayerPresenter : public engine::Component {
   bool foot2OnGround_ = false;
   float latestTeleportTime_ = -1;
   std::unique_ptr<PlayerModel> model_;
+  std::vector<std::string> areaIDs_;
+  std::optional<std::string> campID_;
+  std::optional<std::string> openCampID_;
+  std::optional<std::string> arenaID_;
+  std::optional<std::string> endlessTrialID_;
+  bool isFocusedByEnemy_ = false;
+  bool isCombatStatus_ = false;
 
   BOOST_DESCRIBE_CLASS(PlayerPresenter, (engine::Component), (), (),
                        (rotationObj, foot1, foot2, animator, movementSpeedWithoutCombat))

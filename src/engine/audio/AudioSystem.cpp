@@ -102,6 +102,11 @@ void AudioSystem::StopAll() {
   }
 }
 
+void AudioSystem::StopOneShots() {
+  for (uint32_t i = 0; i < voices_.size(); ++i)
+    if (voices_[i].inUse && voices_[i].oneShot) Release({i, voices_[i].generation});
+}
+
 void AudioSystem::SetPaused(bool paused) {
   device_->SetPaused(paused);
 }

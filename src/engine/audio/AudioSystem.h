@@ -44,6 +44,8 @@ class AudioSystem : public Tracked {
   SoundHandle PlayContinuous(const AudioClip& clip, std::optional<float> volume = std::nullopt,
                              bool loop = true);
   void StopAll();
+  // Ends every one-shot at once; continuous sounds and sources play on.
+  void StopOneShots();
 
   void SetEffectsMuted(bool muted) { effectsMuted_ = muted; }
   void SetMusicMuted(bool muted) { musicMuted_ = muted; }

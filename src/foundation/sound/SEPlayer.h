@@ -1,10 +1,27 @@
 #pragma once
+#include <deque>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include <boost/describe/enum.hpp>
+
+#include "engine/core/Handle.h"
+#include "engine/time/Tween.h"
 #include "foundation/SingletonMono.h"
 
-// Plays every sound effect of the game, by type or by clip name.
+namespace engine {
+class AudioClip;
+class AudioSource;
+}  // namespace engine
+
+// Plays every sound effect of the game, by type or by clip name. Short effects are one-shots
+// that mix over each other; continuous ones (a heartbeat, a working loop) get a pooled source
+// each. The clips are the ones labelled "Sound", loaded once at start-up.
 class SEPlayer : public SingletonMono<SEPlayer> {
  public:
   static constexpr const char* kFullTypeName = "Game.Sound.SEPlayer";
+  static constexpr const char* kSoundLabel = "Sound";
 
   enum class SoundEffectType {
     PlayerFootstep = 0,
@@ -43,7 +60,64 @@ class SEPlayer : public SingletonMono<SEPlayer> {
     RewardSpecialItem = 33,
     HeartBeating = 34,
   };
+  BOOST_DESCRIBE_NESTED_ENUM(SoundEffectType, PlayerFootstep, BeHurt, Dead, MountRun, Pop, BridgeBreak,
+                             FallIntoWater, Teleportation, WoodFragmentation, CommonClick, ClickError,
+                             GainCoin, CollectGoods, SpendResource, BuildDone, CommonDialogOpen,
+                             ConstructionUpgrade, WeaponUpgrade, BattleSucceed, BoxOpen, ExchangeCoin,
+                             ChopTree, CollectStone, RewardTipIsland, Invite, ArrowImpactFlesh,
+                             ArrowFlyingPast, BowAoeImpact, ChangeWorkerHat, ChangeWarriorHat,
+                             ChangeHunterHat, CampCloseDoor, CampSucceed, RewardSpecialItem, HeartBeating)
 
-  // Plays the type's clip once on the shared one-shot source.
+  // A source kept for continuous sounds.
+  struct ContinuousAudioSource {
+    double EndTime = -1;  // game time at which the sound ends; -1 while looping
+    engine::Handle<engine::AudioSource> AudioSource;
+    bool HaveTween = false;  // a fade-out runs
+    engine::Tween fade;
+  };
+  using ClipDict = std::map<std::string, const engine::AudioClip*, std::less<>>;
+
+  // The clip a type plays: the member's name, but "ExchageCoin" for ExchangeCoin and the
+  // footstep for MountRun; empty for a value that names no effect.
+  static std::string_view ClipNameOf(SoundEffectType type);
+  // The volume the type's clip asks for; 1 before it is loaded.
+  float GetVolumeBySoundEffectType(SoundEffectType type) const;
+
+  // Loads every clip labelled "Sound"; the start-up chain calls it once.
+  void LoadAudioClip();
+  // Loads every clip carrying `lable` into `dict` by its name; nothing for an empty label.
+  void LoadAudioClipWithLable(std::string_view lable, ClipDict& dict);
+  // Nothing while muted or when the clip is not loaded.
   void PlayOneShot(SoundEffectType soundEffectType);
+  void PlayOneShotByName(std::string_view effectName, float volume);
+  // The loaded clip; null, with a logged error, for a name that is not loaded.
+  const engine::AudioClip* GetAudioClip(std::string_view name) const;
+
+  // Playing a name that already plays restarts it on the same source.
+  void PlayContinuousSound(SoundEffectType effectType, bool loop);
+  void PlayContinuousSound(std::string_view name, float volume, bool loop);
+  bool IsPlaying(SoundEffectType effectType) const;
+  bool IsPlaying(std::string_view name) const;
+  void StopContinuousSound(SoundEffectType effectType);
+  void StopContinuousSound(std::string_view name);
+  // Fades to silence over `duration` seconds of game time, then stops.
+  void FadeOutContinuousSound(std::string_view name, float duration);
+  void StopAll();
+  // Muting stops what this player plays and silences every other effect in the world (never
+  // the music); unmuting restarts nothing.
+  void SetMute(bool mute);
+  bool IsMute() const { return isMute_; }
+
+  void OnCreate() override;
+  void OnUpdate(float dt) override;
+
+ private:
+  ContinuousAudioSource NewContinuousSource();
+  ContinuousAudioSource TakeFromPool();
+  void ReturnToPool(ContinuousAudioSource record);
+
+  ClipDict seDict_;
+  bool isMute_ = false;
+  std::deque<ContinuousAudioSource> continuousAudioSourcePool_;
+  std::map<std::string, ContinuousAudioSource, std::less<>> activeContinuousAudioSources_;
 };

@@ -1,0 +1,21 @@
+#include "foundation/PlayerPrefs.h"
+
+#include "engine/Context.h"
+#include "platform/PreferenceStore.h"
+
+namespace {
+
+platform::PreferenceStore* Store() {
+  return engine::Context::Current().Device().preferences;
+}
+
+}  // namespace
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+  const platform::PreferenceStore* store = Store();
+  return store ? store->GetInt(key, defaultValue) : defaultValue;
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+  if (platform::PreferenceStore* store = Store()) store->SetInt(key, value);
+}
