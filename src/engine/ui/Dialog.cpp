@@ -1,69 +1,84 @@
 #include "engine/ui/Dialog.h"
 
-#include <algorithm>
-
-#include "engine/Context.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/Object.h"
-#include "engine/time/Clock.h"
+#include "engine/time/ObjectTweens.h"
+#include "engine/time/TweenSequence.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiTweens.h"
 
 namespace engine::ui {
 
 BRISKTOR_COMPONENT(Dialog);
 
-namespace {
-
-// Quick start, soft landing.
-float EaseOut(float t) {
-  const float u = 1 - t;
-  return 1 - u * u * u;
-}
-
-}  // namespace
-
 void Dialog::OnCreate() {
-  if (!GetObject().Get<CanvasGroup>()) GetObject().Add<CanvasGroup>();
+  CanvasGroup& group = Group();
+  group.alpha = 0;
+  group.blocksRaycasts = false;
+  HideWindow();
   for (const Handle<Button>& button : closeButtons)
-    if (button) button->AddListener([this] { Close(); });
+    if (button) button->AddListener([this] { OnCloseButton(); });
 }
 
-void Dialog::OnEnable() {
-  state_ = State::Opening;
-  progress_ = 0;
-  if (CanvasGroup* group = GetObject().Get<CanvasGroup>()) group->interactable = true;
-  Show(0);
+CanvasGroup& Dialog::Group() {
+  if (CanvasGroup* group = GetObject().Get<CanvasGroup>()) return *group;
+  return GetObject().Add<CanvasGroup>();
 }
 
-void Dialog::Close() {
-  if (state_ == State::Closing) return;
-  state_ = State::Closing;
-  // Taps during the fade go nowhere.
-  if (CanvasGroup* group = GetObject().Get<CanvasGroup>()) group->interactable = false;
+void Dialog::ShowWindow(float scale) {
+  if (!window) return;
+  window->SetLocalScale(Vec3(scale, scale, 1));
+  window->SetActive(true);
 }
 
-void Dialog::OnUpdate(float) {
-  const float dt = Ctx().GetClock().RealDelta();
-  if (state_ == State::Opening) {
-    progress_ = std::min(1.0f, progress_ + dt / std::max(1e-3f, openSeconds));
-    if (progress_ >= 1) state_ = State::Open;
-    Show(progress_);
-  } else if (state_ == State::Closing) {
-    progress_ = std::max(0.0f, progress_ - dt / std::max(1e-3f, closeSeconds));
-    Show(progress_);
-    if (progress_ <= 0) {
-      onClosed.Invoke();
-      GetObject().Destroy();
-    }
+void Dialog::HideWindow() {
+  if (window) window->SetActive(false);
+}
+
+bool Dialog::Open(Entrance entrance) {
+  if (open_) return false;
+  open_ = true;
+  closing_.Kill();
+  CanvasGroup& group = Group();
+  group.alpha = 0;
+  group.blocksRaycasts = true;
+  if (entrance == Entrance::Fade) {
+    ShowWindow(1);
+    opening_ = FadeTo(group, 1, openSeconds).Unscaled();
+  } else {
+    ShowWindow(0);
+    TweenSequence grow = Sequence().Append(FadeTo(group, 1, openSeconds).SetEase(Ease::OutBack));
+    if (window) grow = grow.Join(ScaleTo(*window, 1, openSeconds).SetEase(Ease::OutBack));
+    opening_ = grow.Unscaled().BoundTo(*this);
   }
+  return true;
 }
 
-void Dialog::Show(float openness) {
-  const float eased = EaseOut(openness);
-  Object& grows = window ? *window : GetObject();
-  grows.SetLocalScale(Vec3(Vec2(glm::mix(startScale, 1.0f, eased)), 1));
-  if (CanvasGroup* group = GetObject().Get<CanvasGroup>()) group->alpha = eased;
+bool Dialog::Close(Exit exit) {
+  if (!open_) return false;
+  open_ = false;
+  opening_.Kill();
+  CanvasGroup& group = Group();
+  group.blocksRaycasts = false;
+  switch (exit) {
+    case Exit::Fade:
+    case Exit::Scale: {
+      TweenSequence fade = Sequence().Append(FadeTo(group, 0, closeSeconds));
+      if (exit == Exit::Scale && window) fade = fade.Join(ScaleTo(*window, 0, closeSeconds));
+      closing_ = fade.AppendCallback([this] { HideWindow(); }).Unscaled().BoundTo(*this);
+      break;
+    }
+    case Exit::Immediately:
+      group.alpha = 0;
+      HideWindow();
+      break;
+    case Exit::Destroy:
+      HideWindow();
+      GetObject().Destroy();
+      break;
+  }
+  return true;
 }
 
 }  // namespace engine::ui

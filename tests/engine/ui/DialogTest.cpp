@@ -2,11 +2,10 @@
 
 #include "UiTestKit.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dialog.h"
 #include "engine/ui/Joystick.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
 
 namespace {
@@ -14,45 +13,101 @@ namespace {
 using namespace uitest;
 using engine::Vec2;
 
-TEST(Dialog, SettingsOpensOnRealTimeAndClosesFromItsButtons) {
-  engine::Context ctx({}, {});
-  ctx.GetClock().SetScale(0);  // the game is paused behind it
-  Object* parent = &ctx.GetWorld().Create("Dialogs");
-  Object& dialog = ctx.GetUi().Open("SettingsDialog", parent);
-  Object& window = *dialog.Find("Window");
-  auto& group = *dialog.Get<engine::ui::CanvasGroup>();
-  EXPECT_FLOAT_EQ(window.LocalScale().x, 0.8f);
-  EXPECT_FLOAT_EQ(group.alpha, 0);
-  for (int i = 0; i < 6; ++i) ctx.Frame(1 / 60.f);
-  EXPECT_GT(window.LocalScale().x, 0.8f);
-  EXPECT_LT(window.LocalScale().x, 1);
-  for (int i = 0; i < 6; ++i) ctx.Frame(1 / 60.f);
-  EXPECT_FLOAT_EQ(window.LocalScale().x, 1);
-  EXPECT_FLOAT_EQ(group.alpha, 1);
+// A dialog built in code: a dim backdrop, a panel and a cross on it.
+struct DialogScene {
+  engine::Context ctx{{}, {}};
+  Object& root = MakeCanvas(ctx, "Dialog", 100);
+  Object& dim = Box(root, "Dim", Vec2(0), Vec2(720, 1560));
+  Object& window = Box(root, "Window", Vec2(0), Vec2(500, 500));
+  Object& cross = Box(window, "Cross", Vec2(200, 200), Vec2(80, 80));
+  Object& below = Box(MakeCanvas(ctx, "Game"), "Below", Vec2(0), Vec2(720, 1560));
+  engine::ui::Dialog* dialog = nullptr;
+  DialogScene() {
+    cross.Add<engine::ui::Button>();
+    engine::World::CreationHold hold(ctx.GetWorld());
+    dialog = &root.Add<engine::ui::Dialog>();
+    dialog->window = &window;
+    dialog->closeButtons = {cross.Get<engine::ui::Button>()};
+  }
+  float Alpha() const { return root.Get<engine::ui::CanvasGroup>()->alpha; }
+  float Scale() const { return window.LocalScale().x; }
+  // Beside the panel, on the backdrop.
+  Object* Hit() { return ctx.GetUi().RaycastTopmost(Pixel({0, 600})); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) ctx.Frame(1 / 60.f);
+  }
+};
 
-  EXPECT_EQ(dialog.Find("Window/TitleBar/Title")->Get<engine::ui::Text>()->text, "Settings");
-  EXPECT_EQ(dialog.Find("Window/Rows/SoundRow/Label")->Get<engine::ui::Text>()->text, "Sound");
-  EXPECT_EQ(dialog.Find("Window/Rows/MusicRow/Label")->Get<engine::ui::Text>()->text, "Music");
-  auto* sound = dialog.Find("Window/Rows/SoundRow/Toggle")->Get<engine::ui::Toggle>();
-  EXPECT_TRUE(sound->isOn);
+TEST(Dialog, StartsHiddenGrowsInOnRealTimeAndFadesOutFromItsCross) {
+  DialogScene s;
+  s.ctx.GetClock().SetScale(0);  // the game is paused behind it
+  s.Frames(1);
+  EXPECT_FALSE(s.window.ActiveSelf());
+  EXPECT_EQ(s.Alpha(), 0);
+  EXPECT_EQ(s.Hit(), &s.below);  // a hidden dialog lets taps through
 
-  // Tap through the real hit test, at the widgets' centres on screen.
-  const auto centre = [&](const char* path) {
-    return dialog.Find(path)->Get<engine::ui::RectTransform>()->WorldRect().Center();
-  };
-  Tap(ctx, centre("Window/Rows/SoundRow/Toggle"));
-  EXPECT_FALSE(sound->isOn);
-  EXPECT_FALSE(dialog.Find("Window/Rows/SoundRow/Toggle/On")->ActiveSelf());
-  Tap(ctx, centre("Window/Rows/SoundRow/Label"));  // the row itself does nothing
-  EXPECT_FALSE(sound->isOn);
+  EXPECT_TRUE(s.dialog->Open(engine::ui::Dialog::Entrance::Scale));
+  EXPECT_FALSE(s.dialog->Open(engine::ui::Dialog::Entrance::Scale));
+  EXPECT_EQ(s.Scale(), 0);
+  float widest = 0;
+  for (int i = 0; i < 14; ++i) {
+    s.Frames(1);
+    widest = std::max(widest, s.Scale());
+  }
+  EXPECT_GT(widest, 1.02f);  // the overshoot
+  EXPECT_FLOAT_EQ(s.Scale(), 1);
+  EXPECT_FLOAT_EQ(s.Alpha(), 1);
+  EXPECT_EQ(s.Hit(), &s.dim);
 
-  bool closed = false;
-  dialog.Get<engine::ui::Dialog>()->onClosed.Add([&] { closed = true; });
-  Tap(ctx, centre("Window/CloseButton"));
-  EXPECT_TRUE(dialog.Get<engine::ui::Dialog>()->Closing());
-  for (int i = 0; i < 12; ++i) ctx.Frame(1 / 60.f);
-  EXPECT_TRUE(closed);
-  EXPECT_TRUE(parent->Children().empty());
+  Tap(s.ctx, s.cross.Get<engine::ui::RectTransform>()->WorldRect().Center());
+  EXPECT_FALSE(s.dialog->IsOpen());
+  EXPECT_EQ(s.Hit(), &s.below);  // taps pass while it fades
+  EXPECT_TRUE(s.window.ActiveSelf());
+  s.Frames(8);
+  EXPECT_EQ(s.Alpha(), 0);
+  EXPECT_FALSE(s.window.ActiveSelf());
+  EXPECT_FALSE(s.dialog->Close(engine::ui::Dialog::Exit::Fade));
+}
+
+TEST(Dialog, ACloseCarriesOnFromWhereTheOpeningStood) {
+  for (const auto exit : {engine::ui::Dialog::Exit::Fade, engine::ui::Dialog::Exit::Scale}) {
+    DialogScene s;
+    s.dialog->Open(engine::ui::Dialog::Entrance::Fade);
+    EXPECT_EQ(s.Scale(), 1);
+    s.Frames(4);
+    const float reached = s.Alpha();
+    ASSERT_GT(reached, 0.2f);
+    ASSERT_LT(reached, 0.95f);
+    s.dialog->Close(exit);
+    s.Frames(1);
+    EXPECT_LT(s.Alpha(), reached);
+    EXPECT_GT(s.Alpha(), 0);
+    EXPECT_EQ(s.Scale() < 1, exit == engine::ui::Dialog::Exit::Scale);
+    s.Frames(10);
+    EXPECT_EQ(s.Alpha(), 0);
+    EXPECT_FALSE(s.window.ActiveSelf());
+    // Opened again, it starts afresh, full size.
+    s.dialog->Open(engine::ui::Dialog::Entrance::Fade);
+    s.Frames(15);
+    EXPECT_FLOAT_EQ(s.Alpha(), 1);
+    EXPECT_FLOAT_EQ(s.Scale(), 1);
+  }
+}
+
+TEST(Dialog, ClosingForGoodDestroysItAtTheEndOfTheFrame) {
+  DialogScene s;
+  s.dialog->Open(engine::ui::Dialog::Entrance::Fade);
+  s.Frames(15);
+  engine::Handle<Object> root(&s.root);
+  // Its own cross destroys it in the middle of the click, through the real hit test.
+  bool after = false;
+  s.cross.Get<engine::ui::Button>()->onClick.Clear();
+  s.cross.Get<engine::ui::Button>()->AddListener([&] { s.dialog->Close(engine::ui::Dialog::Exit::Destroy); });
+  s.cross.Get<engine::ui::Button>()->AddListener([&] { after = s.root.IsDestroying(); });
+  Tap(s.ctx, s.cross.Get<engine::ui::RectTransform>()->WorldRect().Center());
+  EXPECT_TRUE(after);
+  EXPECT_FALSE(root);
+  EXPECT_EQ(s.Hit(), &s.below);
 }
 
 TEST(Joystick, RestsWithAHintAndFollowsTheFingerWithinItsRadius) {
