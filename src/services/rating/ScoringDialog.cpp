@@ -20,7 +20,7 @@ ScoringDialog& ScoringDialog::Show() {
 
 void ScoringDialog::Dismiss() {
   if (auto* dialog = GetObject().Get<engine::ui::Dialog>())
-    dialog->Close();
+    dialog->Close(engine::ui::Dialog::Exit::Scale);
   else
     GetObject().Destroy();
 }
