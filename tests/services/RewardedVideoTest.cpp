@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Context.h"
+#include "foundation/settings/OperatorSettings.h"
 #include "platform/LocalAdSdk.h"
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"
@@ -69,6 +70,11 @@ TEST_F(RewardedVideoTest, BuiltInConfigurationPassesTheDefaultSaltSoTheFirstLaun
   ASSERT_TRUE(manual);
   EXPECT_TRUE(AdIDItem::ConvertFrom(manual->RewardVideo, "max")->IsValid());
   EXPECT_FALSE(AdIDItem::ConvertFrom(manual->RewardVideo, "MAX"));
+  OperatorSettings other;
+  other.adUnitSalt = "othersalt";
+  OperatorSettings::Install(other);
+  EXPECT_FALSE(AdIDItem::ConvertFrom(manual->RewardVideo, "max")->IsValid()) << "the salt is the operator's";
+  OperatorSettings::Install({});
   Start();
   EXPECT_EQ(ADManager::Instance().manualADLoaders.size(), 1u);
   EXPECT_EQ(ADManager::Instance().passiveADLoaders.size(), 1u);

@@ -15,9 +15,9 @@ struct BuiltInUnit {
   const char* id;
   const char* checkId;
 };
-constexpr BuiltInUnit kManualUnit{"3f9a1c7e5b2d4086", "11460ACEDF1C08EF0796979F9FF3902E"};
-constexpr BuiltInUnit kPassiveUnit{"8e2b6d0f4a1c3957", "2036994E00866C2D66896F6B579E8465"};
-constexpr BuiltInUnit kBannerUnit{"c41d7a9e0b3f5268", "B77052E8820712DC49E69D8DA2ECECF0"};
+constexpr BuiltInUnit kManualUnit{"3f9a1c7e5b2d4086", "B463C97C4DBD77850C13F51B14A8F4E6"};
+constexpr BuiltInUnit kPassiveUnit{"8e2b6d0f4a1c3957", "A3EBC54F4C8CCA165FC100E6F503B828"};
+constexpr BuiltInUnit kBannerUnit{"c41d7a9e0b3f5268", "B57C73405E16094154F6CE9B813894BE"};
 
 ordered_json Entry(const BuiltInUnit& unit) {
   return {{"id", unit.id}, {"check_id", unit.checkId}};

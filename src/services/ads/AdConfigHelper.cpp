@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "foundation/Singleton.h"
+#include "foundation/settings/OperatorSettings.h"
 #include "platform/Crypto.h"
-#include "services/ads/ADSettings.h"
 
 namespace TRVX::Ads {
 
@@ -31,7 +30,7 @@ bool AdConfigHelper::VerifyId(std::string_view id, std::string_view checkId, std
 }
 
 bool AdConfigHelper::VerifyId(std::string_view id, std::string_view checkId) {
-  return VerifyId(id, checkId, engine::Context::Current().Single<ADSettings>().adUnitSalt);
+  return VerifyId(id, checkId, OperatorSettings::Current().adUnitSalt);
 }
 
 const nlohmann::ordered_json* AdConfigHelper::GetConfigValueSafe(

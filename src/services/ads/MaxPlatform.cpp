@@ -2,8 +2,8 @@
 
 #include "engine/Context.h"
 #include "engine/time/Scheduler.h"
+#include "foundation/settings/OperatorSettings.h"
 #include "platform/LocalAdSdk.h"
-#include "services/ads/ADSettings.h"
 #include "services/ads/RewardedVideoOverlay.h"
 #include "services/analytics/Tracker.h"
 
@@ -27,7 +27,7 @@ void MaxPlatform::Init(const std::string& userId) {
     isInitialized = true;
     countryCode_ = configuration.countryCode;
   });
-  sdk_->SetSdkKey(engine::Context::Current().Single<ADSettings>().sdkKey);
+  sdk_->SetSdkKey(OperatorSettings::Current().adSdkKey);
   if (!userId.empty()) sdk_->SetUserId(userId);
   sdk_->Initialize();
   platform::AdSdk::Callbacks paid;
@@ -40,16 +40,15 @@ void MaxPlatform::Init(const std::string& userId) {
 }
 
 void MaxPlatform::OnAdRevenuePaidEvent(const std::string&, const platform::AdInfo& r) {
-  Tracker::SendFirebaseAnalytics("ad_impression",
-                                 {{"ad_platform", engine::Context::Current().Single<ADSettings>().vendor},
-                                  {"ad_source", r.networkName},
-                                  {"ad_unit_name", r.adUnitIdentifier},
-                                  {"ad_format", r.adFormat},
-                                  {"value", r.revenue},
-                                  {"currency", "USD"},
-                                  {"max_country_code", countryCode_},
-                                  {"creative_identifier", r.creativeIdentifier},
-                                  {"network_placement", r.networkPlacement}});
+  Tracker::SendFirebaseAnalytics("ad_impression", {{"ad_platform", OperatorSettings::Current().adVendor},
+                                                   {"ad_source", r.networkName},
+                                                   {"ad_unit_name", r.adUnitIdentifier},
+                                                   {"ad_format", r.adFormat},
+                                                   {"value", r.revenue},
+                                                   {"currency", "USD"},
+                                                   {"max_country_code", countryCode_},
+                                                   {"creative_identifier", r.creativeIdentifier},
+                                                   {"network_placement", r.networkPlacement}});
 }
 
 }  // namespace TRVX::Ads
