@@ -3,6 +3,7 @@
 #include "engine/Context.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/Object.h"
+#include "engine/time/Timer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dialog.h"
 #include "engine/ui/UiSystem.h"
@@ -19,10 +20,14 @@ ScoringDialog& ScoringDialog::Show() {
 }
 
 void ScoringDialog::Dismiss() {
-  if (auto* dialog = GetObject().Get<engine::ui::Dialog>())
-    dialog->Close(engine::ui::Dialog::Exit::Scale);
-  else
-    GetObject().Destroy();
+  auto* dialog = GetObject().Get<engine::ui::Dialog>();
+  if (!dialog) {
+    GetObject().Root().Destroy();
+    return;
+  }
+  // Shrinks away, then goes for good: the prompt is built again if it is ever shown again.
+  dialog->Close(engine::ui::Dialog::Exit::Scale);
+  engine::After(dialog->closeSeconds).Unscaled().BoundTo(*this).Do([this] { GetObject().Root().Destroy(); });
 }
 
 void ScoringDialog::OnCreate() {
