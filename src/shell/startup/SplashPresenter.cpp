@@ -9,6 +9,11 @@
 #include "engine/time/Tween.h"
 #include "engine/ui/Slider.h"
 #include "foundation/localization/LocalizationManager.h"
+#include "foundation/quality/GamingPerformanceHelper.h"
+#include "foundation/quality/QualityManager.h"
+#include "foundation/settings/SettingManager.h"
+#include "foundation/sound/SEPlayer.h"
+#include "foundation/sound/SoundPresenter.h"
 #include "platform/DeviceClock.h"
 #include "shell/GameCenter.h"
 #include "shell/GameConstant.h"
@@ -44,6 +49,9 @@ void SplashPresenter::OnStart() {
 
 void SplashPresenter::StartGame() {
   LocalizationManager::Instance()->LoadLocalizedText();
+  SoundPresenter::Instance()->Init();
+  SEPlayer::Instance()->LoadAudioClip();
+  SEPlayer::Instance()->SetMute(!SettingManager::IsSoundEffectOpen());
   GameCenter* root = GameCenter::Instance();
   if (root) root->Init();
   engine::World& world = Ctx().GetWorld();
@@ -86,6 +94,10 @@ void SplashPresenter::OnUpdate(float) {
 
 void SplashPresenter::TearDown() {
   step_ = Step::Done;
+  QualityManager::Instance().AutoApply();
+  GamingPerformanceHelper::Instance()->TryChangeGamingStatus(GamingPerformanceHelper::GamingStatus::Normal,
+                                                             "");
+  GamingPerformanceHelper::Instance()->SetNeedPauseCalculate(false);
   engine::World& world = Ctx().GetWorld();
   if (engine::Scene* splash = world.FindScene(GameConstant::Scene::kSplashScene)) world.UnloadScene(*splash);
 }
