@@ -12,6 +12,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/FontLibrary.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/Theme.h"
 #include "engine/ui/UiSystem.h"
 #include "support/Utf8.h"
 
@@ -150,6 +152,29 @@ TEST(Texts, EachLanguageHasItsTwoFontKeys) {
     SCOPED_TRACE(key);
     ASSERT_TRUE(fontKeys.contains(key));
     EXPECT_TRUE(ctx.GetUi().Fonts().Has(fontKeys[key].get<std::string>()));
+  }
+}
+
+TEST(Texts, ButtonLabelsFitAButtonInEveryLanguage) {
+  engine::Context ctx({}, {});
+  const Json& fontKeys = ctx.GetAssets().Load("texts/Fonts");
+  const engine::ui::TextStyle& style = ctx.GetUi().GetTheme().Style("button");
+  // The label area of a 400-unit button, and the least a best-fit label may shrink to.
+  constexpr float kLabelWidth = 352;
+  constexpr float kLeastScale = 0.8f;
+  const char* const keys[] = {"retry_key",       "ok_key",          "rate_later_key",   "rate_now_key",
+                              "return_home_key", "revive_free_key", "revive_video_key", "claim_key",
+                              "open_box_key",    "get_resource_key"};
+  for (const char* code : kLanguages) {
+    const auto table = Table(ctx.GetAssets(), code);
+    engine::ui::TextLayoutInput in;
+    in.font = &ctx.GetUi().Fonts().Get(fontKeys.at(kFontKeys.at(code)).get<std::string>());
+    in.size = style.size * kLeastScale;
+    for (const char* key : keys) {
+      in.text = table.at(key);
+      const float width = engine::ui::TextLayout::PreferredWidth(in);
+      EXPECT_LE(width, kLabelWidth) << code << " " << key << ": " << table.at(key);
+    }
   }
 }
 
