@@ -60,6 +60,20 @@ class ServicesTest : public BackendTest {
     if (!done) throw std::runtime_error("the task did not finish");
   }
 
+  // Runs the next launches with these SDKs in place of the desktop ones.
+  void UseSdks(const platform::Sdks& replaced) {
+    custom = replaced;
+    device.sdks = &custom;
+    Relaunch();
+  }
+  // The records the stand-ins kept, of one service in the analytics record.
+  std::vector<nlohmann::json> AnalyticsOf(std::string_view service) const {
+    std::vector<nlohmann::json> records;
+    for (nlohmann::json& record : sdks->AnalyticsRecord().Read())
+      if (record.value("service", "") == service) records.push_back(std::move(record));
+    return records;
+  }
+
   static std::string NewFolderName() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string("services-") + test->test_suite_name() + "-" + test->name();
@@ -70,6 +84,7 @@ class ServicesTest : public BackendTest {
   std::filesystem::path folder;
   std::unique_ptr<platform::DesktopSdks> sdks;
   std::unique_ptr<platform::MemoryPreferenceStore> killed;
+  platform::Sdks custom;
   uint64_t launches = 0;
 };
 

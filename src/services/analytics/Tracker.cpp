@@ -199,13 +199,13 @@ void Tracker::InitFacebook() {
   }
   TrackerState& state = State();
   if (!state.onFacebookInitialised) {
-    state.onFacebookInitialised = OnMainThread<>(std::function<void()>([] {
+    state.onFacebookInitialised = OnMainThread<>([] {
       if (platform::SocialSdk* sdk = OutsideSdks().social; sdk && sdk->IsInitialized())
         ActivateFacebook(*sdk);
-    }));
+    });
     // While the SDK covers the game, the game stands still.
-    state.onFacebookShown = OnMainThread<bool>(std::function<void(bool)>(
-        [](bool shown) { engine::Context::Current().GetClock().SetScale(shown ? 1.0f : 0.0f); }));
+    state.onFacebookShown = OnMainThread<bool>(
+        [](bool shown) { engine::Context::Current().GetClock().SetScale(shown ? 1.0f : 0.0f); });
   }
   social->Init(state.onFacebookInitialised, state.onFacebookShown);
 }

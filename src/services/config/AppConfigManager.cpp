@@ -80,8 +80,8 @@ engine::Task<void> AppConfigManager::FetchAsync(int timeoutSeconds) {
     std::exception_ptr failure;
     try {
       ParamMap params;
-      for (const auto& [name, fact] : DeviceInfoUtils::GetDeviceInfoDict().items())
-        params[name] = FactText(fact);
+      const nlohmann::ordered_json facts = DeviceInfoUtils::GetDeviceInfoDict();
+      for (const auto& [name, fact] : facts.items()) params[name] = FactText(fact);
       platform::HttpRequest request = NetworkHelper::GetRequest(URLHelper::APP_CONFIG, params);
       request.timeoutSeconds = timeoutSeconds;
       engine::Task<platform::HttpResponse> sent = NetworkHelper::Send(std::move(request));

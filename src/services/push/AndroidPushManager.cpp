@@ -48,11 +48,10 @@ engine::Task<void> AndroidPushManager::InitAsync() {
 void AndroidPushManager::RegisterFirebaseListeners() {
   platform::PushMessaging* push = OutsideSdks().push;
   if (!push) return;
-  push->SetTokenListener(OnMainThread<const std::string&>(std::function<void(const std::string&)>(
-      [](const std::string& token) { Instance().OnTokenReceived(token); })));
-  push->SetMessageListener(
-      OnMainThread<const platform::PushMessage&>(std::function<void(const platform::PushMessage&)>(
-          [](const platform::PushMessage& message) { Instance().OnMessageReceived(message); })));
+  push->SetTokenListener(
+      OnMainThread<const std::string&>([](const std::string& token) { Instance().OnTokenReceived(token); }));
+  push->SetMessageListener(OnMainThread<const platform::PushMessage&>(
+      [](const platform::PushMessage& message) { Instance().OnMessageReceived(message); }));
 }
 
 void AndroidPushManager::RegisterAndroidPushOpenURLListener() {
@@ -62,8 +61,8 @@ void AndroidPushManager::RegisterAndroidPushOpenURLListener() {
   listener.OnOpenURLAction = [](const std::string& openURL) {
     if (!openURL.empty()) Instance().lastOnNewIntentOpenURL = openURL;
   };
-  push->SetOpenUrlListener(OnMainThread<const std::string&>(std::function<void(const std::string&)>(
-      [listener](const std::string& openURL) { listener.OnOpenURL(openURL); })));
+  push->SetOpenUrlListener(OnMainThread<const std::string&>(
+      [listener](const std::string& openURL) { listener.OnOpenURL(openURL); }));
 }
 
 void AndroidPushManager::RegisterNotificationChannel(const std::string& id, const std::string& name) {
