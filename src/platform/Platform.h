@@ -13,6 +13,7 @@ class Links;
 class AndroidBridge;
 class Vibrator;
 struct DeviceFacts;
+struct Sdks;
 
 // The device services one run of the game uses. The app or the driver owns them.
 struct Platform {
@@ -35,6 +36,8 @@ struct Platform {
   AndroidBridge* android = nullptr;
   // The vibration motor; null where there is none to reach.
   Vibrator* vibrator = nullptr;
+  // The outside SDKs (analytics, crash reports, push...); null: none of them is there.
+  const Sdks* sdks = nullptr;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "foundation/NotificationCenter.h"
+#include "services/analytics/ServerLogManager.h"
 #include "services/analytics/Tracker.h"
 #include "shell/GameCenter.h"
 #include "shell/helper/GameHelper.h"
@@ -41,6 +42,7 @@ void AppStatusPresenter::EnterBackground() {
   // Never creates the root: a pause during start-up has nothing to save.
   if (GameCenter::IsNotNull()) GameCenter::Instance()->Save();
   Tracker::Send("game", "status", "leave", std::nullopt, GameHelper::CurrentProgressDict());
+  ServerLogManager::OnAppPause();
 }
 
 void AppStatusPresenter::EnterForeground() {
