@@ -85,7 +85,9 @@ void ADHelper::CountImpression() {
   ADHelper& self = Instance();
   ++self.TotalImpressionManualADCount;
   const int n = TotalImpressionADCount();
-  if (n <= 1500 && n % 15 == 0) Tracker::SendFirebaseAnalytics(fmt::format("video_ad_impression_[{}]", n));
+  if (n <= 1500 && n % 15 == 0)
+    Tracker::SendFirebaseAnalytics(fmt::format("video_ad_impression_[{}]", n),
+                                   nlohmann::ordered_json::object());
 }
 
 void ADHelper::CountCompletion(bool rewarded) {

@@ -93,10 +93,10 @@ void ADManager::TryShow(ADPlacement placement, BaseADLoader::CloseHandler closeH
     if (closeHandler) closeHandler(rewarded);
   };
   SendLog("manual", "ad_play_encount");
-  Tracker::SendFirebaseAnalytics("manual_ad_encount");
+  Tracker::SendFirebaseAnalytics("manual_ad_encount", nlohmann::ordered_json::object());
   for (auto& loader : LoadersOf(placement)) {
     if (!loader->IsReady()) continue;
-    Tracker::SendFirebaseAnalytics("manual_ad_impression");
+    Tracker::SendFirebaseAnalytics("manual_ad_impression", nlohmann::ordered_json::object());
     if (displayAction) displayAction();
     if (OnBgmNeedPause) OnBgmNeedPause(true);
     loader->Show(closeChain);

@@ -48,6 +48,6 @@ void ScoringDialog::Confirm() {
   } catch (...) {
     ExceptionHelper::Handle(std::current_exception());
   }
-  Tracker::SendFirebaseAnalytics("rate_app_done");
+  Tracker::SendFirebaseAnalytics("rate_app_done", nlohmann::ordered_json::object());
   Dismiss();
 }
