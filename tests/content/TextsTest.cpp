@@ -53,9 +53,11 @@ std::multiset<std::string> Placeholders(const std::string& text) {
   return found;
 }
 
-// Keys in code: the literal first argument of every I18N call.
+// Keys in code: the literal first argument of every call that takes a text's key.
 std::set<std::string> KeysInCode() {
-  static const std::regex kCall(R"(I18N::(?:Text|TextWithArgs|OptionalText)\(\s*"([^"]+)\")");
+  static const std::regex kCall(
+      R"((?:I18N::(?:Text|TextWithArgs|OptionalText)|GetLocalizedValue(?:WithArgs)?|SetDescribe|ShowTip|)"
+      R"(SetDescriptionByKey)\(\s*"([^"]+)\")");
   std::set<std::string> keys;
   for (const auto& entry : fs::recursive_directory_iterator(kSource / "src")) {
     const std::string ext = entry.path().extension().string();
