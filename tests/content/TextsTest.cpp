@@ -53,9 +53,11 @@ std::multiset<std::string> Placeholders(const std::string& text) {
   return found;
 }
 
-// Keys in code: the literal first argument of every I18N call.
+// Keys in code: the literal first argument of every call that takes a text's key.
 std::set<std::string> KeysInCode() {
-  static const std::regex kCall(R"(I18N::(?:Text|TextWithArgs|OptionalText)\(\s*"([^"]+)\")");
+  static const std::regex kCall(
+      R"((?:I18N::(?:Text|TextWithArgs|OptionalText)|GetLocalizedValue(?:WithArgs)?|SetDescribe|ShowTip|)"
+      R"(SetDescriptionByKey)\(\s*"([^"]+)\")");
   std::set<std::string> keys;
   for (const auto& entry : fs::recursive_directory_iterator(kSource / "src")) {
     const std::string ext = entry.path().extension().string();
@@ -155,25 +157,37 @@ TEST(Texts, EachLanguageHasItsTwoFontKeys) {
   }
 }
 
-TEST(Texts, ButtonLabelsFitAButtonInEveryLanguage) {
+TEST(Texts, ButtonLabelsAndTitlesFitInEveryLanguage) {
   engine::Context ctx({}, {});
   const Json& fontKeys = ctx.GetAssets().Load("texts/Fonts");
-  const engine::ui::TextStyle& style = ctx.GetUi().GetTheme().Style("button");
-  // The label area of a 400-unit button, and the least a best-fit label may shrink to.
-  constexpr float kLabelWidth = 352;
-  constexpr float kLeastScale = 0.8f;
-  const char* const keys[] = {"retry_key",       "ok_key",          "rate_later_key",   "rate_now_key",
-                              "return_home_key", "revive_free_key", "revive_video_key", "claim_key",
-                              "open_box_key",    "get_resource_key"};
+  struct Group {
+    const char* style;
+    float width;       // of the label's area
+    float leastScale;  // the least a best-fit label may shrink to and still read well
+    std::vector<const char*> keys;
+  };
+  const Group groups[] = {
+      {"button",
+       352,
+       0.8f,
+       {"retry_key", "ok_key", "rate_later_key", "rate_now_key", "return_home_key", "revive_free_key",
+        "revive_video_key", "claim_key", "open_box_key", "get_resource_key"}},
+      {"title",
+       400,
+       0.6f,
+       {"setting_title", "rate_title_key", "game_over_title_key", "error_title", "debug_title_key"}},
+  };
   for (const char* code : kLanguages) {
     const auto table = Table(ctx.GetAssets(), code);
-    engine::ui::TextLayoutInput in;
-    in.font = &ctx.GetUi().Fonts().Get(fontKeys.at(kFontKeys.at(code)).get<std::string>());
-    in.size = style.size * kLeastScale;
-    for (const char* key : keys) {
-      in.text = table.at(key);
-      const float width = engine::ui::TextLayout::PreferredWidth(in);
-      EXPECT_LE(width, kLabelWidth) << code << " " << key << ": " << table.at(key);
+    for (const Group& group : groups) {
+      engine::ui::TextLayoutInput in;
+      in.font = &ctx.GetUi().Fonts().Get(fontKeys.at(kFontKeys.at(code)).get<std::string>());
+      in.size = ctx.GetUi().GetTheme().Style(group.style).size * group.leastScale;
+      for (const char* key : group.keys) {
+        in.text = table.at(key);
+        EXPECT_LE(engine::ui::TextLayout::PreferredWidth(in), group.width)
+            << code << " " << key << ": " << in.text;
+      }
     }
   }
 }
