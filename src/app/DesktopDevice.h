@@ -1,8 +1,8 @@
 #pragma once
 #include "platform/DesktopAndroidBridge.h"
 #include "platform/DesktopLinks.h"
-#include "platform/DesktopVibrator.h"
 #include "platform/DesktopSdks.h"
+#include "platform/DesktopVibrator.h"
 #include "platform/DeviceFacts.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
