@@ -80,7 +80,8 @@ class Tracker {
 
   // After the backend SDK check; the name and parameters are made when the event is logged.
   static void SendFirebaseAnalytics(NameFunction name, ParametersFunction parameters = {});
-  static void SendFirebaseAnalytics(std::string name, nlohmann::ordered_json parameters);
+  static void SendFirebaseAnalytics(std::string name,
+                                    nlohmann::ordered_json parameters = nlohmann::ordered_json::object());
   // At most once per installation: the marker "firebaseAnalytics_" + name is set only once
   // the service took the event.
   static void SendFirebaseAnalyticsOnce(NameFunction name, ParametersFunction parameters = {});
