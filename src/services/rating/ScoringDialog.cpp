@@ -16,7 +16,11 @@ BRISKTOR_COMPONENT(ScoringDialog);
 
 ScoringDialog& ScoringDialog::Show() {
   engine::Object& root = engine::Context::Current().GetUi().Open("ScoringDialog");
-  return *root.GetInChildren<ScoringDialog>(true);
+  ScoringDialog& prompt = *root.GetInChildren<ScoringDialog>(true);
+  // Dialogs start hidden: the prompt grows into view.
+  if (auto* dialog = prompt.GetObject().Get<engine::ui::Dialog>())
+    dialog->Open(engine::ui::Dialog::Entrance::Scale);
+  return prompt;
 }
 
 void ScoringDialog::Dismiss() {
