@@ -74,7 +74,7 @@ int Run(const app::LaunchOptions& options) {
         if (*life == platform::LifecycleEvent::Quit) running = false;
       }
     }
-    if (!running) break;
+    if (!running || game.Ctx().QuitRequested()) break;
     const auto now = Clock::now();
     // A long stall (a debugger, a slow disk) must not become one giant step.
     const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);

@@ -88,6 +88,10 @@ class Context {
   void Pause();
   void Resume();
   void Quit();
+  // Game code asking to leave (a server prompt's quit button). The app's loop then quits as
+  // a closed window does, going to the background first.
+  void RequestQuit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
 
  private:
   platform::Platform platform_;
@@ -107,6 +111,7 @@ class Context {
   std::unique_ptr<World> world_;
   std::unique_ptr<Renderer> renderer_;
   float fixedAccumulator_ = 0;
+  bool quitRequested_ = false;
   std::unordered_map<std::type_index, void*> singles_;
   std::vector<std::shared_ptr<void>> singleOwners_;
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Context.h"
+#include "engine/ui/Text.h"
+#include "foundation/localization/I18N.h"
 #include "foundation/settings/OperatorSettings.h"
 #include "platform/LocalAdSdk.h"
 #include "platform/ManualClock.h"
@@ -10,6 +12,7 @@
 #include "services/ads/ADManager.h"
 #include "services/ads/AdConfigHelper.h"
 #include "services/ads/AdIDItem.h"
+#include "shell/dialog/DialogManager.h"
 #include "shell/dialog/WeakTipDialog.h"
 
 namespace {
@@ -131,11 +134,11 @@ TEST_F(RewardedVideoTest, NoFillTellsTheCallerFalseAndShowsTheNoAdTip) {
   std::vector<bool> heard;
   ADHelper::TryShow(ADHelper::ManualADPlacementType::ReviveImmediately, [&](bool rewarded) {
     heard.push_back(rewarded);
-    EXPECT_EQ(WeakTipDialog::Instance().ShownCount(), 0) << "the handler runs before the tip";
+    EXPECT_FALSE(DialogManager::IsDialogShowing<WeakTipDialog>()) << "the handler runs before the tip";
   });
   EXPECT_EQ(heard, std::vector<bool>{false});
-  EXPECT_EQ(WeakTipDialog::Instance().Describe(), "error_no_ad");
-  EXPECT_EQ(WeakTipDialog::Instance().ShownCount(), 1);
+  ASSERT_TRUE(DialogManager::IsDialogShowing<WeakTipDialog>());
+  EXPECT_EQ(DialogManager::GetDialog<WeakTipDialog>()->describeText->text, I18N::Text("error_no_ad"));
   EXPECT_EQ(ADHelper::Instance().TotalImpressionManualADCount, 0);
 }
 

@@ -90,6 +90,11 @@ void Driver::RunFrames(int64_t frames) {
     clock_->Set(startMillis_ +
                 static_cast<int64_t>(std::llround(static_cast<double>(frames_) * kFrame * 1000)));
     game_->Frame(static_cast<float>(kFrame));
+    if (game_->Ctx().QuitRequested()) {
+      game_->Quit();
+      finished_ = true;
+      return;
+    }
   }
 }
 

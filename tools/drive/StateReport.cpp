@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
 #include "shell/GameCenter.h"
+#include "shell/dialog/DialogManager.h"
 #include "shell/package/PackageManager.h"
 
 namespace drive {
@@ -46,7 +47,7 @@ json StateReport(app::Game& game) {
       {"player", Player()},
       {"goods", Goods()},
       {"quest", nullptr},
-      {"dialogs", json::array()},
+      {"dialogs", DialogManager::ShowingDialogNames()},
       {"enemies", json::array()},
       {"constructions", json::array()},
       {"errors", context.GetLog().Errors()},

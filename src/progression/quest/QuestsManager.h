@@ -1,5 +1,7 @@
 #pragma once
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The main-line quest chain: the table's quest ids, the finished ones and the quest stack whose
@@ -17,6 +19,9 @@ class QuestsManager {
     return questStack_.empty() ? nullptr : &questStack_.back();
   }
   int CurrentFinishedQuestCount() const { return static_cast<int>(finishedQuestIDs_.size()); }
+  bool QuestIDFinished(std::string_view questId) const {
+    return std::find(finishedQuestIDs_.begin(), finishedQuestIDs_.end(), questId) != finishedQuestIDs_.end();
+  }
   int TotalQuestCount() const { return static_cast<int>(allQuestIDs_.size()); }
 
   // Set for good once quest "7", the end of the tutorial, is finished.

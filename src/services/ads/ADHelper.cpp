@@ -6,6 +6,7 @@
 #include "platform/PreferenceStore.h"
 #include "services/ads/ADManager.h"
 #include "services/analytics/Tracker.h"
+#include "shell/dialog/DialogManager.h"
 #include "shell/dialog/WeakTipDialog.h"
 #include "shell/helper/GameHelper.h"
 
@@ -118,7 +119,7 @@ void ADHelper::BGMNeedSilence(bool) {
 }
 
 void ADHelper::ShowNoADTip() {
-  WeakTipDialog::ShowTip("error_no_ad");
+  DialogManager::GetDialog<WeakTipDialog>()->SetDescribe("error_no_ad").Show();
   GameHelper::PlayClickErrorSoundAndVibration();
 }
 

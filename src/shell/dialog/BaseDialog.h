@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ui/Button.h"  // complete, for reading every dialog's close buttons
 #include "engine/ui/Dialog.h"
 
 // Every pop-up of the game. DialogManager loads one of each type on demand from

@@ -88,6 +88,13 @@ bool DialogManager::IsAnyDialogShowing() {
   return false;
 }
 
+std::vector<std::string> DialogManager::ShowingDialogNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, dialog] : Loaded().entries)
+    if (IsShowing(Live(dialog))) names.push_back(name);
+  return names;
+}
+
 void DialogManager::DismissAllDialog() {
   for (const auto& dialog : Snapshot())
     if (BaseDialog* live = Live(dialog); IsShowing(live)) live->Dismiss();

@@ -2,6 +2,7 @@
 #include <boost/core/type_name.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Object;
@@ -29,6 +30,8 @@ class DialogManager {
     return IsShowing(Find(NameOf<T>()));
   }
   static bool IsAnyDialogShowing();
+  // The type names of the dialogs showing now, in loading order (for tools).
+  static std::vector<std::string> ShowingDialogNames();
   // Dismisses every live dialog that is showing, each its own way.
   static void DismissAllDialog();
   // The persistent object "DialogParent" (tag "DialogParent") that holds every dialog.

@@ -2,19 +2,34 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/Singleton.h"
+#include "engine/core/Handle.h"
+#include "shell/dialog/BaseDialog.h"
 
-// The brief tip at the top of the screen that tells the player why something did not happen.
-class WeakTipDialog : public Singleton<WeakTipDialog> {
+namespace engine::ui {
+class Text;
+}
+
+// A short notice over the game that closes itself 2.5 s after it was shown, on real time.
+// It takes no taps, so play goes on under it.
+//   DialogManager::GetDialog<WeakTipDialog>()->SetDescribe("error_no_ad").Show();
+class WeakTipDialog : public BaseDialog {
  public:
-  // Shows the localised text of `key`.
-  static void ShowTip(std::string_view key);
-  void SetDescribe(std::string_view key) { describe_ = key; }
-  void Show() { ++shown_; }
-  const std::string& Describe() const { return describe_; }
-  int ShownCount() const { return shown_; }
+  static constexpr double kShowSeconds = 2.5;
 
- private:
-  std::string describe_;
-  int shown_ = 0;
+  engine::Handle<engine::ui::Text> describeText;
+
+  // The text of a key.
+  WeakTipDialog& SetDescribe(std::string_view key);
+  // A text made by the caller.
+  WeakTipDialog& SetDescribeText(std::string text);
+
+  // Each call starts its own closing timer; the first to fire closes the tip.
+  void Show() override;
+  void Dismiss() override { DismissWithFade(); }
+
+ protected:
+  void OnShow() override {}
+  void OnDismiss() override {}
+
+  BOOST_DESCRIBE_CLASS(WeakTipDialog, (BaseDialog), (describeText), (), ())
 };

@@ -6,6 +6,7 @@
 #include "engine/assets/SceneLoad.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/scene/World.h"
+#include "engine/time/Timer.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/Slider.h"
 #include "foundation/localization/LocalizationManager.h"
@@ -18,6 +19,7 @@
 #include "shell/GameCenter.h"
 #include "shell/GameConstant.h"
 #include "shell/lifecycle/AppStatusPresenter.h"
+#include "shell/prompt/PromptManager.h"
 
 BRISKTOR_COMPONENT(SplashPresenter);
 
@@ -100,4 +102,6 @@ void SplashPresenter::TearDown() {
   GamingPerformanceHelper::Instance()->SetNeedPauseCalculate(false);
   engine::World& world = Ctx().GetWorld();
   if (engine::Scene* splash = world.FindScene(GameConstant::Scene::kSplashScene)) world.UnloadScene(*splash);
+  // Unbound: the splash is gone by then.
+  engine::After(1).Do([] { PromptManager::Instance()->VerifyAppAvailable(); });
 }

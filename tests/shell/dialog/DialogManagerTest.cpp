@@ -11,6 +11,7 @@
 #include "shell/dialog/BaseDialog.h"
 #include "shell/dialog/DialogManager.h"
 #include "support/ContentFolder.h"
+#include "support/UiTap.h"
 
 // Dialogs of each kind of dismissal, counting their calls.
 class CountingDialog : public BaseDialog {
@@ -90,12 +91,7 @@ struct DialogScene {
     for (int i = 0; i < n; ++i) ctx->Frame(1 / 60.f);
   }
   void TapCross(BaseDialog& dialog) {
-    const Vec2 at =
-        dialog.GetObject().Find("Window/Cross")->Get<engine::ui::RectTransform>()->WorldRect().Center();
-    ctx->GetInput().Queue({engine::PointerEvent::Kind::Down, 0, at});
-    Frames(1);
-    ctx->GetInput().Queue({engine::PointerEvent::Kind::Up, 0, at});
-    Frames(1);
+    testing_support::TapOn(*ctx, *dialog.GetObject().Find("Window/Cross"), [this] { Frames(1); });
   }
 };
 
@@ -188,9 +184,13 @@ TEST(DialogManager, SkipsDeadDialogsAndWalksASnapshotWhenDismissingAll) {
   destroying->Show();
   s.Frames(15);
 
+  EXPECT_EQ(DialogManager::ShowingDialogNames(),
+            (std::vector<std::string>{"FadingDialog", "DestroyingDialog"}));
+
   // Destroyed from outside while showing: neither counted as showing nor dismissed.
   destroying->GetObject().Destroy();
   EXPECT_TRUE(DialogManager::IsAnyDialogShowing());
+  EXPECT_EQ(DialogManager::ShowingDialogNames(), std::vector<std::string>{"FadingDialog"});
   fading->Dismiss();
   EXPECT_FALSE(DialogManager::IsAnyDialogShowing());
   s.Frames(1);
