@@ -84,11 +84,16 @@ Driver::Driver(app::LaunchOptions options) : options_(std::move(options)) {
 
 Driver::~Driver() = default;
 
+// The device clock: the start, plus time spent in the background, plus the frames played.
+void Driver::SyncDeviceClock() {
+  clock_->Set(startMillis_ +
+              static_cast<int64_t>(std::llround(static_cast<double>(frames_) * kFrame * 1000)));
+}
+
 void Driver::RunFrames(int64_t frames) {
   for (int64_t i = 0; i < frames; ++i) {
     ++frames_;
-    clock_->Set(startMillis_ +
-                static_cast<int64_t>(std::llround(static_cast<double>(frames_) * kFrame * 1000)));
+    SyncDeviceClock();
     game_->Frame(static_cast<float>(kFrame));
     if (game_->Ctx().QuitRequested()) {
       game_->Quit();
@@ -215,8 +220,7 @@ json Driver::Background(std::istringstream& args) {
   const double seconds = Read<double>(args, "seconds");
   game_->EnterBackground();
   startMillis_ += static_cast<int64_t>(std::llround(seconds * 1000));
-  clock_->Set(startMillis_ +
-              static_cast<int64_t>(std::llround(static_cast<double>(frames_) * kFrame * 1000)));
+  SyncDeviceClock();
   game_->EnterForeground();
   RunFrames(1);
   return Ok();

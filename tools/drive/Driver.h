@@ -49,6 +49,7 @@ class Driver {
   nlohmann::json Teleport(std::istringstream& args);
   nlohmann::json Give(std::istringstream& args);
   void TapAt(float x, float y);
+  void SyncDeviceClock();
 
   app::LaunchOptions options_;
   std::unique_ptr<platform::ManualClock> clock_;
