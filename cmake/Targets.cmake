@@ -5,8 +5,7 @@ target_compile_options(brisktor_options INTERFACE -Wall -Wextra -Werror -Wno-mis
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(brisktor_options INTERFACE -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict)
 endif()
-target_compile_definitions(brisktor_options INTERFACE GLM_FORCE_DEPTH_ZERO_TO_ONE=0 GLM_ENABLE_EXPERIMENTAL
-                                                      BRISKTOR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+target_compile_definitions(brisktor_options INTERFACE GLM_FORCE_DEPTH_ZERO_TO_ONE=0 GLM_ENABLE_EXPERIMENTAL)
 target_include_directories(brisktor_options INTERFACE ${CMAKE_SOURCE_DIR}/src)
 if(MOLD)
   target_link_options(brisktor_options INTERFACE -fuse-ld=mold)
