@@ -1,5 +1,6 @@
 #include "engine/audio/SynthNote.h"
 
+#include <fmt/format.h>
 #include <cmath>
 #include <sstream>
 

@@ -1,5 +1,7 @@
 #include "engine/render/TextureCache.h"
 
+#include <cstddef>
+
 #include "engine/render/Image.h"
 
 namespace engine {

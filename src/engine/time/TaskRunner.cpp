@@ -1,6 +1,7 @@
 #include "engine/time/TaskRunner.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/time/TaskState.h"
 

@@ -1,5 +1,7 @@
 #include "engine/time/Wait.h"
 
+#include <utility>
+
 #include "engine/time/Scheduler.h"
 #include "engine/time/TaskRunner.h"
 #include "engine/time/TimerList.h"

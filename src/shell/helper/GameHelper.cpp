@@ -1,5 +1,6 @@
 #include "shell/helper/GameHelper.h"
 
+#include <fmt/format.h>
 #include <charconv>
 #include <chrono>
 #include <fstream>

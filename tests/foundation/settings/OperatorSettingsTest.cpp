@@ -1,5 +1,6 @@
 #include "foundation/settings/OperatorSettings.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
