@@ -11,6 +11,7 @@
 #include "foundation/TimeManager.h"
 #include "progression/quest/QuestsManager.h"
 #include "progression/tower/TowerManager.h"
+#include "services/ads/ADHelper.h"
 #include "shell/hud/UIManager.h"
 #include "shell/package/PackageManager.h"
 #include "world/construction/ConstructionManager.h"
@@ -87,6 +88,7 @@ void GameCenter::Load() {
     return;
   }
   state.isAwaked = true;
+  RunStep([] { TRVX::Ads::ADHelper::Load(); });
   RunStep([this] { creatureManager_->Awake(); });
   RunStep([this] { packageManager_->Awake(); });
 }
@@ -98,6 +100,7 @@ void GameCenter::Init() {
 }
 
 void GameCenter::Save() {
+  RunStep([] { TRVX::Ads::ADHelper::Save(); });
   RunStep([this] { packageManager_->Save(); });
   RunStep([this] { creatureManager_->Save(); });
 }

@@ -116,6 +116,8 @@ TEST_F(BackendOverHttps, TheServerSeesTheCommonParametersTheSignatureAndAnUnpack
     std::vector<std::string> keys;
     for (const auto& [key, value] : request.query) keys.push_back(key);
     std::vector<std::string> expected = kCommonKeys;
+    // Requests made once the start-up chain knows the ids carry them too.
+    if (request.query.count("auid")) expected.insert(expected.end(), {"auid", "unique_device_id"});
     expected.push_back("jms");
     EXPECT_EQ(keys, expected);
     EXPECT_TRUE(request.signatureChecked);
