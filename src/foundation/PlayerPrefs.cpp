@@ -3,13 +3,9 @@
 #include "engine/Context.h"
 #include "platform/PreferenceStore.h"
 
-namespace {
-
-platform::PreferenceStore* Store() {
+platform::PreferenceStore* PlayerPrefs::Store() {
   return engine::Context::Current().Device().preferences;
 }
-
-}  // namespace
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
   const platform::PreferenceStore* store = Store();

@@ -15,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "foundation/ExceptionHelper.h"
 #include "foundation/Exceptions.h"
+#include "foundation/PlayerPrefs.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/network/TimeCorrectionManager.h"
 #include "foundation/quality/GamingPerformanceHelper.h"
@@ -55,10 +56,6 @@ constexpr double kSecondsPerDay = 86400;
 int64_t NowMillis() {
   const platform::DeviceClock* clock = engine::Context::Current().Device().clock;
   return clock ? clock->UtcMillis() : 0;
-}
-
-platform::PreferenceStore* Store() {
-  return engine::Context::Current().Device().preferences;
 }
 
 bool HasNetwork() {
@@ -241,7 +238,7 @@ void SplashPresenter::TearDown() {
 }
 
 float SplashPresenter::FirstLaunchTime() {
-  const platform::PreferenceStore* store = Store();
+  const platform::PreferenceStore* store = PlayerPrefs::Store();
   return store ? store->GetFloat(Keys::AF_LAUNCHER_TIME, -1) : -1;
 }
 
@@ -254,6 +251,6 @@ void SplashPresenter::RecordFirstLaunch() {
     Tracker::SendFirebaseAnalyticsOnce([] { return std::string("day_one_retention"); });
   }
   if (first < 0)
-    if (platform::PreferenceStore* store = Store())
+    if (platform::PreferenceStore* store = PlayerPrefs::Store())
       store->SetFloat(Keys::AF_LAUNCHER_TIME, static_cast<float>(now));
 }
