@@ -13,6 +13,7 @@
 #include "services/consent/GDPRDialog.h"
 #include "services/consent/GDPRHelper.h"
 #include "services/rating/ScoringDialog.h"
+#include "shell/dialog/DialogManager.h"
 #include "shell/helper/GameHelper.h"
 
 namespace {
@@ -48,8 +49,9 @@ class RatingAndConsentTest : public ::testing::Test {
 };
 
 TEST_F(RatingAndConsentTest, ConfirmingWithABrokenStoreStillMarksAndClosesThePrompt) {
-  ScoringDialog& prompt = ScoringDialog::Show();
-  engine::Handle<engine::Object> root = &prompt.GetObject().Root();
+  ScoringDialog& prompt = *DialogManager::GetDialog<ScoringDialog>();
+  prompt.Show();
+  engine::Handle<engine::Object> root = &prompt.GetObject();
   Frames(20);
   prompt.confirmButton.Get()->OnClick();
   EXPECT_EQ(GameHelper::GetPlayerPrefForInt(ScoringDialog::HasScoredKey), 1);
