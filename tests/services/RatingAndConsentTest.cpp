@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"
+#include "platform/Sdks.h"
 #include "platform/StoreReview.h"
 #include "services/consent/GDPRDialog.h"
 #include "services/consent/GDPRHelper.h"
@@ -28,13 +29,15 @@ class RatingAndConsentTest : public ::testing::Test {
   platform::ManualClock clock{1709854200000};
   platform::MemoryPreferenceStore store;
   BrokenStoreReview broken;
+  platform::Sdks sdks;
   engine::Context ctx{Device(), Options()};
 
   platform::Platform Device() {
     platform::Platform device;
     device.clock = &clock;
     device.preferences = &store;
-    device.storeReview = &broken;
+    sdks.storeReview = &broken;
+    device.sdks = &sdks;
     return device;
   }
   static engine::ContextOptions Options() {
