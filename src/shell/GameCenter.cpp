@@ -87,6 +87,7 @@ void GameCenter::Load() {
     return;
   }
   state.isAwaked = true;
+  RunStep([this] { constructionManager_->Awake(); });
   RunStep([this] { creatureManager_->Awake(); });
   RunStep([this] { packageManager_->Awake(); });
 }
@@ -98,6 +99,7 @@ void GameCenter::Init() {
 }
 
 void GameCenter::Save() {
+  RunStep([this] { constructionManager_->Save(); });
   RunStep([this] { packageManager_->Save(); });
   RunStep([this] { creatureManager_->Save(); });
 }

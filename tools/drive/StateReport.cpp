@@ -10,6 +10,7 @@
 #include "shell/GameCenter.h"
 #include "shell/dialog/DialogManager.h"
 #include "shell/package/PackageManager.h"
+#include "world/construction/ConstructionReport.h"
 
 namespace drive {
 
@@ -49,7 +50,7 @@ json StateReport(app::Game& game) {
       {"quest", nullptr},
       {"dialogs", DialogManager::ShowingDialogNames()},
       {"enemies", json::array()},
-      {"constructions", json::array()},
+      {"constructions", ConstructionReport()},
       {"errors", context.GetLog().Errors()},
   };
 }
