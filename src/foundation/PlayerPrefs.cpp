@@ -3,13 +3,9 @@
 #include "engine/Context.h"
 #include "platform/PreferenceStore.h"
 
-namespace {
-
-platform::PreferenceStore* Store() {
+platform::PreferenceStore* PlayerPrefs::Store() {
   return engine::Context::Current().Device().preferences;
 }
-
-}  // namespace
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
   const platform::PreferenceStore* store = Store();
@@ -18,4 +14,13 @@ int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
 
 void PlayerPrefs::SetInt(std::string_view key, int value) {
   if (platform::PreferenceStore* store = Store()) store->SetInt(key, value);
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+  const platform::PreferenceStore* store = Store();
+  return store ? store->GetString(key, defaultValue) : std::string(defaultValue);
+}
+
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+  if (platform::PreferenceStore* store = Store()) store->SetString(key, value);
 }

@@ -6,8 +6,6 @@ namespace platform {
 class DeviceClock;
 class PreferenceStore;
 class HttpTransport;
-class AdSdk;
-class StoreReview;
 class GlSurface;
 class Links;
 class AndroidBridge;
@@ -20,10 +18,6 @@ struct Platform {
   DeviceClock* clock = nullptr;
   PreferenceStore* preferences = nullptr;
   HttpTransport* http = nullptr;
-  // The ad-mediation SDK; null: the game uses its local stand-in.
-  AdSdk* ads = nullptr;
-  // The store's review flow; null: a local stand-in that returns normally.
-  StoreReview* storeReview = nullptr;
   // Null when nothing is drawn (the driver between shots, most tests).
   GlSurface* surface = nullptr;
   // Screen, CPU, languages and network of the device.

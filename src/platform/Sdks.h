@@ -10,6 +10,8 @@ class PushMessaging;
 class LocalNotifications;
 class Attribution;
 class SocialSdk;
+class AdSdk;
+class StoreReview;
 
 // The outside SDKs the services talk to. A missing one behaves as an SDK that is not there:
 // nothing is sent to it and the backend family reports itself unavailable.
@@ -22,6 +24,10 @@ struct Sdks {
   LocalNotifications* notifications = nullptr;
   Attribution* attribution = nullptr;
   SocialSdk* social = nullptr;
+  // The ad-mediation SDK; null: the game uses its local stand-in.
+  AdSdk* ads = nullptr;
+  // The store's review flow; null: a local stand-in that returns normally.
+  StoreReview* storeReview = nullptr;
 };
 
 }  // namespace platform

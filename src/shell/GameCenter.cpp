@@ -11,9 +11,13 @@
 #include "foundation/TimeManager.h"
 #include "progression/quest/QuestsManager.h"
 #include "progression/tower/TowerManager.h"
+#include "services/ads/ADHelper.h"
 #include "shell/hud/UIManager.h"
 #include "shell/package/PackageManager.h"
 #include "world/construction/ConstructionManager.h"
+#include "world/fog/FogManager.h"
+#include "world/terrain/GroundCellManager.h"
+#include "world/terrain/TerrainManager.h"
 
 namespace {
 
@@ -47,7 +51,10 @@ GameCenter::GameCenter()
       campManager_(std::make_unique<CampManager>()),
       timeManager_(std::make_unique<TimeManager>()),
       uiManager_(std::make_unique<UIManager>()),
+      fogManager_(std::make_unique<FogManager>()),
       constructionManager_(std::make_unique<ConstructionManager>()),
+      terrainManager_(std::make_unique<TerrainManager>()),
+      groundCellManager_(std::make_unique<GroundCellManager>()),
       questsManager_(std::make_unique<QuestsManager>()),
       towerManager_(std::make_unique<TowerManager>()) {}
 
@@ -87,6 +94,9 @@ void GameCenter::Load() {
     return;
   }
   state.isAwaked = true;
+  RunStep([] { TRVX::Ads::ADHelper::Load(); });
+  RunStep([this] { groundCellManager_->Awake(*terrainManager_); });
+  RunStep([this] { terrainManager_->Awake(); });
   RunStep([this] { constructionManager_->Awake(); });
   RunStep([this] { creatureManager_->Awake(); });
   RunStep([this] { packageManager_->Awake(); });
@@ -99,9 +109,12 @@ void GameCenter::Init() {
 }
 
 void GameCenter::Save() {
+  RunStep([] { TRVX::Ads::ADHelper::Save(); });
   RunStep([this] { constructionManager_->Save(); });
   RunStep([this] { packageManager_->Save(); });
+  RunStep([this] { fogManager_->Save(); });
   RunStep([this] { creatureManager_->Save(); });
+  RunStep([this] { terrainManager_->Save(); });
 }
 
 void GameCenter::OnUpdate(float) {

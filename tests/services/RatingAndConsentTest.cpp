@@ -9,10 +9,12 @@
 #include "engine/ui/Text.h"
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"
+#include "platform/Sdks.h"
 #include "platform/StoreReview.h"
 #include "services/consent/GDPRDialog.h"
 #include "services/consent/GDPRHelper.h"
 #include "services/rating/ScoringDialog.h"
+#include "shell/dialog/DialogManager.h"
 #include "shell/helper/GameHelper.h"
 
 namespace {
@@ -27,13 +29,15 @@ class RatingAndConsentTest : public ::testing::Test {
   platform::ManualClock clock{1709854200000};
   platform::MemoryPreferenceStore store;
   BrokenStoreReview broken;
+  platform::Sdks sdks;
   engine::Context ctx{Device(), Options()};
 
   platform::Platform Device() {
     platform::Platform device;
     device.clock = &clock;
     device.preferences = &store;
-    device.storeReview = &broken;
+    sdks.storeReview = &broken;
+    device.sdks = &sdks;
     return device;
   }
   static engine::ContextOptions Options() {
@@ -48,8 +52,9 @@ class RatingAndConsentTest : public ::testing::Test {
 };
 
 TEST_F(RatingAndConsentTest, ConfirmingWithABrokenStoreStillMarksAndClosesThePrompt) {
-  ScoringDialog& prompt = ScoringDialog::Show();
-  engine::Handle<engine::Object> root = &prompt.GetObject().Root();
+  ScoringDialog& prompt = *DialogManager::GetDialog<ScoringDialog>();
+  prompt.Show();
+  engine::Handle<engine::Object> root = &prompt.GetObject();
   Frames(20);
   prompt.confirmButton.Get()->OnClick();
   EXPECT_EQ(GameHelper::GetPlayerPrefForInt(ScoringDialog::HasScoredKey), 1);

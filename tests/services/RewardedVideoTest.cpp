@@ -7,6 +7,7 @@
 #include "platform/LocalAdSdk.h"
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"
+#include "platform/Sdks.h"
 #include "services/ads/ADConfigManager.h"
 #include "services/ads/ADHelper.h"
 #include "services/ads/ADManager.h"
@@ -44,6 +45,7 @@ class RewardedVideoTest : public ::testing::Test {
   std::function<void(bool)> screenClosed;
   platform::LocalAdSdk sdk{[this](std::function<void()> fn) { posted.push_back(std::move(fn)); },
                            [this](std::function<void(bool)> closed) { screenClosed = std::move(closed); }};
+  platform::Sdks sdks;
   std::vector<std::function<void()>> posted;
   engine::Context ctx{Device(), {}};
 
@@ -51,7 +53,8 @@ class RewardedVideoTest : public ::testing::Test {
     platform::Platform device;
     device.clock = &clock;
     device.preferences = &store;
-    device.ads = &sdk;
+    sdks.ads = &sdk;
+    device.sdks = &sdks;
     return device;
   }
   // Delivers what the SDK queued, as the frames after the call would.

@@ -6,6 +6,7 @@
 
 #include "engine/Context.h"
 #include "engine/core/Log.h"
+#include "foundation/PlayerPrefs.h"
 #include "foundation/device/AndroidHelper.h"
 #include "foundation/device/Guid.h"
 #include "foundation/network/PercentEncoding.h"
@@ -133,17 +134,17 @@ void BaseUtilities::SendEmail(const std::string& toEmail, const std::string& sub
 }
 
 std::string BaseUtilities::LastVersionValue() {
-  const platform::PreferenceStore* store = Device().preferences;
+  const platform::PreferenceStore* store = PlayerPrefs::Store();
   return store ? store->GetString(kLastVersionKey) : std::string();
 }
 
 std::string BaseUtilities::CurrentRecordedVersionValue() {
-  const platform::PreferenceStore* store = Device().preferences;
+  const platform::PreferenceStore* store = PlayerPrefs::Store();
   return store ? store->GetString(kCurrentVersionKey) : std::string();
 }
 
 void BaseUtilities::TrySaveLastVersionValue() {
-  platform::PreferenceStore* store = Device().preferences;
+  platform::PreferenceStore* store = PlayerPrefs::Store();
   if (!store) return;
   const std::string current = GetVersionName();
   const std::string recorded = CurrentRecordedVersionValue();

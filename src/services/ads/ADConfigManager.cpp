@@ -1,6 +1,9 @@
 #include "services/ads/ADConfigManager.h"
 
+#include "engine/time/TaskState.h"
 #include "foundation/ExceptionHelper.h"
+#include "foundation/network/NetworkHelper.h"
+#include "foundation/network/URLHelper.h"
 #include "services/ads/AdConfigHelper.h"
 #include "shell/helper/GameHelper.h"
 
@@ -66,6 +69,24 @@ std::optional<ADConfig> ADConfigManager::Load() {
   } catch (...) {
     ExceptionHelper::Handle(std::current_exception());
     return std::nullopt;
+  }
+}
+
+void ADConfigManager::DidFinishLaunch() {
+  FetchAsync();
+}
+
+engine::Task<void> ADConfigManager::FetchAsync() {
+  try {
+    engine::Task<platform::HttpResponse> sent =
+        NetworkHelper::Send(NetworkHelper::GetRequest(URLHelper::ADS_CONFIG));
+    const platform::HttpResponse response = co_await sent;
+    if (std::optional<ordered_json> data = NetworkHelper::DataInResponse<ordered_json>(response))
+      UpdateConfig(ADConfig::FromJson(*data));
+  } catch (const engine::TaskCancelled&) {
+    throw;
+  } catch (...) {
+    ExceptionHelper::Handle(std::current_exception());
   }
 }
 

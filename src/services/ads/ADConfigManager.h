@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/time/Task.h"
 #include "foundation/Singleton.h"
 #include "services/ads/ADConfig.h"
 
@@ -19,6 +20,10 @@ class ADConfigManager : public Singleton<ADConfigManager> {
   std::optional<ADConfig> config;
 
   static std::string GetDefaultADConfig();
+  // Fetches a fresh configuration in the background, for the next launch.
+  void DidFinishLaunch();
+  // Never fails to its caller: failures are reported and nothing is stored.
+  engine::Task<void> FetchAsync();
   // Stores a configuration that has a manual or a passive section; `config` stays as it is.
   void UpdateConfig(const std::optional<ADConfig>& fetched);
 

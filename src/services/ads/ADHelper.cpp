@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/Context.h"
+#include "foundation/PlayerPrefs.h"
 #include "platform/PreferenceStore.h"
 #include "services/ads/ADManager.h"
 #include "services/analytics/Tracker.h"
@@ -11,12 +12,6 @@
 #include "shell/helper/GameHelper.h"
 
 namespace TRVX::Ads {
-
-namespace {
-platform::PreferenceStore& Store() {
-  return *engine::Context::Current().Device().preferences;
-}
-}  // namespace
 
 const char* ADHelper::Description(ManualADPlacementType placement) {
   static constexpr const char* kTexts[] = {"debug",
@@ -104,14 +99,14 @@ void ADHelper::SendGameADLog(ADPlacement placement, GameADLogType type,
 
 void ADHelper::Load() {
   ADHelper& self = Instance();
-  self.TotalWatchedManualADCount = Store().GetInt(Keys::TOTAL_WATCHED_MANUAL_AD_COUNT, 0);
-  self.TotalImpressionManualADCount = Store().GetInt(Keys::TOTAL_IMPRESSION_MANUAL_AD_COUNT, 0);
+  self.TotalWatchedManualADCount = PlayerPrefs::GetInt(Keys::TOTAL_WATCHED_MANUAL_AD_COUNT, 0);
+  self.TotalImpressionManualADCount = PlayerPrefs::GetInt(Keys::TOTAL_IMPRESSION_MANUAL_AD_COUNT, 0);
 }
 
 void ADHelper::Save() {
   const ADHelper& self = Instance();
-  Store().SetInt(Keys::TOTAL_WATCHED_MANUAL_AD_COUNT, self.TotalWatchedManualADCount);
-  Store().SetInt(Keys::TOTAL_IMPRESSION_MANUAL_AD_COUNT, self.TotalImpressionManualADCount);
+  PlayerPrefs::SetInt(Keys::TOTAL_WATCHED_MANUAL_AD_COUNT, self.TotalWatchedManualADCount);
+  PlayerPrefs::SetInt(Keys::TOTAL_IMPRESSION_MANUAL_AD_COUNT, self.TotalImpressionManualADCount);
 }
 
 void ADHelper::BGMNeedSilence(bool) {

@@ -4,6 +4,7 @@
 #include "engine/time/Scheduler.h"
 #include "foundation/settings/OperatorSettings.h"
 #include "platform/LocalAdSdk.h"
+#include "platform/Sdks.h"
 #include "services/ads/RewardedVideoOverlay.h"
 #include "services/analytics/Tracker.h"
 
@@ -11,7 +12,8 @@ namespace TRVX::Ads {
 
 MaxPlatform::MaxPlatform() {
   engine::Context& context = engine::Context::Current();
-  sdk_ = context.Device().ads;
+  const platform::Sdks* sdks = context.Device().sdks;
+  sdk_ = sdks ? sdks->ads : nullptr;
   if (sdk_) return;
   local_ = std::make_unique<platform::LocalAdSdk>(
       [&context](std::function<void()> fn) { context.GetScheduler().Post(std::move(fn)); },

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/time/Timer.h"
 #include "foundation/ExceptionHelper.h"
+#include "foundation/PlayerPrefs.h"
 #include "foundation/log/LogEvent.h"
 #include "foundation/network/NetworkHelper.h"
 #include "foundation/network/TimeCorrectionManager.h"
@@ -29,10 +30,6 @@ struct LogState {
 
 LogState& State() {
   return engine::Context::Current().Single<LogState>();
-}
-
-platform::PreferenceStore* Store() {
-  return engine::Context::Current().Device().preferences;
 }
 
 void DebugCount(const char* operation) {
@@ -136,7 +133,7 @@ engine::Task<void> ServerLogManager::ReportAsync(bool needSave) {
     if (delivered) {
       after.reportingQueue.clear();
       // What was stored may hold the batch just delivered; a relaunch must not send it again.
-      const platform::PreferenceStore* store = Store();
+      const platform::PreferenceStore* store = PlayerPrefs::Store();
       if (store && !store->GetString(Keys::KEY_MAIN_QUEUE).empty()) Save();
       co_return;
     }
@@ -154,7 +151,7 @@ engine::Task<void> ServerLogManager::ReportAsync(bool needSave) {
 }
 
 void ServerLogManager::Save() {
-  platform::PreferenceStore* store = Store();
+  platform::PreferenceStore* store = PlayerPrefs::Store();
   if (!store) return;
   EnsureLoaded();
   const LogState& state = State();
@@ -173,7 +170,7 @@ void ServerLogManager::EnsureLoaded() {
 }
 
 void ServerLogManager::Load() {
-  const platform::PreferenceStore* store = Store();
+  const platform::PreferenceStore* store = PlayerPrefs::Store();
   if (!store) return;
   const std::string stored = store->GetString(Keys::KEY_MAIN_QUEUE);
   if (stored.empty()) return;

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Task.h"
+#include "foundation/PlayerPrefs.h"
 #include "foundation/device/Guid.h"
 #include "foundation/log/LogEvent.h"
 #include "platform/AnalyticsService.h"
@@ -27,17 +28,13 @@ TrackerState& State() {
   return engine::Context::Current().Single<TrackerState>();
 }
 
-platform::PreferenceStore* Store() {
-  return engine::Context::Current().Device().preferences;
-}
-
 bool Marked(const std::string& key) {
-  const platform::PreferenceStore* store = Store();
+  const platform::PreferenceStore* store = PlayerPrefs::Store();
   return store && store->GetInt(key) != 0;
 }
 
 void Mark(const std::string& key) {
-  if (platform::PreferenceStore* store = Store()) store->SetInt(key, 1);
+  if (platform::PreferenceStore* store = PlayerPrefs::Store()) store->SetInt(key, 1);
 }
 
 void ActivateFacebook(platform::SocialSdk& social) {

@@ -11,6 +11,7 @@
 #include "engine/Context.h"
 #include "foundation/ExceptionHelper.h"
 #include "foundation/JsonInt32.h"
+#include "foundation/PlayerPrefs.h"
 #include "foundation/device/DeviceInfoUtils.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/network/NetworkHelper.h"
@@ -19,10 +20,6 @@
 #include "services/config/ValueText.h"
 
 namespace {
-
-platform::PreferenceStore* Store() {
-  return engine::Context::Current().Device().preferences;
-}
 
 void ReportBadValue(std::string_view key, std::string_view text, std::string_view wanted) {
   ExceptionHelper::Handle(std::make_exception_ptr(
@@ -55,7 +52,7 @@ std::string CurrentLanguageCode() {
 }  // namespace
 
 AppConfigManager::AppConfigManager() {
-  const platform::PreferenceStore* store = Store();
+  const platform::PreferenceStore* store = PlayerPrefs::Store();
   if (!store) return;
   nlohmann::ordered_json stored =
       nlohmann::ordered_json::parse(store->GetString(Keys::APP_CONFIG_KEY), nullptr, false);
@@ -102,7 +99,7 @@ engine::Task<void> AppConfigManager::FetchAsync(int timeoutSeconds) {
 void AppConfigManager::Apply(const nlohmann::ordered_json& data) {
   if (!data.is_object() || data.empty()) return;
   configs = data;
-  if (platform::PreferenceStore* store = Store())
+  if (platform::PreferenceStore* store = PlayerPrefs::Store())
     store->SetString(Keys::APP_CONFIG_KEY,
                      data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }

@@ -3,30 +3,25 @@
 #include "engine/Context.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/UiSystem.h"
+#include "foundation/PlayerPrefs.h"
 #include "platform/PreferenceStore.h"
 #include "services/consent/GDPRDialog.h"
-
-namespace {
-platform::PreferenceStore& Store() {
-  return *engine::Context::Current().Device().preferences;
-}
-}  // namespace
 
 GDPRHelper::RunState& GDPRHelper::State() {
   return engine::Context::Current().Single<RunState>();
 }
 
 bool GDPRHelper::hasUserConsent() {
-  return Store().GetInt("GDPRHasUserConsent", 0) == 1;
+  return PlayerPrefs::GetInt("GDPRHasUserConsent", 0) == 1;
 }
 void GDPRHelper::SetHasUserConsent(bool consent) {
-  Store().SetInt("GDPRHasUserConsent", consent ? 1 : 0);
+  PlayerPrefs::SetInt("GDPRHasUserConsent", consent ? 1 : 0);
 }
 bool GDPRHelper::IsGDPRDialogShown() {
-  return Store().GetInt("IsGDPRDialogShown", 0) == 1;
+  return PlayerPrefs::GetInt("IsGDPRDialogShown", 0) == 1;
 }
 void GDPRHelper::SetIsGDPRDialogShown(bool shown) {
-  Store().SetInt("IsGDPRDialogShown", shown ? 1 : 0);
+  PlayerPrefs::SetInt("IsGDPRDialogShown", shown ? 1 : 0);
 }
 
 GDPRDialog& GDPRHelper::CreateGDPRDialog() {

@@ -6,18 +6,15 @@
 
 #include "engine/Context.h"
 #include "engine/time/Wait.h"
+#include "foundation/PlayerPrefs.h"
 #include "foundation/device/BaseUtilities.h"
 #include "foundation/network/NetworkHelper.h"
 #include "platform/PreferenceStore.h"
 
 namespace {
 
-platform::PreferenceStore* Store() {
-  return engine::Context::Current().Device().preferences;
-}
-
 std::string StoredText(const char* key) {
-  const platform::PreferenceStore* store = Store();
+  const platform::PreferenceStore* store = PlayerPrefs::Store();
   return store ? store->GetString(key) : std::string();
 }
 
@@ -83,7 +80,7 @@ void UDIDManager::TakeReply(const std::string& body) {
   const std::string auid = TextMember(*data, "auid");
   const auto gdpr = data->find("gdpr");
   self.gdpr = gdpr != data->end() && gdpr->is_boolean() && gdpr->get<bool>();
-  platform::PreferenceStore* store = Store();
+  platform::PreferenceStore* store = PlayerPrefs::Store();
   if (!store) return;
   if (!udid.empty() && !auid.empty()) {
     store->SetString(Keys::AUID_KEY, auid);
@@ -96,7 +93,7 @@ void UDIDManager::TakeReply(const std::string& body) {
 }
 
 bool UDIDManager::GDPR() {
-  const platform::PreferenceStore* store = Store();
+  const platform::PreferenceStore* store = PlayerPrefs::Store();
   return store && store->GetInt(Keys::GDPR_KEY) == 1;
 }
 
@@ -106,13 +103,13 @@ int64_t UDIDManager::AUIDCreatedTs() {
   if (!stored.empty()) created = std::strtoll(stored.c_str(), nullptr, 10);
   if (created != 0) return created;
   created = BaseUtilities::GetTimeStamp();
-  if (platform::PreferenceStore* store = Store())
+  if (platform::PreferenceStore* store = PlayerPrefs::Store())
     store->SetString(Keys::AUID_CREATED_TIME_KEY, std::to_string(created));
   return created;
 }
 
 void UDIDManager::CleanUDID() {
-  if (platform::PreferenceStore* store = Store()) {
+  if (platform::PreferenceStore* store = PlayerPrefs::Store()) {
     store->Delete(Keys::UDID_KEY);
     store->Delete(Keys::AUID_KEY);
   }

@@ -6,6 +6,7 @@
 
 #include "engine/Context.h"
 #include "engine/core/Random.h"
+#include "foundation/PlayerPrefs.h"
 #include "foundation/device/BaseUtilities.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "platform/DeviceClock.h"
@@ -15,16 +16,10 @@
 #include "services/push/PushManager.h"
 #include "shell/helper/GameHelper.h"
 
-namespace {
-
-platform::PreferenceStore* Store() {
-  return engine::Context::Current().Device().preferences;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void PushNotificationManager::SetLocalNotificationForRetain() {
-  platform::PreferenceStore* store = Store();
+  platform::PreferenceStore* store = PlayerPrefs::Store();
   if (!store || store->GetInt(Keys::HAS_SET_LOCAL_NOTIFICATION_FOR_RETAIN) > 0) return;
   store->SetInt(Keys::HAS_SET_LOCAL_NOTIFICATION_FOR_RETAIN, 1);
   if (!ABManager::NotificationEnableForRetention()) return;
@@ -67,7 +62,8 @@ void PushNotificationManager::ClearNotification() {
 }
 
 void PushNotificationManager::SetHasRequestedNotification() {
-  if (platform::PreferenceStore* store = Store()) store->SetInt(Keys::HAS_REQUESTED_NOTIFICATION, 1);
+  if (platform::PreferenceStore* store = PlayerPrefs::Store())
+    store->SetInt(Keys::HAS_REQUESTED_NOTIFICATION, 1);
 }
 
 void PushNotificationManager::NeedOpenNotification() {

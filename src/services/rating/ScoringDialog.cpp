@@ -1,12 +1,7 @@
 #include "services/rating/ScoringDialog.h"
 
-#include "engine/Context.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/scene/Object.h"
-#include "engine/time/Timer.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Dialog.h"
-#include "engine/ui/UiSystem.h"
 #include "foundation/ExceptionHelper.h"
 #include "services/analytics/Tracker.h"
 #include "services/rating/StoreReviewHelper.h"
@@ -14,27 +9,8 @@
 
 BRISKTOR_COMPONENT(ScoringDialog);
 
-ScoringDialog& ScoringDialog::Show() {
-  engine::Object& root = engine::Context::Current().GetUi().Open("ScoringDialog");
-  ScoringDialog& prompt = *root.GetInChildren<ScoringDialog>(true);
-  // Dialogs start hidden: the prompt grows into view.
-  if (auto* dialog = prompt.GetObject().Get<engine::ui::Dialog>())
-    dialog->Open(engine::ui::Dialog::Entrance::Scale);
-  return prompt;
-}
-
-void ScoringDialog::Dismiss() {
-  auto* dialog = GetObject().Get<engine::ui::Dialog>();
-  if (!dialog) {
-    GetObject().Root().Destroy();
-    return;
-  }
-  // Shrinks away, then goes for good: the prompt is built again if it is ever shown again.
-  dialog->Close(engine::ui::Dialog::Exit::Scale);
-  engine::After(dialog->closeSeconds).Unscaled().BoundTo(*this).Do([this] { GetObject().Root().Destroy(); });
-}
-
 void ScoringDialog::OnCreate() {
+  BaseDialog::OnCreate();
   if (engine::ui::Button* cancel = cancelButton.Get())
     cancel->AddListener([this] {
       GameHelper::PlayClickSoundAndVibration();

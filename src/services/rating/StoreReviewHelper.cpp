@@ -1,11 +1,13 @@
 #include "services/rating/StoreReviewHelper.h"
 
 #include "engine/Context.h"
+#include "platform/Sdks.h"
 #include "platform/StoreReview.h"
 
 void StoreReviewHelper::RequestReview() {
   engine::Context& context = engine::Context::Current();
-  if (platform::StoreReview* review = context.Device().storeReview) {
+  const platform::Sdks* sdks = context.Device().sdks;
+  if (platform::StoreReview* review = sdks ? sdks->storeReview : nullptr) {
     review->RequestStoreReview();
     return;
   }

@@ -25,4 +25,10 @@ class CameraHelper {
   static engine::Object* CameraRoot();
   static bool IsFollowingPlayer();
   static void ChangeFollowTarget(engine::Object* target);
+
+  // The ground the normal view can show, from the point under the camera root: the near and
+  // far edge along z, and the half width along x (which follows the screen's aspect).
+  static float ZCameraDeltaMin();
+  static float ZCameraDeltaMax();
+  static float XDeltaMax();
 };

@@ -8,6 +8,7 @@
 #include "engine/scene/Object.h"
 #include "shell/GameCenter.h"
 #include "shell/camera/CameraHelper.h"
+#include "world/terrain/GroundCellManager.h"
 
 BRISKTOR_COMPONENT(CameraPresenter);
 
@@ -46,6 +47,7 @@ void CameraPresenter::ChangeFollowTarget(engine::Object* target) {
 }
 
 void CameraPresenter::OnUpdate(float dt) {
+  if (GameCenter::IsNotNull()) GameCenter::Instance()->GetGroundCellManager().Update();
   if (engine::Object* main = MainCamera()) main->SetLocalPosition(followRate * relativelyPosition_);
   if (!needFollow_ || !followTarget_) return;
   const engine::Vec3 p = GetObject().Position();

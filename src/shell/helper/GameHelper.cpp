@@ -17,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Timer.h"
+#include "foundation/PlayerPrefs.h"
 #include "foundation/sound/SEPlayer.h"
 #include "foundation/vibration/VibrateHelper.h"
 #include "platform/Crypto.h"
@@ -29,10 +30,6 @@
 #include "world/construction/ConstructionManager.h"
 
 namespace {
-
-platform::PreferenceStore* Store() {
-  return engine::Context::Current().Device().preferences;
-}
 
 const std::string& ConfiguredKey() {
   return engine::Context::Current().Device().storageKey;
@@ -94,7 +91,7 @@ std::string WeaponTypeText(const WeaponLevelModel* weapon) {
 }  // namespace
 
 void GameHelper::SetPlayerPrefForString(std::string_view key, std::string_view text) {
-  platform::PreferenceStore* store = Store();
+  platform::PreferenceStore* store = PlayerPrefs::Store();
   if (!store) return;
   if (std::optional<std::string> sealed = Encrypt(text, ConfiguredKey())) {
     store->SetString(key, *sealed);
@@ -106,7 +103,7 @@ void GameHelper::SetPlayerPrefForString(std::string_view key, std::string_view t
 }
 
 std::string GameHelper::GetPlayerPrefForString(std::string_view key, std::string_view defaultValue) {
-  const platform::PreferenceStore* store = Store();
+  const platform::PreferenceStore* store = PlayerPrefs::Store();
   if (!store) return std::string(defaultValue);
   const std::string companion = store->GetString(Companion(key));
   std::string stored = store->GetString(key, defaultValue);
@@ -116,7 +113,7 @@ std::string GameHelper::GetPlayerPrefForString(std::string_view key, std::string
 }
 
 void GameHelper::SetPlayerPrefForInt(std::string_view key, int value) {
-  platform::PreferenceStore* store = Store();
+  platform::PreferenceStore* store = PlayerPrefs::Store();
   if (!store) return;
   if (std::optional<std::string> sealed = Encrypt(std::to_string(value), ConfiguredKey())) {
     store->SetString(key, *sealed);
@@ -128,7 +125,7 @@ void GameHelper::SetPlayerPrefForInt(std::string_view key, int value) {
 }
 
 int GameHelper::GetPlayerPrefForInt(std::string_view key, int defaultValue) {
-  const platform::PreferenceStore* store = Store();
+  const platform::PreferenceStore* store = PlayerPrefs::Store();
   if (!store) return defaultValue;
   const std::string companion = store->GetString(Companion(key));
   const std::string stored = store->GetString(key);
@@ -139,7 +136,7 @@ int GameHelper::GetPlayerPrefForInt(std::string_view key, int defaultValue) {
 }
 
 void GameHelper::DeletePlayerPrefKey(std::string_view key) {
-  platform::PreferenceStore* store = Store();
+  platform::PreferenceStore* store = PlayerPrefs::Store();
   if (!store) return;
   store->Delete(key);
   store->Delete(Companion(key));
@@ -214,7 +211,7 @@ std::string GameHelper::TodayText() {
 }
 
 void GameHelper::RefreshTotalLoginDayCount() {
-  platform::PreferenceStore* store = Store();
+  platform::PreferenceStore* store = PlayerPrefs::Store();
   if (!store) return;
   const std::string today = TodayText();
   if (store->GetString(Keys::LATEST_LOGIN_DAY_KEY) == today) return;
@@ -223,7 +220,7 @@ void GameHelper::RefreshTotalLoginDayCount() {
 }
 
 int GameHelper::TodayTotalCountForKey(std::string_view countKey) {
-  platform::PreferenceStore* store = Store();
+  platform::PreferenceStore* store = PlayerPrefs::Store();
   if (!store) return 0;
   const std::string dayKey = std::string(countKey) + "_DAY_KEY";
   const std::string today = TodayText();
@@ -234,7 +231,7 @@ int GameHelper::TodayTotalCountForKey(std::string_view countKey) {
 }
 
 void GameHelper::TodayNeedAddCountForKey(std::string_view countKey, int count) {
-  platform::PreferenceStore* store = Store();
+  platform::PreferenceStore* store = PlayerPrefs::Store();
   if (!store) return;
   const std::string dayKey = std::string(countKey) + "_DAY_KEY";
   const std::string today = TodayText();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "foundation/Exceptions.h"
+#include "foundation/PlayerPrefs.h"
 #include "foundation/network/NetworkHelper.h"
 #include "foundation/network/URLHelper.h"
 #include "platform/PreferenceStore.h"
@@ -18,10 +19,6 @@ using ButtonItem = AlertModel::ButtonItem;
 namespace {
 
 constexpr const char* kStatueId = "Statue";
-
-platform::PreferenceStore* Store() {
-  return engine::Context::Current().Device().preferences;
-}
 
 // A member that is absent or null leaves the default; one of another type throws.
 template <class T>
@@ -118,7 +115,7 @@ void PromptManager::OnPromptReply(const std::string& text, const std::exception_
         engine::LogWarning("the server's prompt does not read as an alert: {}", e.what());
       }
       if (alert) {
-        platform::PreferenceStore* store = Store();
+        platform::PreferenceStore* store = PlayerPrefs::Store();
         const std::string shownId = store ? store->GetString(Keys::LATEST_ALERT_ID) : std::string();
         if (!alert->AlertID.empty() && (alert->AlertID != shownId || alert->IsRepeat)) {
           SaveAlertModel(&*alert);
@@ -135,7 +132,7 @@ void PromptManager::OnPromptReply(const std::string& text, const std::exception_
 }
 
 std::optional<AlertModel> PromptManager::LatestAlertModel() const {
-  const platform::PreferenceStore* store = Store();
+  const platform::PreferenceStore* store = PlayerPrefs::Store();
   if (!store) return std::nullopt;
   const std::string stored = store->GetString(Keys::LATEST_SERVER_ALERT_MODEL);
   if (stored.empty()) return std::nullopt;
@@ -149,7 +146,7 @@ std::optional<AlertModel> PromptManager::LatestAlertModel() const {
 }
 
 void PromptManager::SaveAlertModel(const AlertModel* alert) {
-  platform::PreferenceStore* store = Store();
+  platform::PreferenceStore* store = PlayerPrefs::Store();
   if (!store) return;
   if (!alert || alert->AlertID.empty()) {
     store->SetString(Keys::LATEST_ALERT_ID, "");

@@ -114,8 +114,14 @@ TEST_F(BackendOverHttps, TheServerSeesTheCommonParametersTheSignatureAndAnUnpack
   for (const BackendServer::Seen& request : seen) {
     SCOPED_TRACE(request.path);
     std::vector<std::string> keys;
-    for (const auto& [key, value] : request.query) keys.push_back(key);
+    // The common parameters lead, the signature closes them; a request's own follow.
+    for (const auto& [key, value] : request.query) {
+      keys.push_back(key);
+      if (key == "jms") break;
+    }
     std::vector<std::string> expected = kCommonKeys;
+    // Requests made once the start-up chain knows the ids carry them too.
+    if (request.query.count("auid")) expected.insert(expected.end(), {"auid", "unique_device_id"});
     expected.push_back("jms");
     EXPECT_EQ(keys, expected);
     EXPECT_TRUE(request.signatureChecked);

@@ -24,11 +24,17 @@ class LoopbackServer {
 
   httplib::Server& Http() { return *server_; }
   // Starts listening, after the routes are set.
-  void Start() {
-    port_ = server_->bind_to_any_port("127.0.0.1");
+  void Start(int port = 0) {
+    if (port) {
+      server_->bind_to_port("127.0.0.1", port);
+      port_ = port;
+    } else {
+      port_ = server_->bind_to_any_port("127.0.0.1");
+    }
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+  int Port() const { return port_; }
   std::string Origin(std::string_view scheme) const {
     return fmt::format("{}://127.0.0.1:{}", scheme, port_);
   }

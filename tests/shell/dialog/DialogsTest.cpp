@@ -15,6 +15,7 @@
 #include "platform/LocalAdSdk.h"
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"
+#include "platform/Sdks.h"
 #include "services/ads/ADHelper.h"
 #include "services/ads/ADManager.h"
 #include "shell/GameConstant.h"
@@ -91,6 +92,7 @@ struct GameOver {
   std::function<void(bool)> videoEnds;
   platform::LocalAdSdk sdk{[this](std::function<void()> fn) { posted.push_back(std::move(fn)); },
                            [this](std::function<void(bool)> closed) { videoEnds = std::move(closed); }};
+  platform::Sdks sdks;
   engine::Context ctx{Device(), {}};
   GameOverDialog* dialog = nullptr;
   bool free = true;
@@ -109,7 +111,8 @@ struct GameOver {
     platform::Platform device;
     device.clock = &clock;
     device.preferences = &store;
-    device.ads = &sdk;
+    sdks.ads = &sdk;
+    device.sdks = &sdks;
     return device;
   }
   // Frames as the app runs them, the SDK's answers delivered first.

@@ -1,0 +1,19 @@
+#include "combat/AnimatorEventReceiver.h"
+
+#include "engine/animation/AnimationEvent.h"
+#include "engine/assets/ComponentRegistry.h"
+
+BRISKTOR_COMPONENT(AnimatorEventReceiver);
+
+void AnimatorEventReceiver::Fire(const std::string& info) {
+  OnFire.Raise(info);
+}
+
+void AnimatorEventReceiver::Rush(const std::string& info) {
+  OnRush.Raise(info);
+}
+
+void AnimatorEventReceiver::OnAnimationEvent(const engine::AnimationEvent& event) {
+  if (event.name == "Fire") Fire(event.text);
+  if (event.name == "Rush") Rush(event.text);
+}

@@ -1,0 +1,350 @@
+#include "combat/Creature.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "combat/AnimatorEventReceiver.h"
+#include "combat/CreatureModel.h"
+#include "combat/skill/SkillSegment.h"
+#include "engine/Context.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Object.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Timer.h"
+#include "foundation/settings/SettingManager.h"
+#include "shell/data/SOCenter.h"
+
+namespace {
+
+constexpr float kHurtFlashSeconds = 0.05f;
+constexpr float kBeatOffSpeed = 10;
+constexpr float kSlowDownRate = 0.7f;
+constexpr float kRecoverShare = 0.2f;
+
+// Parses the whole of `text` as a number, whatever the locale.
+template <class T>
+std::optional<T> ParseWhole(std::string_view text) {
+  T value{};
+  const char* end = text.data() + text.size();
+  auto [ptr, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || ptr != end || text.empty()) return std::nullopt;
+  return value;
+}
+
+std::optional<std::pair<std::string_view, std::string_view>> SplitAtUnderscore(std::string_view info) {
+  const size_t cut = info.find('_');
+  if (cut == std::string_view::npos) return std::nullopt;
+  return std::pair{info.substr(0, cut), info.substr(cut + 1)};
+}
+
+}  // namespace
+
+Creature::Creature() = default;
+Creature::~Creature() = default;
+
+engine::Object& Creature::Transform() const {
+  return GetObject();
+}
+
+bool Creature::IsAlive() const {
+  return model_ && model_->HP > 0;
+}
+
+double Creature::Now() const {
+  return Ctx().GetClock().Time();
+}
+
+engine::Rigidbody* Creature::Rigidbody() const {
+  return rigidbody_.Get();
+}
+
+engine::Animator* Creature::Animator() const {
+  return animator.Get();
+}
+
+engine::AudioSource* Creature::AudioSource() const {
+  return audioSource_.Get();
+}
+
+engine::Collider* Creature::EnvironmentCollider() const {
+  return environmentCollider.Get();
+}
+
+engine::Collider* Creature::CreatureCollider() const {
+  return creatureCollider.Get();
+}
+
+void Creature::OnCreate() {
+  auto& audio = GetObject().Add<engine::AudioSource>();
+  audio.spatialBlend = 1;
+  audio.maxDistance = 50;
+  audio.mute = !SettingManager::IsSoundEffectOpen();
+  audioSource_ = &audio;
+  SubscribeSoundSwitch();
+
+  rigidbody_ = GetObject().Get<engine::Rigidbody>();
+
+  oriMaterials_.clear();
+  std::vector<engine::MeshRenderer*> renderers;
+  for (const auto& part : meshRenderers)
+    if (part) part->CollectInChildren(renderers, true);
+  for (engine::MeshRenderer* renderer : renderers)
+    oriMaterials_.push_back({renderer, renderer->flashColor, renderer->flashAmount});
+}
+
+void Creature::SubscribeSoundSwitch() {
+  if (!soundOpenSubscription_.Active())
+    soundOpenSubscription_ = SettingManager::OnSoundEffectOpen().Subscribe([this] { OnSoundEffectOpend(); });
+  if (!soundCloseSubscription_.Active())
+    soundCloseSubscription_ =
+        SettingManager::OnSoundEffectClose().Subscribe([this] { OnSoundEffectClosed(); });
+}
+
+void Creature::Init(std::shared_ptr<CreatureModel> creatureModel) {
+  model_ = std::move(creatureModel);
+  SetCreatureColliderEnable(true);
+  SetEnvironmentColliderEnable(true);
+  if (animator) {
+    animatorEventReceiver_ = animator->GetObject().Get<AnimatorEventReceiver>();
+    if (auto* receiver = animatorEventReceiver_.Get()) {
+      fireSubscription_ = receiver->OnFire.Subscribe([this](const std::string& info) { Fire(info); });
+      rushSubscription_ = receiver->OnRush.Subscribe([this](const std::string& info) { Rush(info); });
+    }
+  }
+  if (auto* audio = audioSource_.Get()) audio->mute = !SettingManager::IsSoundEffectOpen();
+  SubscribeSoundSwitch();
+}
+
+void Creature::ClearState() {
+  OnClearState();
+  StopRush();
+  hurtTimer_.Cancel();
+  RestoreMaterials();
+  ClearDebuff();
+  lastOutCombatRecoverHPTime_ = -999;
+  GetObject().SetActive(false);
+  fireSubscription_.Dispose();
+  rushSubscription_.Dispose();
+  soundOpenSubscription_.Dispose();
+  soundCloseSubscription_.Dispose();
+}
+
+void Creature::OnSoundEffectOpend() {
+  if (auto* audio = audioSource_.Get()) audio->mute = false;
+}
+
+void Creature::OnSoundEffectClosed() {
+  if (auto* audio = audioSource_.Get()) audio->mute = true;
+}
+
+void Creature::SetCreatureColliderEnable(bool enable) {
+  if (auto* collider = creatureCollider.Get()) collider->SetEnabled(enable);
+}
+
+void Creature::SetEnvironmentColliderEnable(bool enable) {
+  if (auto* collider = environmentCollider.Get()) collider->SetEnabled(enable);
+}
+
+void Creature::SetHudVisible(bool) {}
+
+void Creature::RefreshHud() {}
+
+void Creature::ChangeHP(float newHP) {
+  if (!model_) return;
+  model_->HP = std::clamp(newHP, 0.f, model_->MaxHP);
+  RefreshHud();
+  if (model_->HP <= 0) OnDead();
+}
+
+void Creature::OnUpdate(float dt) {
+  if (!model_ || model_->HP <= 0) return;
+  RefreshInvincible();
+  UpdateRush();
+  RefreshDebuff();
+  UpdateBeatOff(dt);
+  OutCombatRecoverHP();
+}
+
+void Creature::OutCombatRecoverHP() {
+  if (IsCombatStatus() || model_->HP >= model_->MaxHP) return;
+  const double now = Now();
+  if (now - lastOutCombatRecoverHPTime_ < 1) return;
+  lastOutCombatRecoverHPTime_ = now;
+  ChangeHP(model_->HP + kRecoverShare * model_->MaxHP);
+}
+
+// Dash
+
+void Creature::Rush(const std::string& info) {
+  if (!model_ || model_->HP <= 0) {
+    StopRush();
+    return;
+  }
+  const auto parts = SplitAtUnderscore(info);
+  if (!parts) return;
+  const auto distance = ParseWhole<float>(parts->first);
+  const auto duration = ParseWhole<float>(parts->second);
+  const float attackSpeed = animator ? animator->GetFloat(ATTACK_SPEED) : 1.f;
+  if (!distance || !duration || *duration <= 0 || attackSpeed <= 0) return;
+  rushSpeed_ = Forward() * (*distance / *duration * attackSpeed);
+  rushStartPoint_ = GetObject().Position();
+  rushEndTime_ = Now() + *duration / attackSpeed;
+  SetCreatureColliderEnable(false);
+  isRushing_ = true;
+}
+
+void Creature::StopRush() {
+  if (!isRushing_) return;
+  isRushing_ = false;
+  rushEndTime_ = Now();
+  rushSpeed_ = engine::Vec3(0);
+  SetCreatureColliderEnable(true);
+}
+
+void Creature::UpdateRush() {
+  if (rushEndTime_ > Now()) {
+    if (auto* body = rigidbody_.Get()) body->SetVelocity({rushSpeed_.x, 0, rushSpeed_.z});
+  } else {
+    StopRush();
+  }
+}
+
+// Skill dispatch
+
+void Creature::Fire(const std::string& info) {
+  FireSingleSegment(info);
+  OnFire(info);
+}
+
+void Creature::FireSingleSegment(const std::string& info) {
+  GameConstant::SkillAbilityType abilityType = GameConstant::SkillAbilityType::NormalAttack;
+  const SkillSegment* segment = GetSkillSegment(info, abilityType);
+  if (!segment || !model_) return;
+  const SkillSegmentSO* asset = SOCenter::Instance().SkillSoCenter().GetSkillSegment(segment->SegmentID);
+  if (!asset) return;
+}
+
+std::pair<GameConstant::SkillAbilityType, int> Creature::SplitInfoToType(const std::string& info) {
+  const auto parts = SplitAtUnderscore(info);
+  if (!parts) return {GameConstant::SkillAbilityType::NormalAttack, -1};
+  const auto type = parts->first == "1" ? GameConstant::SkillAbilityType::MasterStroke
+                                        : GameConstant::SkillAbilityType::NormalAttack;
+  return {type, ParseWhole<int>(parts->second).value_or(-1)};
+}
+
+std::optional<std::pair<int, int>> Creature::SplitInfoToIndex(const std::string& info) {
+  const auto parts = SplitAtUnderscore(info);
+  if (!parts) return std::nullopt;
+  const auto first = ParseWhole<int>(parts->first);
+  const auto second = ParseWhole<int>(parts->second);
+  if (!first || !second) return std::nullopt;
+  return std::pair{*first, *second};
+}
+
+// Hits
+
+void Creature::BeHit(float damage, const DamageSource& source) {
+  if (!model_ || model_->HP <= 0) return;
+  if (IsInvincible()) return;
+  ChangeHP(model_->HP - damage);
+  if (oriMaterials_.empty()) return;
+  ShowHurt();
+  if (model_->HP > 0 && source.debuff.DebuffType != GameConstant::DebuffType::None)
+    GetDebuff(source.debuff, source.transform.Get());
+  OnBeHit(damage, source);
+}
+
+void Creature::ShowHurt() {
+  for (auto& original : oriMaterials_) {
+    if (auto* renderer = original.renderer.Get()) {
+      renderer->flashColor = engine::Vec3(hurtMaterial);
+      renderer->flashAmount = hurtMaterial.w;
+    }
+  }
+  hurtTimer_.Cancel();
+  hurtTimer_ = engine::After(kHurtFlashSeconds).BoundTo(*this).Do([this] { RestoreMaterials(); });
+}
+
+void Creature::RestoreMaterials() {
+  for (auto& original : oriMaterials_) {
+    if (auto* renderer = original.renderer.Get()) {
+      renderer->flashColor = original.flashColor;
+      renderer->flashAmount = original.flashAmount;
+    }
+  }
+}
+
+void Creature::GetDebuff(const Debuff& debuffModel, engine::Object* source) {
+  switch (debuffModel.DebuffType) {
+    case GameConstant::DebuffType::BeatOff:
+      if (!source) return;
+      beatOffDir_ = engine::SafeNormalize(GetObject().Position() - source->Position());
+      remainingBeatOffTime_ = debuffModel.DebuffDuration;
+      return;
+    case GameConstant::DebuffType::Vertigo:
+    case GameConstant::DebuffType::SlowDown: {
+      const double end = Now() + debuffModel.DebuffDuration;
+      if (double* existing = debuffEndTimeDict_.Find(debuffModel.DebuffType)) {
+        *existing = std::max(*existing, end);
+      } else {
+        debuffEndTimeDict_.Set(debuffModel.DebuffType, end);
+      }
+      return;
+    }
+    case GameConstant::DebuffType::None:
+      return;
+  }
+}
+
+void Creature::RefreshDebuff() {
+  const double now = Now();
+  if (now - lastRefreshDebuffTime_ < RefreshDebuffInverval) return;
+  lastRefreshDebuffTime_ = now;
+
+  movementSpeedDebuffRate_ = 1;
+  if (const double* end = debuffEndTimeDict_.Find(GameConstant::DebuffType::SlowDown)) {
+    if (*end > now) {
+      movementSpeedDebuffRate_ = kSlowDownRate;
+    } else {
+      debuffEndTimeDict_.Erase(GameConstant::DebuffType::SlowDown);
+    }
+  }
+  isVertigo_ = false;
+  if (const double* end = debuffEndTimeDict_.Find(GameConstant::DebuffType::Vertigo)) {
+    if (*end > now) {
+      isVertigo_ = true;
+    } else {
+      debuffEndTimeDict_.Erase(GameConstant::DebuffType::Vertigo);
+    }
+  }
+}
+
+void Creature::UpdateBeatOff(float dt) {
+  if (remainingBeatOffTime_ <= 0) return;
+  const float step = std::min(dt, remainingBeatOffTime_);
+  remainingBeatOffTime_ -= dt;
+  if (auto* body = rigidbody_.Get())
+    body->SetPosition(body->Position() + beatOffDir_ * (kBeatOffSpeed * step));
+}
+
+void Creature::ClearDebuff() {
+  debuffEndTimeDict_.Clear();
+  remainingBeatOffTime_ = 0;
+  movementSpeedDebuffRate_ = 1;
+  lastRefreshDebuffTime_ = -999;
+}
+
+void Creature::Invincible(float duration) {
+  invincibleEndTime_ = std::max(invincibleEndTime_, Now() + duration);
+}
+
+bool Creature::IsInvincible() const {
+  return invincibleEndTime_ > Now();
+}
+
+void Creature::RefreshInvincible() {}
