@@ -97,6 +97,7 @@ void GameCenter::Load() {
   RunStep([] { TRVX::Ads::ADHelper::Load(); });
   RunStep([this] { groundCellManager_->Awake(*terrainManager_); });
   RunStep([this] { terrainManager_->Awake(); });
+  RunStep([this] { constructionManager_->Awake(); });
   RunStep([this] { creatureManager_->Awake(); });
   RunStep([this] { packageManager_->Awake(); });
 }
@@ -109,6 +110,7 @@ void GameCenter::Init() {
 
 void GameCenter::Save() {
   RunStep([] { TRVX::Ads::ADHelper::Save(); });
+  RunStep([this] { constructionManager_->Save(); });
   RunStep([this] { packageManager_->Save(); });
   RunStep([this] { fogManager_->Save(); });
   RunStep([this] { creatureManager_->Save(); });

@@ -13,6 +13,7 @@
 #include "shell/GameCenter.h"
 #include "shell/dialog/DialogManager.h"
 #include "shell/package/PackageManager.h"
+#include "world/construction/ConstructionReport.h"
 
 namespace drive {
 
@@ -68,7 +69,7 @@ json StateReport(app::Game& game) {
       {"quest", nullptr},
       {"dialogs", DialogManager::ShowingDialogNames()},
       {"enemies", Enemies()},
-      {"constructions", json::array()},
+      {"constructions", ConstructionReport()},
       {"errors", context.GetLog().Errors()},
   };
 }
