@@ -122,6 +122,9 @@ void Creature::Init(std::shared_ptr<CreatureModel> creatureModel) {
 
 void Creature::ClearState() {
   OnClearState();
+  StopRush();
+  hurtTimer_.Cancel();
+  RestoreMaterials();
   ClearDebuff();
   lastOutCombatRecoverHPTime_ = -999;
   GetObject().SetActive(false);
@@ -147,9 +150,14 @@ void Creature::SetEnvironmentColliderEnable(bool enable) {
   if (auto* collider = environmentCollider.Get()) collider->SetEnabled(enable);
 }
 
+void Creature::SetHudVisible(bool) {}
+
+void Creature::RefreshHud() {}
+
 void Creature::ChangeHP(float newHP) {
   if (!model_) return;
   model_->HP = std::clamp(newHP, 0.f, model_->MaxHP);
+  RefreshHud();
   if (model_->HP <= 0) OnDead();
 }
 

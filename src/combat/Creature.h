@@ -8,18 +8,18 @@
 #include "combat/DamageSource.h"
 #include "combat/Debuff.h"
 #include "combat/ITarget.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Subscription.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Component.h"
 #include "engine/time/TimerHandle.h"
 #include "shell/GameConstant.h"
 
 namespace engine {
-class Animator;
 class AudioSource;
-class Collider;
 class MeshRenderer;
 class Rigidbody;
 }  // namespace engine
@@ -108,9 +108,14 @@ class Creature : public engine::Component, public ITarget {
   engine::Collider* CreatureCollider() const;
   engine::Vec3 RushStartPoint() const { return rushStartPoint_; }
   bool IsRushing() const { return isRushing_; }
+  // The HP bar over the creature.
+  void SetHudVisible(bool visible);
+  void RefreshHud();
 
  protected:
   double Now() const;
+  // The model of the life that ended; the creature is not alive without one.
+  void DropModel() { model_.reset(); }
   void OutCombatRecoverHP();
 
   // Set on the template.

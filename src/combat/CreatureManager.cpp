@@ -1,10 +1,30 @@
 #include "combat/CreatureManager.h"
 
+#include <algorithm>
+
+#include "combat/Creature.h"
+#include "combat/CreatureContainer.h"
+#include "combat/enemy/Enemy.h"
+#include "combat/enemy/EnemyArea.h"
+#include "combat/enemy/EnemyModel.h"
+#include "combat/enemy/SingleEnemyConfig.h"
 #include "combat/player/PlayerPresenter.h"
+#include "data/EnemySO.h"
+#include "economy/camp/CampManager.h"
+#include "economy/camp/CampPresenter.h"
 #include "engine/Context.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/scene/World.h"
+#include "shell/GameCenter.h"
 #include "shell/GameConstant.h"
+#include "shell/camera/CameraHelper.h"
+#include "shell/camera/CameraPresenter.h"
+#include "shell/data/Containers.h"
+#include "shell/data/SOCenter.h"
+
+CreatureManager::CreatureManager() = default;
+CreatureManager::~CreatureManager() = default;
 
 void CreatureManager::Awake() {
   CreatePlayer();
@@ -25,4 +45,93 @@ void CreatureManager::CreatePlayer() {
 
 PlayerPresenter* CreatureManager::Player() const {
   return player_.Get();
+}
+
+// Areas
+
+EnemyArea* CreatureManager::GetEnemyArea(const std::string& areaID) const {
+  const auto* found = enemyAreas_.Find(areaID);
+  return found ? found->get() : nullptr;
+}
+
+EnemyArea& CreatureManager::AddEnemyArea(std::shared_ptr<EnemyArea> area) {
+  const std::string id = area->id();
+  enemyAreas_.Set(id, std::move(area));
+  return **enemyAreas_.Find(id);
+}
+
+void CreatureManager::RemoveEnemyArea(const std::string& areaID) {
+  if (!enemyAreas_.Contains(areaID)) return;
+  if (PlayerPresenter* player = Player()) player->ExitArea(areaID);
+  enemyAreas_.Erase(areaID);
+}
+
+void CreatureManager::UpdateEnemyAreas() {
+  const CameraPresenter* rig = CameraHelper::Presenter();
+  const PlayerPresenter* player = Player();
+  if (!rig || !player) return;
+  const engine::Vec3 rigPosition = rig->GetObject().Position();
+  const engine::Vec3 playerPosition = player->GetObject().Position();
+  std::vector<std::shared_ptr<EnemyArea>> areas;
+  areas.reserve(enemyAreas_.Size());
+  for (const auto& [id, area] : enemyAreas_) areas.push_back(area);
+  for (const auto& area : areas) area->UpdatePresence(rigPosition, playerPosition);
+}
+
+// Enemies
+
+Enemy* CreatureManager::GetEnemy(const SingleEnemyConfig& config, GameConstant::CreatureBelonging belonging,
+                                 const GameConstant::TerrainLocationInfo& locationInfo,
+                                 const std::string& areaID) {
+  return GetEnemy(config.CreatureID, belonging, locationInfo, areaID, config.CreatureLevel);
+}
+
+Enemy* CreatureManager::GetEnemy(const std::string& metaID, GameConstant::CreatureBelonging belonging,
+                                 const GameConstant::TerrainLocationInfo& locationInfo,
+                                 const std::string& areaID, int level) {
+  EnemyArea* area = GetEnemyArea(areaID);
+  if (!area) {
+    engine::LogError("区域ID错误!");
+    return nullptr;
+  }
+  const EnemySO* definition = SOCenter::Instance().CreatureSOCenter().GetEnemyMetaModel(metaID);
+  if (!definition) {
+    engine::LogError("no enemy definition {}", metaID);
+    return nullptr;
+  }
+  Containers* containers = Containers::Instance();
+  CreatureContainer* pool = containers ? containers->GetCreatureContainer() : nullptr;
+  Creature* creature = pool ? pool->GetCreatureInstance(definition->PrefabName) : nullptr;
+  if (!creature) return nullptr;
+  auto* enemy = dynamic_cast<Enemy*>(creature);
+  if (!enemy) {
+    engine::LogError("the creature template {} is no enemy", definition->PrefabName);
+    creature->GetObject().SetActive(false);
+    return nullptr;
+  }
+  enemy->Init(std::make_shared<EnemyModel>(*definition, GameConstant::Camp::Enemy, belonging, level), areaID,
+              locationInfo);
+  area->AddEnemy(enemy);
+  allEnemies_.push_back(enemy);
+  return enemy;
+}
+
+void CreatureManager::ReturnEnemy(Enemy* enemy, bool die) {
+  const auto live = std::find(allEnemies_.begin(), allEnemies_.end(), enemy);
+  if (live == allEnemies_.end()) return;  // already back in its pool
+  allEnemies_.erase(live);
+  // The area may be removed by its own all-dead handlers; keep it alive until we are done.
+  const auto* registered = enemyAreas_.Find(enemy->AreaID());
+  if (const std::shared_ptr<EnemyArea> area = registered ? *registered : nullptr) {
+    area->RemoveEnemy(enemy, die);
+    CampPresenter* camp = GameCenter::Instance()->GetCampManager().GetCamp(area->id());
+    if (camp) camp->ClearEnemyCount += 1;
+  }
+  if (Containers* containers = Containers::Instance())
+    if (CreatureContainer* pool = containers->GetCreatureContainer()) pool->ReturnCreatureInstance(enemy);
+}
+
+void CreatureManager::ForgetEnemy(Enemy* enemy) {
+  std::erase(allEnemies_, enemy);
+  if (EnemyArea* area = GetEnemyArea(enemy->AreaID())) area->RemoveEnemy(enemy, false);
 }

@@ -7,4 +7,6 @@ class CampPresenter : public engine::Component {
  public:
   // The data of the camp's current level.
   CampSo campSo;
+  // Enemies of this level gone from the camp's area, killed or cleared.
+  int ClearEnemyCount = 0;
 };
