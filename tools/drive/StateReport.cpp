@@ -2,7 +2,10 @@
 
 #include "app/Game.h"
 #include "combat/CreatureManager.h"
+#include "combat/enemy/Enemy.h"
+#include "combat/enemy/EnemyModel.h"
 #include "combat/player/PlayerPresenter.h"
+#include "data/EnemySO.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -36,6 +39,22 @@ json Goods() {
   return goods;
 }
 
+// Each live enemy: its kind, area, place and health.
+json Enemies() {
+  json enemies = json::array();
+  if (!GameCenter::IsNotNull()) return enemies;
+  for (const Enemy* enemy : GameCenter::Instance()->GetCreatureManager().AllEnemies()) {
+    const EnemyModel* model = enemy->Model();
+    if (!model) continue;
+    enemies.push_back({{"id", model->MetaModel().PrefabName},
+                       {"area", enemy->AreaID()},
+                       {"position", Vector(enemy->GetObject().Position())},
+                       {"hp", model->HP},
+                       {"target", enemy->Target() != nullptr}});
+  }
+  return enemies;
+}
+
 }  // namespace
 
 json StateReport(app::Game& game) {
@@ -48,7 +67,7 @@ json StateReport(app::Game& game) {
       {"goods", Goods()},
       {"quest", nullptr},
       {"dialogs", DialogManager::ShowingDialogNames()},
-      {"enemies", json::array()},
+      {"enemies", Enemies()},
       {"constructions", json::array()},
       {"errors", context.GetLog().Errors()},
   };
