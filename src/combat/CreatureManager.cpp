@@ -171,8 +171,9 @@ void CreatureManager::ReturnEnemy(Enemy* enemy, bool die) {
   const auto* registered = enemyAreas_.Find(enemy->AreaID());
   if (const std::shared_ptr<EnemyArea> area = registered ? *registered : nullptr) {
     area->RemoveEnemy(enemy, die);
-    CampPresenter* camp = GameCenter::Instance()->GetCampManager().GetCamp(area->id());
-    if (camp) camp->ClearEnemyCount += 1;
+    GameCenter* root = GameCenter::Instance();
+    if (CampPresenter* camp = root ? root->GetCampManager().GetCamp(area->id()) : nullptr)
+      camp->ClearEnemyCount += 1;
   }
   if (Containers* containers = Containers::Instance())
     if (CreatureContainer* pool = containers->GetCreatureContainer()) pool->ReturnCreatureInstance(enemy);
