@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <string_view>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -17,6 +20,18 @@ class CameraHelper {
   static constexpr float CameraRotationX = 45;
   static constexpr float CameraFieldOfView = 60;
   static constexpr float ExtraBoarderLength = 3;
+
+  static void CloseUp(engine::Object* target, float duration, std::function<void()> call = {});
+  static void ResetCamera();
+  // Follows the player again, then takes the camp view or leaves it.
+  static void ChangeFlowPos(bool inCamp);
+  // Follows the tower, then takes the tower view.
+  static void ChangeToTowerView(engine::Object* tower);
+  static void ChangeToRelicView(engine::Object* target);
+  static void FogCloseUp();
+  static void HideUI(bool hide);
+  // Waits for a rig when there is none yet, then runs the move.
+  static void CameraMoveFragment(std::string_view moveFragmentID, std::function<void()> finishHandler);
 
   static void Init(CameraPresenter* cameraPresenter);
   static CameraPresenter* Presenter();
