@@ -30,6 +30,12 @@ class CreatureManager {
   void Save();
   void CreatePlayer();
   PlayerPresenter* Player() const;
+  // The career stored by the last save; None when nothing readable is stored.
+  static GameConstant::CareerType StoredCareer();
+  // The weapon last chosen per career; the player keeps it up to date.
+  engine::OrderedMap<GameConstant::CareerType, GameConstant::WeaponType>& SavedPlayerWeaponForCareer() {
+    return savedPlayerWeaponForCareer_;
+  }
 
   // Areas, in the order they were registered. An area removed while in use lives on with
   // whoever still holds it.
@@ -60,4 +66,5 @@ class CreatureManager {
   engine::Handle<PlayerPresenter> player_;
   engine::OrderedMap<std::string, std::shared_ptr<EnemyArea>> enemyAreas_;
   std::vector<Enemy*> allEnemies_;
+  engine::OrderedMap<GameConstant::CareerType, GameConstant::WeaponType> savedPlayerWeaponForCareer_;
 };
