@@ -13,13 +13,23 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Timer.h"
 #include "foundation/settings/SettingManager.h"
+#include "shell/data/Containers.h"
 #include "shell/data/SOCenter.h"
+#include "shell/effects/ParticleContainer.h"
+#include "shell/hud/HudPresenter.h"
+#include "shell/tips/TipContainer.h"
 
 namespace {
+
+ParticleContainer* Effects() {
+  Containers* containers = Containers::IsNull() ? nullptr : Containers::Instance();
+  return containers ? containers->GetParticleContainer() : nullptr;
+}
 
 constexpr float kHurtFlashSeconds = 0.05f;
 constexpr float kBeatOffSpeed = 10;
@@ -150,9 +160,14 @@ void Creature::SetEnvironmentColliderEnable(bool enable) {
   if (auto* collider = environmentCollider.Get()) collider->SetEnabled(enable);
 }
 
-void Creature::SetHudVisible(bool) {}
+void Creature::SetHudVisible(bool visible) {
+  if (HudPresenter* hud = hudPresenter.Get()) hud->SetHudVisible(visible);
+}
 
-void Creature::RefreshHud() {}
+void Creature::RefreshHud() {
+  if (HudPresenter* hud = hudPresenter.Get(); hud && model_)
+    hud->RefreshBloodViewNoAni(model_->HP, model_->MaxHP);
+}
 
 void Creature::ChangeHP(float newHP) {
   if (!model_) return;
@@ -250,13 +265,27 @@ std::optional<std::pair<int, int>> Creature::SplitInfoToIndex(const std::string&
 
 void Creature::BeHit(float damage, const DamageSource& source) {
   if (!model_ || model_->HP <= 0) return;
+  ParticleContainer* effects = Effects();
+  if (effects)
+    effects->PlayOneShotEffect(ParticleContainer::OneShotParticleType::BeHit,
+                               GetObject().Position() + engine::Vec3(0, 1, 0), GetObject().LocalScale().x);
   if (IsInvincible()) return;
   ChangeHP(model_->HP - damage);
   if (oriMaterials_.empty()) return;
   ShowHurt();
   if (model_->HP > 0 && source.debuff.DebuffType != GameConstant::DebuffType::None)
     GetDebuff(source.debuff, source.transform.Get());
+  ShowDamageNumber(damage);
   OnBeHit(damage, source);
+}
+
+void Creature::ShowDamageNumber(float damage) {
+  Containers* containers = Containers::IsNull() ? nullptr : Containers::Instance();
+  TipContainer* tips = containers ? containers->GetTipContainer() : nullptr;
+  if (!tips) return;
+  const HudPresenter* hud = hudPresenter.Get();
+  const engine::Vec3 at = hud ? hud->GetObject().Position() : GetObject().Position() + engine::Vec3(0, 2, 0);
+  tips->ShowNumberTip(at, static_cast<int>(damage), false);
 }
 
 void Creature::ShowHurt() {
@@ -306,22 +335,52 @@ void Creature::RefreshDebuff() {
   if (now - lastRefreshDebuffTime_ < RefreshDebuffInverval) return;
   lastRefreshDebuffTime_ = now;
 
+  ParticleContainer* effects = Effects();
   movementSpeedDebuffRate_ = 1;
   if (const double* end = debuffEndTimeDict_.Find(GameConstant::DebuffType::SlowDown)) {
     if (*end > now) {
       movementSpeedDebuffRate_ = kSlowDownRate;
+      if (!slowDown_ && effects) {
+        slowDown_ = effects->GetSlowDownEffect();
+        Hold(slowDown_.Get(), 0.2f);
+      }
     } else {
       debuffEndTimeDict_.Erase(GameConstant::DebuffType::SlowDown);
+      if (effects && slowDown_) effects->ReturnSlowDownEffect(slowDown_.Get());
+      slowDown_.Reset();
     }
   }
   isVertigo_ = false;
   if (const double* end = debuffEndTimeDict_.Find(GameConstant::DebuffType::Vertigo)) {
     if (*end > now) {
       isVertigo_ = true;
+      if (!vertigo_ && effects) {
+        vertigo_ = effects->GetVertigoEffect();
+        Hold(vertigo_.Get(), 1.8f * GetObject().LocalScale().y);
+      }
     } else {
       debuffEndTimeDict_.Erase(GameConstant::DebuffType::Vertigo);
+      if (effects && vertigo_) effects->ReturnVertigoEffect(vertigo_.Get());
+      vertigo_.Reset();
     }
   }
+}
+
+void Creature::Hold(engine::ParticleSystem* effect, float height) {
+  if (!effect) return;
+  engine::Object& object = effect->GetObject();
+  object.SetPosition(GetObject().Position() + engine::Vec3(0, height, 0));
+  object.SetParent(&GetObject(), true);
+  object.SetLocalScale(engine::Vec3(1));
+  effect->Play();
+}
+
+void Creature::ReturnEffects() {
+  ParticleContainer* effects = Effects();
+  if (effects && vertigo_) effects->ReturnVertigoEffect(vertigo_.Get());
+  if (effects && slowDown_) effects->ReturnSlowDownEffect(slowDown_.Get());
+  vertigo_.Reset();
+  slowDown_.Reset();
 }
 
 void Creature::UpdateBeatOff(float dt) {
@@ -337,6 +396,7 @@ void Creature::ClearDebuff() {
   remainingBeatOffTime_ = 0;
   movementSpeedDebuffRate_ = 1;
   lastRefreshDebuffTime_ = -999;
+  ReturnEffects();
 }
 
 void Creature::Invincible(float duration) {
@@ -347,4 +407,16 @@ bool Creature::IsInvincible() const {
   return invincibleEndTime_ > Now();
 }
 
-void Creature::RefreshInvincible() {}
+void Creature::RefreshInvincible() {
+  ParticleContainer* effects = Effects();
+  if (!effects) return;
+  if (IsInvincible()) {
+    if (!invincibleEffect_) {
+      invincibleEffect_ = effects->GetInvincibleEffect();
+      Hold(invincibleEffect_.Get(), 0.2f);
+    }
+  } else if (invincibleEffect_) {
+    effects->ReturnInvincibleEffect(invincibleEffect_.Get());
+    invincibleEffect_.Reset();
+  }
+}
