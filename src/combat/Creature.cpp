@@ -6,7 +6,12 @@
 
 #include "combat/AnimatorEventReceiver.h"
 #include "combat/CreatureModel.h"
+#include "combat/skill/ArrowRain.h"
+#include "combat/skill/IProjectleSkillSegment.h"
+#include "combat/skill/SingleAreaSkillSegmentSO.h"
+#include "combat/skill/SingleRectSegmentSO.h"
 #include "combat/skill/SkillSegment.h"
+#include "combat/skill/ThrowingObjectSkillSegmentSO.h"
 #include "engine/Context.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -23,6 +28,7 @@
 #include "shell/effects/ParticleContainer.h"
 #include "shell/hud/HudPresenter.h"
 #include "shell/tips/TipContainer.h"
+#include "world/area/XZSector.h"
 
 namespace {
 
@@ -242,6 +248,55 @@ void Creature::FireSingleSegment(const std::string& info) {
   if (!segment || !model_) return;
   const SkillSegmentSO* asset = SOCenter::Instance().SkillSoCenter().GetSkillSegment(segment->SegmentID);
   if (!asset) return;
+  float damage = BaseDamage() * model_->DamageRate() * segment->DamageRate;
+  float range = segment->SkillRange;
+  if (abilityType == GameConstant::SkillAbilityType::MasterStroke) {
+    damage *= 1 + SkillPower();
+    range *= 1 + 0.5f * SkillPower();
+  }
+  const DamageSource source(&GetObject(), segment->DebuffModel, WeaponLevel(), model_->Level, GetAreaID());
+  const GameConstant::Camp targetCamp =
+      model_->Camp == GameConstant::Camp::Ally ? GameConstant::Camp::Enemy : GameConstant::Camp::Ally;
+  const engine::Vec3 position = GetObject().Position();
+  const engine::Vec3 forward = Forward();
+  const engine::Object* target = Target();
+  const engine::Object* firePoint = FirePoint();
+  // Without a fire point shots leave at chest height, clear of the ground.
+  const engine::Vec3 start = firePoint ? firePoint->Position() : position + engine::Vec3(0, 1, 0);
+  // Throws and rains land on the target, or at the attacker's own feet without one.
+  const engine::Vec3 landing = target ? target->Position() : position;
+  using Kind = GameConstant::SkillSegmentType;
+  switch (asset->SkillSegmentType()) {
+    case Kind::Projectle:
+      if (const auto* shots = dynamic_cast<const IProjectleSkillSegment*>(asset)) {
+        const engine::Vec3 aim =
+            target ? target->Position() + engine::Vec3(0, 1, 0) : position + forward * AttackRange();
+        shots->Fire(start, aim - start, AttackRange(), damage, targetCamp, source);
+      }
+      break;
+    case Kind::SingleArea:
+      if (const auto* area = dynamic_cast<const SingleAreaSkillSegmentSO*>(asset))
+        area->Fire(XZSector(position, forward, segment->SkillAngle, range), damage, targetCamp, source);
+      break;
+    case Kind::Dash:
+      if (const auto* rect = dynamic_cast<const SingleRectSegmentSO*>(asset))
+        rect->Fire(RushStartPoint(), position + forward * segment->SkillRange, segment->SkillAngle,
+                   segment->AbilityDuration, damage, targetCamp, source);
+      break;
+    case Kind::SingleRect:
+      if (const auto* rect = dynamic_cast<const SingleRectSegmentSO*>(asset))
+        rect->Fire(position, position + forward * range, segment->SkillAngle, segment->AbilityDuration,
+                   damage, targetCamp, source);
+      break;
+    case Kind::ThrowingObject:
+      if (const auto* thrown = dynamic_cast<const ThrowingObjectSkillSegmentSO*>(asset))
+        thrown->Fire(start, landing, range, damage, targetCamp, source);
+      break;
+    case Kind::ArrowRain:
+      if (const auto* rain = dynamic_cast<const ArrowRain*>(asset))
+        rain->Fire(start, landing, range, damage, targetCamp, source);
+      break;
+  }
 }
 
 std::pair<GameConstant::SkillAbilityType, int> Creature::SplitInfoToType(const std::string& info) {

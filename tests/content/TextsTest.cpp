@@ -39,8 +39,13 @@ std::string ReadFile(const fs::path& path) {
 
 std::map<std::string, std::string> Table(engine::Assets& assets, const std::string& code) {
   std::map<std::string, std::string> table;
-  const Json& file = assets.Load("texts/Localization/" + code);
-  for (auto it = file.begin(); it != file.end(); ++it) table[it.key()] = it->get<std::string>();
+  const std::string key = "texts/Localization/" + code;
+  std::vector<std::string> files = assets.Keys(key);
+  files.insert(files.begin(), key);
+  for (const std::string& name : files) {
+    const Json& file = assets.Load(name);
+    for (auto it = file.begin(); it != file.end(); ++it) table[it.key()] = it->get<std::string>();
+  }
   return table;
 }
 

@@ -134,6 +134,13 @@ void LocalizationManager::LoadLocalizedText() {
 void LocalizationManager::MergeTable(Lang lang) {
   engine::Assets& assets = Ctx().GetAssets();
   const std::string key = std::string(kTablesFolder) + BaseExtension::ToDescription(lang);
+  MergeFile(key);
+  // Each topic may keep its texts in a file of its own beside the main table.
+  for (const std::string& topic : assets.Keys(key)) MergeFile(topic);
+}
+
+void LocalizationManager::MergeFile(const std::string& key) {
+  engine::Assets& assets = Ctx().GetAssets();
   const engine::Json& table = assets.Load(key);
   if (!table.is_object()) throw engine::ContentError(assets.FileName(key), "", "expected an object of texts");
   for (auto it = table.begin(); it != table.end(); ++it) {
