@@ -15,6 +15,8 @@
 #include "shell/hud/UIManager.h"
 #include "shell/package/PackageManager.h"
 #include "world/construction/ConstructionManager.h"
+#include "world/loot/LootsManager.h"
+#include "world/terrain/TerrainManager.h"
 
 namespace {
 
@@ -44,13 +46,15 @@ void RunStep(const std::function<void()>& step) {
 
 GameCenter::GameCenter()
     : creatureManager_(std::make_unique<CreatureManager>()),
+      lootsManager_(std::make_unique<LootsManager>()),
       packageManager_(std::make_unique<PackageManager>()),
       campManager_(std::make_unique<CampManager>()),
       timeManager_(std::make_unique<TimeManager>()),
       uiManager_(std::make_unique<UIManager>()),
       constructionManager_(std::make_unique<ConstructionManager>()),
       questsManager_(std::make_unique<QuestsManager>()),
-      towerManager_(std::make_unique<TowerManager>()) {}
+      towerManager_(std::make_unique<TowerManager>()),
+      terrainManager_(std::make_unique<TerrainManager>()) {}
 
 GameCenter::~GameCenter() = default;
 
@@ -89,6 +93,7 @@ void GameCenter::Load() {
   }
   state.isAwaked = true;
   RunStep([] { TRVX::Ads::ADHelper::Load(); });
+  RunStep([this] { terrainManager_->Awake(); });
   RunStep([this] { creatureManager_->Awake(); });
   RunStep([this] { packageManager_->Awake(); });
 }
@@ -103,6 +108,8 @@ void GameCenter::Save() {
   RunStep([] { TRVX::Ads::ADHelper::Save(); });
   RunStep([this] { packageManager_->Save(); });
   RunStep([this] { creatureManager_->Save(); });
+  RunStep([this] { lootsManager_->Save(); });
+  RunStep([this] { terrainManager_->Save(); });
 }
 
 void GameCenter::OnUpdate(float) {

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 class CreatureManager;
+class LootsManager;
 class PackageManager;
 class CampManager;
 class TimeManager;
@@ -11,6 +12,7 @@ class UIManager;
 class ConstructionManager;
 class QuestsManager;
 class TowerManager;
+class TerrainManager;
 
 // The root of play: owns the game managers, loads their saved state in a fixed order when it
 // is created, saves them when the app goes to the background, and refreshes the time scale.
@@ -30,6 +32,7 @@ class GameCenter : public engine::Component {
   void Save();
 
   CreatureManager& GetCreatureManager() const { return *creatureManager_; }
+  LootsManager& GetLootsManager() const { return *lootsManager_; }
   PackageManager& GetPackageManager() const { return *packageManager_; }
   CampManager& GetCampManager() const { return *campManager_; }
   TimeManager& GetTimeManager() const { return *timeManager_; }
@@ -37,6 +40,7 @@ class GameCenter : public engine::Component {
   ConstructionManager& GetConstructionManager() const { return *constructionManager_; }
   QuestsManager& GetQuestsManager() const { return *questsManager_; }
   TowerManager& GetTowerManager() const { return *towerManager_; }
+  TerrainManager& GetTerrainManager() const { return *terrainManager_; }
 
   void OnCreate() override;
   void OnUpdate(float dt) override;
@@ -47,6 +51,7 @@ class GameCenter : public engine::Component {
 
   // Creation order of the managers.
   std::unique_ptr<CreatureManager> creatureManager_;
+  std::unique_ptr<LootsManager> lootsManager_;
   std::unique_ptr<PackageManager> packageManager_;
   std::unique_ptr<CampManager> campManager_;
   std::unique_ptr<TimeManager> timeManager_;
@@ -54,4 +59,5 @@ class GameCenter : public engine::Component {
   std::unique_ptr<ConstructionManager> constructionManager_;
   std::unique_ptr<QuestsManager> questsManager_;
   std::unique_ptr<TowerManager> towerManager_;
+  std::unique_ptr<TerrainManager> terrainManager_;
 };

@@ -1,8 +1,37 @@
 #pragma once
-#include "engine/scene/Component.h"
+#include <string>
 
-// The pools of streamed world objects: resources, tall trees, obstacles and decorations.
+#include "engine/scene/Component.h"
+#include "world/terrain/ObjectPool.h"
+
+class Resource;
+class TallTree;
+class Obstacle;
+
+// The pools of streamed world objects. Pools only grow: pieces are made on demand from their
+// templates under this object and kept switched off when given back.
 class TerrainContainer : public engine::Component {
  public:
+  // Each: a pooled piece of the meta id, switched on, or a new one from its template.
+  Resource* GetResource(const std::string& id);
+  void ReturnResource(Resource& resource);
+  TallTree* GetTallTree(const std::string& id);
+  // A felled tree is destroyed rather than kept.
+  void ReturnTallTree(TallTree& tree, bool destroy);
+  Obstacle* GetObstacle(const std::string& id);
+  void ReturnObstacle(Obstacle& obstacle);
+
+  // A copy of a template is named "<template>(...)"; the part before the bracket is its id.
+  static std::string PoolKey(const std::string& objectName);
+
   BOOST_DESCRIBE_CLASS(TerrainContainer, (engine::Component), (), (), ())
+
+ private:
+  engine::Object& Make(const std::string* templateName, const std::string& id);
+  template <class T>
+  T* Take(ObjectPool<T>& pool, const std::string* templateName, const std::string& id);
+
+  ObjectPool<Resource> resourcePool;
+  ObjectPool<TallTree> tallTreePool;
+  ObjectPool<Obstacle> obstaclePool;
 };
