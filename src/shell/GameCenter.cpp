@@ -16,6 +16,7 @@
 #include "shell/package/PackageManager.h"
 #include "world/construction/ConstructionManager.h"
 #include "world/fog/FogManager.h"
+#include "world/loot/LootsManager.h"
 #include "world/terrain/GroundCellManager.h"
 #include "world/terrain/TerrainManager.h"
 
@@ -47,6 +48,7 @@ void RunStep(const std::function<void()>& step) {
 
 GameCenter::GameCenter()
     : creatureManager_(std::make_unique<CreatureManager>()),
+      lootsManager_(std::make_unique<LootsManager>()),
       packageManager_(std::make_unique<PackageManager>()),
       campManager_(std::make_unique<CampManager>()),
       timeManager_(std::make_unique<TimeManager>()),
@@ -114,6 +116,7 @@ void GameCenter::Save() {
   RunStep([this] { packageManager_->Save(); });
   RunStep([this] { fogManager_->Save(); });
   RunStep([this] { creatureManager_->Save(); });
+  RunStep([this] { lootsManager_->Save(); });
   RunStep([this] { terrainManager_->Save(); });
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 class CreatureManager;
+class LootsManager;
 class PackageManager;
 class CampManager;
 class TimeManager;
@@ -33,6 +34,7 @@ class GameCenter : public engine::Component {
   void Save();
 
   CreatureManager& GetCreatureManager() const { return *creatureManager_; }
+  LootsManager& GetLootsManager() const { return *lootsManager_; }
   PackageManager& GetPackageManager() const { return *packageManager_; }
   CampManager& GetCampManager() const { return *campManager_; }
   TimeManager& GetTimeManager() const { return *timeManager_; }
@@ -53,6 +55,7 @@ class GameCenter : public engine::Component {
 
   // Creation order of the managers.
   std::unique_ptr<CreatureManager> creatureManager_;
+  std::unique_ptr<LootsManager> lootsManager_;
   std::unique_ptr<PackageManager> packageManager_;
   std::unique_ptr<CampManager> campManager_;
   std::unique_ptr<TimeManager> timeManager_;

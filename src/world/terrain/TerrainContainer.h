@@ -4,6 +4,10 @@
 #include "engine/scene/Component.h"
 #include "world/terrain/ObjectPool.h"
 
+class Resource;
+class TallTree;
+class Obstacle;
+
 // The pools of streamed world objects. Pools only grow: pieces are made on demand from their
 // templates under this object and kept switched off when given back.
 class TerrainContainer : public engine::Component {
@@ -12,6 +16,14 @@ class TerrainContainer : public engine::Component {
   engine::Object* GetDecoration(const std::string& id);
   // Queued under the name it was made with, up to the first "(".
   void ReturnDecoration(engine::Object& decoration);
+  // Each: a pooled piece of the meta id, switched on, or a new one from its template.
+  Resource* GetResource(const std::string& id);
+  void ReturnResource(Resource& resource);
+  TallTree* GetTallTree(const std::string& id);
+  // A felled tree is destroyed rather than kept.
+  void ReturnTallTree(TallTree& tree, bool destroy);
+  Obstacle* GetObstacle(const std::string& id);
+  void ReturnObstacle(Obstacle& obstacle);
 
   // A copy of a template is named "<template>(...)"; the part before the bracket is its id.
   static std::string PoolKey(const std::string& objectName);
@@ -22,4 +34,10 @@ class TerrainContainer : public engine::Component {
   engine::Object& Make(const std::string* templateName, const std::string& id);
 
   ObjectPool<engine::Object> decorationPool;
+  template <class T>
+  T* Take(ObjectPool<T>& pool, const std::string* templateName, const std::string& id);
+
+  ObjectPool<Resource> resourcePool;
+  ObjectPool<TallTree> tallTreePool;
+  ObjectPool<Obstacle> obstaclePool;
 };

@@ -2,18 +2,32 @@
 
 #include "data/GroundLocationMetaModel.h"
 #include "engine/time/Wait.h"
+#include "world/resource/ObstacleManager.h"
+#include "world/resource/ResourceManager.h"
+#include "world/resource/TallTreeManager.h"
 #include "world/terrain/DecorationManager.h"
 #include "world/terrain/GroundCell.h"
 
-TerrainManager::TerrainManager() : decorationManager_(std::make_unique<::DecorationManager>()) {}
+TerrainManager::TerrainManager()
+    : decorationManager_(std::make_unique<::DecorationManager>()),
+      resourceManager_(std::make_unique<::ResourceManager>()),
+      tallTreeManager_(std::make_unique<::TallTreeManager>()),
+      obstacleManager_(std::make_unique<::ObstacleManager>()) {}
 
 TerrainManager::~TerrainManager() = default;
 
 void TerrainManager::Awake() {
+  Register(DynamicLoadingType::Resource, *resourceManager_);
+  Register(DynamicLoadingType::TallTree, *tallTreeManager_);
+  Register(DynamicLoadingType::Obstacle, *obstacleManager_);
   Register(DynamicLoadingType::Decoration, *decorationManager_);
+  resourceManager_->Awake();
+  tallTreeManager_->Awake();
 }
 
-void TerrainManager::Save() {}
+void TerrainManager::Save() {
+  tallTreeManager_->Save();
+}
 
 IDynamicLoading* TerrainManager::ManagerOf(DynamicLoadingType type) const {
   const auto it = managers_.find(type);

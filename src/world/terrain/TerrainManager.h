@@ -9,6 +9,9 @@ struct GroundLocationMetaModel;
 class DecorationManager;
 class GroundCell;
 class IDynamicLoading;
+class ResourceManager;
+class TallTreeManager;
+class ObstacleManager;
 
 // Owns the managers of the island's streamed objects, registers each under its kind, runs
 // their load and save steps and hands them the objects of cells entering and leaving view.
@@ -31,6 +34,9 @@ class TerrainManager {
   void OnGroundCellExitView(const GroundLocationMetaModel& model);
 
   ::DecorationManager& GetDecorationManager() const { return *decorationManager_; }
+  ::ResourceManager& GetResourceManager() const { return *resourceManager_; }
+  ::TallTreeManager& GetTallTreeManager() const { return *tallTreeManager_; }
+  ::ObstacleManager& GetObstacleManager() const { return *obstacleManager_; }
   const std::map<DynamicLoadingType, IDynamicLoading*>& Managers() const { return managers_; }
   // Puts `manager` in charge of the objects of `type`; a later registration replaces it.
   void Register(DynamicLoadingType type, IDynamicLoading& manager) { managers_[type] = &manager; }
@@ -39,5 +45,8 @@ class TerrainManager {
   IDynamicLoading* ManagerOf(DynamicLoadingType type) const;
 
   std::unique_ptr<::DecorationManager> decorationManager_;
+  std::unique_ptr<::ResourceManager> resourceManager_;
+  std::unique_ptr<::TallTreeManager> tallTreeManager_;
+  std::unique_ptr<::ObstacleManager> obstacleManager_;
   std::map<DynamicLoadingType, IDynamicLoading*> managers_;
 };

@@ -1,0 +1,44 @@
+#pragma once
+#include <functional>
+
+#include "data/GoodsType.h"
+#include "engine/core/Handle.h"
+#include "shell/dialog/BaseDialog.h"
+
+namespace engine {
+class Object;
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+// Presents one special item just received (a sculpture piece, a blueprint, a weapon stone)
+// over a spinning light; closing it plays the reward sound and runs the dismiss callback.
+//   DialogManager::GetDialog<SpecialLootInfoDialog>()->Init(GoodsType::BluePrintWarriorCons, nullptr).Show();
+class SpecialLootInfoDialog : public BaseDialog {
+ public:
+  // The item to show; a dialog already open shows the new item instead.
+  SpecialLootInfoDialog& Init(::GoodsType goodsType, std::function<void()> onDimiss);
+
+  void Show() override;
+  void Dismiss() override { DismissWithDestroy(); }
+  ::GoodsType ShownGoods() const { return goodsType; }
+
+  engine::Handle<engine::ui::Image> icon;
+  engine::Handle<engine::Object> light;
+  engine::Handle<engine::ui::Text> goodsName;
+
+ protected:
+  void OnShow() override;
+  void OnDismiss() override;
+  void OnCloseButton() override;
+
+  BOOST_DESCRIBE_CLASS(SpecialLootInfoDialog, (BaseDialog), (icon, light, goodsName), (), ())
+
+ private:
+  void RefreshView();
+
+  ::GoodsType goodsType = ::GoodsType::Coin;
+  std::function<void()> OnDimiss;
+};

@@ -1,0 +1,158 @@
+#include "world/resource/Resource.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "combat/DamageSource.h"
+#include "data/ResourceMetaModel.h"
+#include "engine/Context.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Object.h"
+#include "engine/time/ObjectTweens.h"
+#include "foundation/settings/SettingManager.h"
+#include "foundation/vibration/VibrateHelper.h"
+#include "shell/GameCenter.h"
+#include "shell/GameConstant.h"
+#include "shell/package/PackageManager.h"
+#include "world/construction/ConstructionManager.h"
+#include "world/loot/LootsManager.h"
+#include "world/resource/ResourceManager.h"
+#include "world/resource/ResourceModel.h"
+
+BRISKTOR_COMPONENT(Resource);
+
+namespace {
+
+constexpr int kChipsPerHit = 10;
+
+bool IsWood(GoodsType type) {
+  return type == GoodsType::Wood || type == GoodsType::GoldWood;
+}
+
+bool IsGoldGoods(GoodsType type) {
+  return type == GoodsType::GoldWood || type == GoodsType::GoldStone;
+}
+
+}  // namespace
+
+void Resource::OnCreate() {
+  const std::string& name = GetObject().Name();
+  id_ = name.substr(0, name.find('('));
+  curCollider_ = GetObject().Get<engine::Collider>();
+  const auto& children = GetObject().Children();
+  if (!children.empty()) meshModel_ = children.front();
+  if (isStatic) {
+    if (ResourceManager* manager = ResourceManager::Instance()) manager->AddStaticResource(*this);
+  }
+}
+
+bool Resource::IsAlive() const {
+  return model_ && model_->CurrentHP > 0;
+}
+
+engine::Object& Resource::PathPoint() const {
+  return pathPoint ? *pathPoint : GetObject();
+}
+
+void Resource::Init(ResourceModel& model) {
+  model_ = &model;
+  if (curCollider_) curCollider_->SetEnabled(model.CurrentHP > 0);
+  RefreshState(model.CurrentHP / model.MetaModel->MaxHP);
+  ChangeState(model.IsGold);
+}
+
+void Resource::RefreshState(float hpRate) {
+  if (model_ && model_->CurrentHP > 0 && curCollider_) curCollider_->SetEnabled(true);
+  const auto shown = static_cast<size_t>(std::ceil(static_cast<float>(blocks.size()) * hpRate));
+  for (size_t i = 0; i < blocks.size(); ++i)
+    if (blocks[i]) blocks[i]->SetActive(i < shown);
+}
+
+void Resource::ChangeState(bool gold) {
+  if (gold == isGold_) return;
+  isGold_ = gold;
+  // Normal trees and stones keep their own palette colours; gold repaints them all.
+  for (const auto& renderer : meshRenderers)
+    if (renderer) renderer->look = gold ? engine::MeshLook::Gold : engine::MeshLook::Normal;
+}
+
+void Resource::Reborn() {
+  if (!model_) return;
+  model_->Reborn(Ctx().GetRandom());
+  Init(*model_);
+}
+
+void Resource::BeHit(float, const DamageSource& source) {
+  Hit(source.transform.Get(), source.weaponLevel, source.creatureLevel);
+}
+
+void Resource::Hit(engine::Object* hitter, int weaponLevel, int creatureLevel) {
+  if (!model_ || model_->CurrentHP <= 0) return;
+  const bool byPlayer = hitter && hitter->CompareTag(GameConstant::Tag::PLAYER);
+  const bool byAlly = hitter && hitter->CompareTag(GameConstant::Tag::ALLY);
+  if (weaponLevel < model_->MetaModel->ResourceLevel - 1) return;
+
+  float damage = GameConstant::GetResourceToolDamage(weaponLevel, creatureLevel);
+  if (!byPlayer) damage *= GameConstant::ALLY_RATE;
+  // Fixed now: the pickups credit these a second later, whatever the node has become.
+  const GoodsType type = model_->GoodsType();
+  const int drop = model_->TakeDamage(damage);
+  const int pickups = IsGoldGoods(type) ? (drop + 4) / 5 : model_->MetaModel->SingleTimeMaxLootPrefabs;
+  if (byPlayer || byAlly) Credit(*hitter, type, drop, pickups);
+
+  const float maxHP = model_->MetaModel->MaxHP;
+  RefreshState(model_->CurrentHP / maxHP);
+  if (model_->CurrentHP <= 0) {
+    if (ResourceManager* manager = ResourceManager::Instance()) manager->AddNeedRefreshResource(*model_);
+  }
+  Punch();
+  if (hitEffect) hitEffect->Emit(kChipsPerHit);
+  if (model_->CurrentHP <= 0 && curCollider_) curCollider_->SetEnabled(false);
+  PlaySound();
+}
+
+void Resource::Credit(engine::Object& hitter, GoodsType type, int drop, int pickups) {
+  GameCenter* root = GameCenter::Instance();
+  if (!root) return;
+  const bool byPlayer = hitter.CompareTag(GameConstant::Tag::PLAYER);
+  int credited = drop;
+  if (byPlayer && IsWood(type)) {
+    // The tree sculpture adds a tenth per level.
+    const int sculpture = std::max(0, root->GetConstructionManager().ConsLevel("TreeSculpture"));
+    const float bonus = 1 + 0.1f * static_cast<float>(sculpture);
+    credited = static_cast<int>(std::nearbyint(bonus * static_cast<float>(drop)));
+  }
+  std::function<void()> callBack;
+  if (byPlayer) {
+    callBack = [type, credited] {
+      if (GameCenter* center = GameCenter::Instance()) center->GetPackageManager().AddGoods(type, credited);
+    };
+  }
+  root->GetLootsManager().CreateLootAndCollect(type, GetObject().Position(), credited, pickups, &hitter,
+                                               std::move(callBack));
+  if (byPlayer) VibrateHelper::WeakVibrate();
+}
+
+void Resource::Punch() {
+  if (!meshModel_) return;
+  meshModel_->SetLocalScale(engine::Vec3{1});
+  anim_.Kill();
+  anim_ = engine::PunchScale(*meshModel_, engine::Vec3{0.5f, 0.2f, 0.5f}, engine::Duration(0.2), 2, 1);
+}
+
+void Resource::PlaySound() {
+  if (!SettingManager::IsSoundEffectOpen() || !model_) return;
+  if (!audioSource_) {
+    engine::AudioSource& source = GetObject().Add<engine::AudioSource>();
+    source.spatialBlend = 1;
+    source.maxDistance = 20;
+    audioSource_ = &source;
+  }
+  audioSource_->SetClip(IsWood(model_->GoodsType()) ? "ChopTree" : "CollectStone");
+  audioSource_->Play();
+}

@@ -1,0 +1,140 @@
+#include "combat/CreatureManager.h"
+#include "combat/player/PlayerPresenter.h"
+#include "data/BuildingInfoModel.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Object.h"
+#include "foundation/PlayerPrefs.h"
+#include "scenarios/DriverFixture.h"
+#include "shell/GameCenter.h"
+#include "shell/package/PackageManager.h"
+#include "world/resource/Obstacle.h"
+#include "world/resource/ObstacleManager.h"
+#include "world/resource/ObstacleModel.h"
+#include "world/resource/TallTree.h"
+#include "world/resource/TallTreeManager.h"
+#include "world/terrain/TerrainManager.h"
+
+namespace {
+
+using G = GoodsType;
+
+class TallTrees : public DriverFixture {
+ protected:
+  TallTrees() : driver(MakeDriver()) { Run(*driver, "wait 2.5"); }
+  TerrainManager& Terrain() { return GameCenter::Instance()->GetTerrainManager(); }
+  engine::Object& PlayerObject() {
+    return GameCenter::Instance()->GetCreatureManager().Player()->GetObject();
+  }
+  int Count(G type) { return GameCenter::Instance()->GetPackageManager().CountForGoodsType(type); }
+  static BuildingInfoModel Entry(const char* id, const char* meta, DynamicLoadingType type) {
+    BuildingInfoModel entry;
+    entry.InstanceID = id;
+    entry.MetaID = meta;
+    entry.LoadingType = type;
+    entry.LocationInfo.Position = {2.5f, 0, -5.5f};
+    return entry;
+  }
+  TallTree* ShownTree() {
+    const auto& trees = Terrain().GetTallTreeManager().TallTrees();
+    return trees.empty() ? nullptr : trees.back().Get();
+  }
+  static std::vector<bool> Shown(const std::vector<engine::Handle<engine::Object>>& pieces) {
+    std::vector<bool> shown;
+    for (const auto& piece : pieces) shown.push_back(piece->ActiveSelf());
+    return shown;
+  }
+
+  std::unique_ptr<drive::Driver> driver;
+};
+
+TEST_F(TallTrees, EachBlowTakesTheTopTrunkAndSinksTheStackThenTheCrownAndGivesFourWood) {
+  Terrain().GetTallTreeManager().OnEnterView(Entry("Test_Tall", "TallTree_1", DynamicLoadingType::TallTree));
+  TallTree* tree = ShownTree();
+  ASSERT_NE(tree, nullptr);
+  ASSERT_EQ(tree->trunks.size(), 5u);
+  ASSERT_EQ(tree->trees.size(), 3u);
+  // A level-1 tool cannot fell it.
+  tree->Hit(&PlayerObject(), 1, 1);
+  EXPECT_EQ(tree->HitPoints(), 8);
+
+  struct Expect {
+    std::vector<bool> trunks;
+    std::vector<bool> crown;
+    float stackY;
+  };
+  const float h = TallTree::kTrunkHeight;
+  const std::vector<Expect> steps = {
+      {{true, true, true, true, false}, {true, true, true}, -h},
+      {{true, true, true, false, false}, {true, true, true}, -2 * h},
+      {{true, true, false, false, false}, {true, true, true}, -3 * h},
+      {{true, false, false, false, false}, {true, true, true}, -4 * h},
+      {{false, false, false, false, false}, {true, true, true}, -5 * h},
+      {{false, false, false, false, false}, {false, true, true}, -5 * h},
+      {{false, false, false, false, false}, {false, false, true}, -5 * h},
+      {{false, false, false, false, false}, {false, false, false}, -5 * h},
+  };
+  for (size_t i = 0; i < steps.size(); ++i) {
+    tree->Hit(&PlayerObject(), 2, 1);
+    EXPECT_EQ(Shown(tree->trunks), steps[i].trunks) << i;
+    EXPECT_EQ(Shown(tree->trees), steps[i].crown) << i;
+    EXPECT_NEAR(tree->model->LocalPosition().y, steps[i].stackY, 1e-4) << i;
+  }
+  EXPECT_FALSE(tree->IsAlive());
+  Run(*driver, "wait 2.5");
+  EXPECT_EQ(Count(G::Wood), 8 * 4);
+  // Felled: saved 72 h ahead, and absent when its cell comes back within them.
+  const int64_t refresh = Terrain().GetTallTreeManager().SaveModelDict().at("Test_Tall").RefreshTime;
+  EXPECT_GT(refresh, 0);
+  Terrain().GetTallTreeManager().OnExitView(Entry("Test_Tall", "TallTree_1", DynamicLoadingType::TallTree));
+  Terrain().GetTallTreeManager().OnEnterView(Entry("Test_Tall", "TallTree_1", DynamicLoadingType::TallTree));
+  EXPECT_TRUE(Terrain().GetTallTreeManager().TallTrees().empty());
+}
+
+TEST_F(TallTrees, APartlyCutTreeKeepsItsPiecesWhileOutOfViewAndAFelledOneStaysAwayAfterARestart) {
+  TallTreeManager& manager = Terrain().GetTallTreeManager();
+  const BuildingInfoModel tall = Entry("Test_Tall", "TallTree_1", DynamicLoadingType::TallTree);
+  manager.OnEnterView(tall);
+  for (int i = 0; i < 4; ++i) ShownTree()->Hit(&PlayerObject(), 2, 1);
+  manager.OnExitView(tall);
+  manager.OnEnterView(tall);
+  EXPECT_EQ(ShownTree()->HitPoints(), 4);
+  for (int i = 0; i < 4; ++i) ShownTree()->Hit(&PlayerObject(), 2, 1);
+  manager.OnEnterView(Entry("Test_Other", "TallTree_1", DynamicLoadingType::TallTree));
+  Run(*driver, "background 1");
+  Run(*driver, "kill");
+
+  driver.reset();
+  driver = MakeDriver();
+  Run(*driver, "wait 2.5");
+  TallTreeManager& again = Terrain().GetTallTreeManager();
+  EXPECT_EQ(again.SaveModelDict().at("Test_Other").RefreshTime, -1);
+  again.OnEnterView(tall);
+  EXPECT_TRUE(again.TallTrees().empty());
+}
+
+TEST_F(TallTrees, AnObstacleBreaksAtZeroAndComesBackOnlyWhenItsCellReturnsAfterItsInterval) {
+  ObstacleManager& manager = Terrain().GetObstacleManager();
+  const BuildingInfoModel crate = Entry("Test_Crate", "Crate_1", DynamicLoadingType::Obstacle);
+  manager.OnEnterView(crate);
+  ASSERT_EQ(manager.ActiveObstacles().size(), 1u);
+  Obstacle* obstacle = manager.ActiveObstacles().front().Get();
+  for (float expected : {12.0f, 4.0f}) {
+    obstacle->TakeDamage(8);
+    EXPECT_FLOAT_EQ(obstacle->Model->HP, expected);
+  }
+  obstacle->TakeDamage(8);
+  EXPECT_FLOAT_EQ(manager.FindModel("Test_Crate")->HP, 0);
+  EXPECT_TRUE(manager.ActiveObstacles().empty());
+  manager.OnExitView(crate);
+  manager.OnEnterView(crate);
+  EXPECT_TRUE(manager.ActiveObstacles().empty());
+  // Crate_1 comes back 90 s after it broke, once its cell enters view again.
+  Run(*driver, "wait 91");
+  EXPECT_TRUE(manager.ActiveObstacles().empty());
+  manager.OnExitView(crate);
+  manager.OnEnterView(crate);
+  ASSERT_EQ(manager.ActiveObstacles().size(), 1u);
+  EXPECT_FLOAT_EQ(manager.ActiveObstacles().front()->Model->HP, 20);
+}
+
+}  // namespace
