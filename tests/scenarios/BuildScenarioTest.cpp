@@ -14,9 +14,10 @@ class Building : public DriverFixture {
     return json::object();
   }
   static std::string Shot(const std::string& name) { return (ProfileDir() / name).string(); }
-  // From the start (0, 0, -8) to the worker house's build spot at (-6, 0, -8), by stick.
+  // From the start (0, 0, -8) to the worker house's build spot, 4 m in front of its site (12, -2)
+  // towards the village: (8, -2).
   static void WalkToTheWorkerHouseSpot(drive::Driver& driver) {
-    Run(driver, "stick -1 0 1.2");
+    Run(driver, "stick 0.8 0.6 2");
     Run(driver, "wait 0.3");
   }
 };

@@ -19,6 +19,10 @@ std::string PriceBoardPresenter::GoodsIconModel(GoodsType type) {
   return "goods_" + std::string(GoodsTypeName(type));
 }
 
+void PriceBoardPresenter::OnStart() {
+  if (panel) panel->SetRotation(engine::Euler(kPanelTilt, 0, 0));
+}
+
 PriceBoardPresenter& PriceBoardPresenter::InitData(ConstructionItemModel* constructionItemModel) {
   constructionItemModel_ = constructionItemModel;
   return *this;

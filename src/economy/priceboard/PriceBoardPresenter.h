@@ -15,11 +15,15 @@ class PriceBoardPresenter : public engine::Component {
  public:
   static constexpr float kThrowSeconds = 0.3f;
   static constexpr float kThrowHeight = 2;
+  // Degrees the panel leans back, so that it faces the camera looking down on the island.
+  static constexpr float kPanelTilt = 30;
 
   PriceBoardPresenter& InitData(ConstructionItemModel* constructionItemModel);
   void RefreshView();
   // One batch flies from the player to the board; the amount itself is not shown.
   void StartThrowItem(GoodsType goodsType, int value);
+
+  void OnStart() override;
 
   // The icon model of a goods type on the board and in flight.
   static std::string GoodsIconModel(GoodsType type);
@@ -33,8 +37,11 @@ class PriceBoardPresenter : public engine::Component {
   engine::Handle<engine::Object> needGoodsOneIcon;
   engine::Handle<engine::Object> needGoodsTwoIcon;
   engine::Handle<engine::ui::Canvas> canvas;
+  // The panel with the goods and counts: it faces the camera whichever way the construction turns.
+  engine::Handle<engine::Object> panel;
   ConstructionItemModel* constructionItemModel_ = nullptr;
 
   BOOST_DESCRIBE_CLASS(PriceBoardPresenter, (engine::Component), (), (),
-                       (needGoodsOneCount, needGoodsTwoCount, needGoodsOneIcon, needGoodsTwoIcon, canvas))
+                       (needGoodsOneCount, needGoodsTwoCount, needGoodsOneIcon, needGoodsTwoIcon, canvas,
+                        panel))
 };

@@ -22,6 +22,7 @@
 #include "shell/hud/TriggerPresenter.h"
 #include "shell/package/PackageManager.h"
 #include "world/construction/ConstructionManager.h"
+#include "world/island/IslandLayout.h"
 
 BRISKTOR_COMPONENT(Construction);
 
@@ -51,6 +52,9 @@ engine::Object* Construction::InfoTriggerTransform() const {
 }
 
 void Construction::OnCreate() {
+  // The island names where each construction stands; its models face -z, the sites' fronts +z.
+  if (const IslandSite* site = IslandLayout::Instance().FindSite(consID))
+    GetObject().SetPositionAndRotation(site->position, engine::Euler(0, site->yaw + 180, 0));
   Manager().AddConstructionPresenter(consID, *this);
 }
 
