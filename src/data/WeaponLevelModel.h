@@ -3,6 +3,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include "combat/skill/SkillAbility.h"
 #include "shell/GameConstant.h"
 
 // One weapon at one level; stored under ID + "_" + Level.
@@ -19,13 +20,18 @@ struct WeaponLevelModel {
   float BaseDamage = 0;
   // Attacks per second.
   float BaseAttackSpeed = 1;
+  SkillAbility NormalAttackAbility;
+  // No segments: the weapon has no master stroke.
+  SkillAbility MasterStrokeAbility;
   float UIDamage = 0;
   float UIAttackSpeed = 0;
   float CombatValue = 0;
 
   // Bows, crossbows, guns and the axe fight from a distance; everything else up close.
   bool IsMelee() const;
+  // The level, but at most 3.
+  static int GetMotionIndex(int level) { return level < 3 ? level : 3; }
 };
 BOOST_DESCRIBE_STRUCT(WeaponLevelModel, (),
-                      (ID, Prefab, Level, NameKey, DescKey, WeaponType, BaseDamage, BaseAttackSpeed, UIDamage,
-                       UIAttackSpeed, CombatValue))
+                      (ID, Prefab, Level, NameKey, DescKey, WeaponType, BaseDamage, BaseAttackSpeed,
+                       NormalAttackAbility, MasterStrokeAbility, UIDamage, UIAttackSpeed, CombatValue))

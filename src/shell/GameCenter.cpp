@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "combat/CreatureManager.h"
+#include "combat/mount/MountManager.h"
 #include "economy/camp/CampManager.h"
 #include "engine/Context.h"
 #include "engine/core/Log.h"
@@ -50,7 +51,8 @@ GameCenter::GameCenter()
       uiManager_(std::make_unique<UIManager>()),
       constructionManager_(std::make_unique<ConstructionManager>()),
       questsManager_(std::make_unique<QuestsManager>()),
-      towerManager_(std::make_unique<TowerManager>()) {}
+      towerManager_(std::make_unique<TowerManager>()),
+      mountManager_(std::make_unique<MountManager>()) {}
 
 GameCenter::~GameCenter() = default;
 
@@ -91,6 +93,7 @@ void GameCenter::Load() {
   RunStep([] { TRVX::Ads::ADHelper::Load(); });
   RunStep([this] { creatureManager_->Awake(); });
   RunStep([this] { packageManager_->Awake(); });
+  RunStep([this] { mountManager_->Awake(); });
 }
 
 void GameCenter::Init() {
@@ -103,6 +106,7 @@ void GameCenter::Save() {
   RunStep([] { TRVX::Ads::ADHelper::Save(); });
   RunStep([this] { packageManager_->Save(); });
   RunStep([this] { creatureManager_->Save(); });
+  RunStep([this] { mountManager_->Save(); });
 }
 
 void GameCenter::OnUpdate(float) {

@@ -11,6 +11,7 @@ class UIManager;
 class ConstructionManager;
 class QuestsManager;
 class TowerManager;
+class MountManager;
 
 // The root of play: owns the game managers, loads their saved state in a fixed order when it
 // is created, saves them when the app goes to the background, and refreshes the time scale.
@@ -37,6 +38,7 @@ class GameCenter : public engine::Component {
   ConstructionManager& GetConstructionManager() const { return *constructionManager_; }
   QuestsManager& GetQuestsManager() const { return *questsManager_; }
   TowerManager& GetTowerManager() const { return *towerManager_; }
+  MountManager& GetMountManager() const { return *mountManager_; }
 
   void OnCreate() override;
   void OnUpdate(float dt) override;
@@ -54,4 +56,5 @@ class GameCenter : public engine::Component {
   std::unique_ptr<ConstructionManager> constructionManager_;
   std::unique_ptr<QuestsManager> questsManager_;
   std::unique_ptr<TowerManager> towerManager_;
+  std::unique_ptr<MountManager> mountManager_;
 };
