@@ -86,7 +86,9 @@ void CreatureManager::CreatePlayer() {
   object.SetPosition(GameConstant::PLAYER_INIT_POS);
   auto* player = object.Get<PlayerPresenter>();
   if (!player) throw std::runtime_error("the Player template has no PlayerPresenter");
-  player->Init();
+  using Career = GameConstant::CareerType;
+  const PlayerSO* record = SOCenter::Instance().CreatureSOCenter().GetPlayerMetaModel(Career::None, 1);
+  player->Init(std::make_shared<PlayerModel>(*record, GameConstant::Camp::Ally, Career::None, nullptr));
   player_ = player;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "combat/CreatureManager.h"
+#include "combat/mount/MountManager.h"
 #include "economy/camp/CampManager.h"
 #include "engine/Context.h"
 #include "engine/core/Log.h"
@@ -58,7 +59,8 @@ GameCenter::GameCenter()
       terrainManager_(std::make_unique<TerrainManager>()),
       groundCellManager_(std::make_unique<GroundCellManager>()),
       questsManager_(std::make_unique<QuestsManager>()),
-      towerManager_(std::make_unique<TowerManager>()) {}
+      towerManager_(std::make_unique<TowerManager>()),
+      mountManager_(std::make_unique<MountManager>()) {}
 
 GameCenter::~GameCenter() = default;
 
@@ -102,6 +104,7 @@ void GameCenter::Load() {
   RunStep([this] { constructionManager_->Awake(); });
   RunStep([this] { creatureManager_->Awake(); });
   RunStep([this] { packageManager_->Awake(); });
+  RunStep([this] { mountManager_->Awake(); });
 }
 
 void GameCenter::Init() {
@@ -117,6 +120,7 @@ void GameCenter::Save() {
   RunStep([this] { fogManager_->Save(); });
   RunStep([this] { creatureManager_->Save(); });
   RunStep([this] { lootsManager_->Save(); });
+  RunStep([this] { mountManager_->Save(); });
   RunStep([this] { terrainManager_->Save(); });
 }
 

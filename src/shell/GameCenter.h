@@ -15,6 +15,7 @@ class TerrainManager;
 class GroundCellManager;
 class QuestsManager;
 class TowerManager;
+class MountManager;
 
 // The root of play: owns the game managers, loads their saved state in a fixed order when it
 // is created, saves them when the app goes to the background, and refreshes the time scale.
@@ -45,6 +46,7 @@ class GameCenter : public engine::Component {
   GroundCellManager& GetGroundCellManager() const { return *groundCellManager_; }
   QuestsManager& GetQuestsManager() const { return *questsManager_; }
   TowerManager& GetTowerManager() const { return *towerManager_; }
+  MountManager& GetMountManager() const { return *mountManager_; }
 
   void OnCreate() override;
   void OnUpdate(float dt) override;
@@ -66,4 +68,5 @@ class GameCenter : public engine::Component {
   std::unique_ptr<GroundCellManager> groundCellManager_;
   std::unique_ptr<QuestsManager> questsManager_;
   std::unique_ptr<TowerManager> towerManager_;
+  std::unique_ptr<MountManager> mountManager_;
 };

@@ -6,11 +6,13 @@
 #include "combat/enemy/EnemyModel.h"
 #include "combat/player/PlayerPresenter.h"
 #include "data/EnemySO.h"
+#include "data/WeaponLevelModel.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
 #include "shell/GameCenter.h"
+#include "shell/data/PlayerModel.h"
 #include "shell/dialog/DialogManager.h"
 #include "shell/package/PackageManager.h"
 #include "world/construction/ConstructionReport.h"
@@ -29,7 +31,16 @@ json Player() {
   if (!GameCenter::IsNotNull()) return nullptr;
   PlayerPresenter* player = GameCenter::Instance()->GetCreatureManager().Player();
   if (!player) return nullptr;
-  return json{{"position", Vector(player->GetObject().Position())}};
+  json report{{"position", Vector(player->GetObject().Position())}};
+  if (const PlayerModel* model = player->Model()) {
+    const WeaponLevelModel* weapon = model->WeaponLevelModel();
+    report["hp"] = model->HP;
+    report["career"] = boost::describe::enum_to_string(model->CareerType(), "");
+    report["weapon"] = weapon ? json(weapon->ID + "_" + std::to_string(weapon->Level)) : json(nullptr);
+    report["level"] = model->Level;
+  }
+  report["riding"] = player->IsRiding() ? json(player->CurrentMountID()) : json(nullptr);
+  return report;
 }
 
 json Goods() {

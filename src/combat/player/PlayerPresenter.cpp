@@ -1,152 +1,243 @@
 #include "combat/player/PlayerPresenter.h"
 
-#include <algorithm>
-
+#include <fmt/format.h>
+#include "combat/CreatureManager.h"
+#include "combat/enemy/Enemy.h"
+#include "combat/hat/Hat.h"
+#include "combat/hat/HatContainer.h"
+#include "combat/player/PlayerAnimatorEventReceiver.h"
+#include "combat/weapon/Weapon.h"
+#include "data/WeaponLevelModel.h"
+#include "economy/ally/AllyBillboardPresenter.h"
 #include "engine/Context.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "engine/time/Clock.h"
-#include "foundation/sound/SEPlayer.h"
-#include "foundation/sound/SoundPresenter.h"
+#include "foundation/NotificationCenter.h"
+#include "progression/quest/QuestsManager.h"
+#include "shell/GameCenter.h"
 #include "shell/GameConstant.h"
 #include "shell/camera/CameraHelper.h"
+#include "shell/data/Containers.h"
 #include "shell/data/PlayerModel.h"
-#include "shell/data/SOCenter.h"
+#include "shell/hud/EnergySlider.h"
+#include "shell/hud/HudPresenter.h"
+#include "world/construction/ConstructionManager.h"
 
 BRISKTOR_COMPONENT(PlayerPresenter);
 
 namespace {
 // Below this the character has fallen off the island.
 constexpr float kFallLimit = -10;
+// In combat, a character this far over the ground is put down on it.
+constexpr float kHoverLimit = 0.2f;
+
+float CareerFactor(GameConstant::CareerType career) {
+  switch (career) {
+    case GameConstant::CareerType::Warrior:
+    case GameConstant::CareerType::Hunter:
+      return 1.0f;
+    case GameConstant::CareerType::Worker:
+      return 0.5f;
+    default:
+      return 0;
+  }
+}
 }  // namespace
 
-void PlayerPresenter::OnCreate() {
-  body_ = GetObject().Get<engine::Rigidbody>();
-}
+PlayerPresenter::PlayerPresenter()
+    : locomotion_(*this),
+      animation_(*this),
+      focus_(*this),
+      combat_(*this),
+      health_(*this),
+      career_(*this),
+      riding_(*this),
+      sequences_(*this) {}
 
-PlayerPresenter::PlayerPresenter() = default;
 PlayerPresenter::~PlayerPresenter() = default;
 
-void PlayerPresenter::Init() {
-  using Career = GameConstant::CareerType;
-  if (const PlayerSO* record = SOCenter::Instance().CreatureSOCenter().GetPlayerMetaModel(Career::None, 1))
-    model_ = std::make_unique<PlayerModel>(*record, GameConstant::Camp::Ally, Career::None, nullptr);
+void PlayerPresenter::OnCreate() {
+  Creature::OnCreate();
+  hudPresenter = hpBar;
+  if (engine::Animator* body = Animator())
+    animatorEventReceiver_ = body->GetObject().Get<PlayerAnimatorEventReceiver>();
 }
 
-float PlayerPresenter::MovementSpeed() const {
-  return movementSpeedWithoutCombat;
+void PlayerPresenter::Init(std::shared_ptr<PlayerModel> model) {
+  Creature::Init(std::move(model));
+  if (const PlayerModel* player = Model()) career_.ChangeWeapon(player->WeaponLevelModel());
+  if (PlayerAnimatorEventReceiver* receiver = animatorEventReceiver_.Get())
+    receiver->OnCover.Subscribe(*this, [this](int cover) { animation_.Cover(cover != 0); });
+  NotificationCenter::DefaultCenter().AddObserver(this, NotificationCenter::Name::WeaponUpgraded,
+                                                  [this] { career_.RefreshWeaponLevel(); });
 }
 
-bool PlayerPresenter::CantMove() const {
-  return !CameraHelper::IsFollowingPlayer();
-}
-
-void PlayerPresenter::Teleport(engine::Vec3 position) {
-  latestTeleportTime_ = static_cast<float>(Ctx().GetClock().Time());
-  if (engine::Rigidbody* body = body_.Get())
-    body->SetPosition(position);
-  else
-    GetObject().SetPosition(position);
-}
-
-void PlayerPresenter::EnterArea(const std::string& areaID) {
-  if (std::find(areaIDs_.begin(), areaIDs_.end(), areaID) == areaIDs_.end()) areaIDs_.push_back(areaID);
-  RefreshAreas();
-}
-
-void PlayerPresenter::ExitArea(const std::string& areaID) {
-  const auto it = std::find(areaIDs_.begin(), areaIDs_.end(), areaID);
-  if (it == areaIDs_.end()) return;
-  areaIDs_.erase(it);
-  RefreshAreas();
-}
-
-void PlayerPresenter::RefreshAreas() {
-  campID_.reset();
-  openCampID_.reset();
-  arenaID_.reset();
-  endlessTrialID_.reset();
-  for (const std::string& id : areaIDs_) {
-    if (id.starts_with("Camp")) {
-      campID_ = id;
-    } else if (id.starts_with("OpenCamp")) {
-      openCampID_ = id;
-      return;
-    } else if (id.starts_with("Arena")) {
-      arenaID_ = id;
-    } else if (id.starts_with("EndlessTrial")) {
-      endlessTrialID_ = id;
-    } else {
-      continue;
+void PlayerPresenter::OnStart() {
+  career_.RefreshBraid();
+  health_.ResetRecoveryClock();
+  if (!career_.IsTempCareer()) {
+    career_.RefreshLevel();
+    const PlayerModel* model = Model();
+    if (model && model->CareerType() != GameConstant::CareerType::None) {
+      Hat& hat = Containers::Instance()->GetHatContainer()->GetHat(
+          model->CareerType(), hatContainer ? hatContainer->Position() : GetObject().Position());
+      career_.SetCurrentHat(hat);
+      career_.RefreshWeaponOnCareerChanged();
+      NotificationCenter::DefaultCenter().PostNotification(NotificationCenter::Name::PlayerCareerChanged);
     }
-    SoundPresenter::Instance()->AutoChangeBGM();
-    return;
   }
-  SoundPresenter::Instance()->AutoChangeBGM();
+  NotificationCenter::DefaultCenter().AddObserver(this, NotificationCenter::Name::StatueLevelChanged,
+                                                  [this] { career_.RefreshLevel(); });
+  riding_.LoadTipState();
 }
 
-void PlayerPresenter::OnUpdate(float) {
+void PlayerPresenter::OnClearState() {
+  career_.Clear();
+  NotificationCenter::DefaultCenter().RemoveObserver(this, NotificationCenter::Name::WeaponUpgraded);
+}
+
+void PlayerPresenter::OnDestroy() {
+  NotificationCenter& center = NotificationCenter::DefaultCenter();
+  center.RemoveObserver(this, NotificationCenter::Name::WeaponUpgraded);
+  center.RemoveObserver(this, NotificationCenter::Name::StatueLevelChanged);
+}
+
+void PlayerPresenter::OnUpdate(float dt) {
+  Creature::OnUpdate(dt);
+  focus_.CheckIsCombatStatus();
+  health_.AutoRecoverHP();
   input_ = joystick_.Update(Ctx(), IsAlive());
-  UpdateMove();
-  UpdateAnimator();
-}
-
-void PlayerPresenter::UpdateMove() {
-  engine::Rigidbody* body = body_.Get();
-  if (!IsAlive() || CantMove()) {
-    isMoving_ = false;
-    if (body) body->SetVelocity(engine::Vec3(0));
-    input_ = engine::Vec2(0);
-    return;
-  }
-  const float speed = MovementSpeed();
-  if (body) body->SetHorizontalVelocity({speed * input_.x, 0, speed * input_.y});
-  isMoving_ = input_ != engine::Vec2(0);
-  RefreshFootstep();
-}
-
-void PlayerPresenter::RefreshFootstep() {
-  if (!isMoving_) return;
-  // A foot lands when it dips below this height over the character's own.
-  const float ground = GetObject().Position().y + 0.15f;
-  auto step = [ground](const engine::Handle<engine::Object>& foot, bool& onGround) {
-    if (!foot) return;
-    if (foot->Position().y < ground) {
-      if (!onGround) SEPlayer::Instance()->PlayOneShot(SEPlayer::SoundEffectType::PlayerFootstep);
-      onGround = true;
-    } else {
-      onGround = false;
-    }
-  };
-  step(foot1, foot1OnGround_);
-  step(foot2, foot2OnGround_);
-}
-
-void PlayerPresenter::UpdateAnimator() {
-  engine::Animator* body = animator.Get();
-  if (!body) return;
-  body->SetFloat("MoveSpeed", isMoving_ ? MovementSpeed() * 0.125f : 1.f);
-  body->SetFloat("MoveY", isMoving_ ? 1.f : 0.f);
-  if (isMoving_)
-    if (engine::Object* turn = rotationObj.Get())
-      turn->LookAt(GetObject().Position() + engine::Vec3(input_.x, 0, input_.y));
+  combat_.UpdateEnergy();
+  riding_.UpdateMount();
+  locomotion_.UpdateMove();
+  combat_.UpdateTarget();
+  combat_.UpdateNormalAttackCooldown();
+  // Step 10: nothing of it while dead or riding.
+  if (!IsAlive() || IsRiding()) return;
+  if (!locomotion_.UpdateFacingAndBlend()) return;
+  if (combat_.StartAttack()) return;
+  locomotion_.ReturnToMoveWhenPoseEnded();
 }
 
 void PlayerPresenter::OnFixedUpdate(float) {
-  engine::Rigidbody* body = body_.Get();
+  engine::Rigidbody* body = Rigidbody();
   if (!body) return;
   if (!CameraHelper::CameraRoot()) {
     body->SetPosition(GameConstant::PLAYER_INIT_POS);
     return;
   }
   // Idle out of combat, the character cannot be pushed.
-  const bool idle = input_ == engine::Vec2(0);
-  body->SetFreezePosition(idle, idle);
+  const bool still = input_ == engine::Vec2(0) && !IsRushing() && !IsCombatStatus();
+  body->SetFreezePosition(still, still);
   if (body->Position().y < kFallLimit) Teleport(GameConstant::PLAYER_INIT_POS);
+  if (IsCombatStatus()) SnapToGround();
 }
 
-engine::Object* PlayerPresenter::RotationObj() const {
-  return rotationObj.Get();
+void PlayerPresenter::SnapToGround() {
+  engine::Rigidbody& body = *Rigidbody();
+  const engine::World& world = Ctx().GetWorld();
+  const engine::Vec3 from = body.Position() + engine::Vec3(0, 0.1f, 0);
+  const auto hit =
+      Ctx().GetPhysics().Raycast(from, engine::Vec3(0, -1, 0), std::numeric_limits<float>::max(),
+                                 engine::LayerBit(world.LayerIndex(GameConstant::Layer::GROUND)));
+  if (!hit || body.Position().y - hit->point.y <= kHoverLimit) return;
+  body.SetPosition(hit->point);
+  const engine::Vec3 velocity = body.Velocity();
+  body.SetVelocity({velocity.x, -1, velocity.z});
+}
+
+PlayerAnimatorEventReceiver* PlayerPresenter::AnimatorEventReceiver() const {
+  return animatorEventReceiver_.Get();
+}
+
+PlayerModel* PlayerPresenter::Model() const {
+  return static_cast<PlayerModel*>(Creature::Model());
+}
+
+engine::Vec3 PlayerPresenter::Forward() const {
+  const engine::Object* turn = RotationObj();
+  return turn ? turn->Forward() : GetObject().Forward();
+}
+
+engine::Object* PlayerPresenter::FirePoint() const {
+  const Weapon* weapon = CurrentWeapon();
+  return weapon ? weapon->FirePoint() : nullptr;
+}
+
+int PlayerPresenter::WeaponLevel() const {
+  const PlayerModel* model = Model();
+  return model && model->WeaponLevelModel() ? model->WeaponLevelModel()->Level : 0;
+}
+
+float PlayerPresenter::CurrentCombatValue() const {
+  const PlayerModel* model = Model();
+  if (!model || !model->WeaponLevelModel()) return 0;
+  const int statueLevel = GameCenter::Instance()->GetConstructionManager().ConsLevel("Statue");
+  return CareerFactor(model->CareerType()) *
+         (static_cast<float>(statueLevel - 1) * GameConstant::COMBAT_PARAM_B + GameConstant::COMBAT_PARAM_A) *
+         model->WeaponLevelModel()->CombatValue;
+}
+
+engine::Object* PlayerPresenter::BodyObject() const {
+  engine::Animator* body = Animator();
+  return body ? &body->GetObject() : nullptr;
+}
+
+void PlayerPresenter::Teleport(engine::Vec3 position) {
+  latestTeleportTime_ = static_cast<float>(Now());
+  if (engine::Rigidbody* body = Rigidbody())
+    body->SetPosition(position);
+  else
+    GetObject().SetPosition(position);
+}
+
+void PlayerPresenter::SetRotation(const engine::Quat& rotation) {
+  if (engine::Object* turn = RotationObj()) turn->SetRotation(rotation);
+}
+
+void PlayerPresenter::FaceTowards(engine::Vec3 point) {
+  engine::Object* turn = RotationObj();
+  if (!turn) return;
+  const engine::Vec3 own = turn->Position();
+  point.y = own.y;
+  if (glm::length(point - own) < 1e-4f) return;
+  turn->LookAt(point);
+}
+
+void PlayerPresenter::RefreshHpBar() {
+  const PlayerModel* model = Model();
+  if (HudPresenter* bar = hudPresenter.Get(); bar && model)
+    bar->RefreshBloodViewNoAni(model->HP, model->MaxHP);
+}
+
+void PlayerPresenter::ShowHpBar(bool show) {
+  if (HudPresenter* bar = hudPresenter.Get()) bar->SetHudVisible(show);
+}
+
+void PlayerPresenter::ShowEnergy(float energy) {
+  if (EnergySlider* slider = energySlider.Get()) slider->SetValue(energy);
+}
+
+void PlayerPresenter::ShowTip(const std::string& key) {
+  if (AllyBillboardPresenter* board = allyBillboardPresenter.Get()) board->ShowTips(key, true);
+}
+
+std::vector<ITarget*> PlayerPresenter::EnemyTargets() const {
+  const std::vector<Enemy*>& enemies = GameCenter::Instance()->GetCreatureManager().AllEnemies();
+  return {enemies.begin(), enemies.end()};
+}
+
+std::vector<ITarget*> PlayerPresenter::ResourceTargets() const {
+  return {};
+}
+
+std::vector<const Creature*> PlayerPresenter::FocusCandidates() const {
+  const std::vector<Enemy*>& enemies = GameCenter::Instance()->GetCreatureManager().AllEnemies();
+  return {enemies.begin(), enemies.end()};
 }

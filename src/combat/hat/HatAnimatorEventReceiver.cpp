@@ -1,0 +1,10 @@
+#include "combat/hat/HatAnimatorEventReceiver.h"
+
+#include "engine/animation/AnimationEvent.h"
+#include "engine/assets/ComponentRegistry.h"
+
+BRISKTOR_COMPONENT(HatAnimatorEventReceiver);
+
+void HatAnimatorEventReceiver::OnAnimationEvent(const engine::AnimationEvent& event) {
+  if (event.name == "EmptyOnHatParent") OnGenHat.Raise();
+}

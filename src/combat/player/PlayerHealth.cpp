@@ -1,0 +1,129 @@
+#include "combat/player/PlayerHealth.h"
+
+#include <algorithm>
+
+#include "combat/player/PlayerPresenter.h"
+#include "data/PlayerSO.h"
+#include "data/WeaponLevelModel.h"
+#include "engine/scene/Object.h"
+#include "foundation/NotificationCenter.h"
+#include "foundation/sound/SEPlayer.h"
+#include "foundation/vibration/AndroidVibration.h"
+#include "progression/tower/TowerManager.h"
+#include "services/analytics/Tracker.h"
+#include "shell/GameCenter.h"
+#include "shell/data/PlayerModel.h"
+#include "shell/dialog/DialogManager.h"
+#include "shell/dialog/GameOverDialog.h"
+#include "shell/helper/GameHelper.h"
+#include "world/construction/ConstructionManager.h"
+
+namespace {
+// A strong 20 ms buzz, whatever the vibration switch says.
+constexpr int64_t kHitVibrationMilliseconds = 20;
+constexpr int kHitVibrationAmplitude = 255;
+
+nlohmann::ordered_json FightFacts(const PlayerPresenter& player, std::string_view id) {
+  nlohmann::ordered_json facts;
+  facts["id"] = std::string(id);
+  facts["statue_level"] = std::to_string(GameCenter::Instance()->GetConstructionManager().PlayerLevel());
+  const WeaponLevelModel* weapon = player.Model() ? player.Model()->WeaponLevelModel() : nullptr;
+  facts["weapon_type"] =
+      weapon ? std::string(boost::describe::enum_to_string(weapon->WeaponType, "")) : std::string();
+  facts["weapon_star"] = weapon ? std::to_string(weapon->Level) : std::string();
+  return facts;
+}
+}  // namespace
+
+void PlayerHealth::ChangeHP(float newHP) {
+  PlayerModel* model = player_.Model();
+  if (!model) return;
+  float hp = newHP;
+  if (player_.IsTempCareer())
+    hp = model->MaxHP;
+  else if (newHP <= 0 && model->HP > kLethalBlowThreshold * model->MaxHP)
+    hp = kSliver * model->MaxHP;
+  // The base clamps and calls OnDead at 0; the bar shows the result first.
+  model->HP = std::clamp(hp, 0.f, model->MaxHP);
+  player_.RefreshHpBar();
+  player_.WriteHP(model->HP);
+}
+
+void PlayerHealth::OnBeHit(float, const DamageSource&) {
+  SEPlayer::Instance()->PlayOneShot(SEPlayer::SoundEffectType::BeHurt);
+  AndroidVibration::Vibrate(kHitVibrationMilliseconds, kHitVibrationAmplitude);
+  player_.Riding().OfferTipForBeHit();
+}
+
+void PlayerHealth::ResetRecoveryClock() {
+  lastHPRecoveryTime_ = player_.Now();
+}
+
+void PlayerHealth::AutoRecoverHP() {
+  PlayerModel* model = player_.Model();
+  if (!model || !player_.IsAlive()) return;
+  const double now = player_.Now();
+  if (now - lastHPRecoveryTime_ < kBattleRecoveryPeriod) return;
+  const float gain =
+      model->MaxHP * model->MetaModel().BattleHpRecoveryRate * static_cast<float>(now - lastHPRecoveryTime_);
+  lastHPRecoveryTime_ = now;
+  player_.ChangeHP(model->HP + gain);
+}
+
+void PlayerHealth::RecoverHp(int amount) {
+  const PlayerModel* model = player_.Model();
+  if (!model || !player_.IsAlive() || amount < 0) return;
+  player_.ChangeHP(model->HP + static_cast<float>(amount));
+}
+
+void PlayerHealth::OnDead() {
+  GameCenter& root = *GameCenter::Instance();
+  SEPlayer::Instance()->PlayOneShot(SEPlayer::SoundEffectType::Dead);
+  Tracker::Send("game", "main_line", "dead", std::nullopt, GameHelper::CurrentProgressDict());
+  player_.ClearDebuff();
+  GameOverDialog* dialog = DialogManager::GetDialog<GameOverDialog>();
+  engine::Handle<PlayerPresenter> self(&player_);
+  dialog->revival.canRebornFree = [self] { return self && self->CanRebornFree(); };
+  dialog->revival.reborn = [self] {
+    if (self) self->Reborn();
+  };
+  dialog->revival.rebornInSitu = [self](bool free) {
+    if (self) self->RebornInSitu(free);
+  };
+  dialog->Show();
+  player_.ShowHpBar(false);
+  player_.SetCreatureColliderEnable(true);
+  player_.PlayAnim(PlayerPresenter::AnimType::Die);
+  NotificationCenter::DefaultCenter().PostNotification(NotificationCenter::Name::PlayerDeath);
+  TowerManager& towers = root.GetTowerManager();
+  if (towers.IsInTowerFighting())
+    Tracker::Send("tower", "defense", "dead", std::nullopt,
+                  FightFacts(player_, towers.TowerFightingID().value_or("")));
+  if (const auto& arena = player_.Areas().ArenaID())
+    Tracker::Send("boss", "fight", "dead", std::nullopt, FightFacts(player_, *arena));
+}
+
+bool PlayerHealth::CanRebornFree() const {
+  return player_.Now() - lastFreeRebornTime_ > kFreeRebornPeriod;
+}
+
+void PlayerHealth::Reborn() {
+  player_.Teleport(GameConstant::PLAYER_REBORN_POS);
+  player_.GetObject().SetRotation(engine::Quat(1, 0, 0, 0));
+  if (engine::Object* turn = player_.RotationObj()) turn->SetLocalRotation(engine::Quat(1, 0, 0, 0));
+  Revive();
+}
+
+void PlayerHealth::RebornInSitu(bool free) {
+  if (free) lastFreeRebornTime_ = player_.Now();
+  const auto& arena = player_.Areas().ArenaID();
+  if (arena) Tracker::Send("boss", "fight", "enter", std::nullopt, FightFacts(player_, *arena));
+  Revive();
+}
+
+void PlayerHealth::Revive() {
+  player_.PlayAnim(PlayerPresenter::AnimType::IdleAndMove);
+  player_.ShowHpBar(true);
+  if (PlayerModel* model = player_.Model()) player_.ChangeHP(model->MaxHP);
+  player_.Invincible(kRebornInvincibleSeconds);
+}
