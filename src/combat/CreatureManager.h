@@ -62,9 +62,6 @@ class CreatureManager {
   // An enemy object going away for good.
   void ForgetEnemy(Enemy* enemy);
 
-  // The weapon type the player last held in each career.
-  engine::OrderedMap<GameConstant::CareerType, GameConstant::WeaponType> SavedPlayerWeaponForCareer;
-
  private:
   engine::Handle<PlayerPresenter> player_;
   engine::OrderedMap<std::string, std::shared_ptr<EnemyArea>> enemyAreas_;

@@ -121,7 +121,7 @@ void PlayerCareer::RefreshWeaponOnCareerChanged() {
   const Career career = model->CareerType();
   const std::vector<const WeaponLevelModel*> weapons = AvailableWeapons(career);
   const WeaponLevelModel* choice = weapons.empty() ? nullptr : weapons.front();
-  const auto& saved = GameCenter::Instance()->GetCreatureManager().SavedPlayerWeaponForCareer;
+  const auto& saved = GameCenter::Instance()->GetCreatureManager().SavedPlayerWeaponForCareer();
   if (const GameConstant::WeaponType* type = saved.Find(career))
     for (const WeaponLevelModel* weapon : weapons)
       if (weapon->WeaponType == *type) {
@@ -153,7 +153,7 @@ void PlayerCareer::ChangeWeapon(const WeaponLevelModel* weapon) {
   } else {
     player_.PlayAnim(PlayerPresenter::AnimType::IdleAndMove);
   }
-  GameCenter::Instance()->GetCreatureManager().SavedPlayerWeaponForCareer[model->CareerType()] =
+  GameCenter::Instance()->GetCreatureManager().SavedPlayerWeaponForCareer()[model->CareerType()] =
       weapon->WeaponType;
   player_.Combat().SetMasterAttacking(false);
   player_.Combat().SetEnergy(0);
