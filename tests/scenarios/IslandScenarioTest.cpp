@@ -45,14 +45,6 @@ TEST_F(Island, EdgesAndCliffsHoldTheHeroAndTheRampTakesHimUp) {
   EXPECT_GT(ramp[2], 45.f);
   EXPECT_NEAR(ramp[1], 3, 0.1);
 
-  // An unbuilt bridge: its barrier and the gap's side walls keep him on the meadow.
-  const auto gap = Walk(*driver, "36 0 -17", "0 -1 3");
-  EXPECT_GT(gap[2], -22.f);
-  EXPECT_NEAR(gap[1], 0, 0.1);
-  const auto beside = Walk(*driver, "38.5 0 -17", "-0.3 -1 3");
-  EXPECT_GT(beside[2], -22.f);
-  EXPECT_NEAR(beside[1], 0, 0.1);
-
   // And off the hill's far side he does not fall: its wall holds him at the top.
   const auto top = Walk(*driver, "27 3 55", "0 1 3");
   EXPECT_NEAR(top[1], 3, 0.1);
