@@ -1,7 +1,9 @@
 #include "world/island/IslandData.h"
 
 #include <fmt/format.h>
+#include <boost/describe/enum_from_string.hpp>
 
+#include "data/DynamicLoadingType.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentError.h"
 
@@ -40,6 +42,14 @@ struct Reader {
     std::string text = Text(object, key, path, "");
     if (text.empty()) Fail(path + "/" + key, "missing");
     return text;
+  }
+  // The name of a DynamicLoadingType member.
+  std::string Kind(const Json& object, const std::string& path) const {
+    std::string name = Text(object, "kind", path, "Decoration");
+    DynamicLoadingType kind{};
+    if (!boost::describe::enum_from_string(name.c_str(), kind))
+      Fail(path + "/kind", "no kind is named \"" + name + "\"");
+    return name;
   }
   std::vector<float> Numbers(const Json& value, const std::string& path, size_t count) const {
     if (!value.is_array() || value.size() != count) Fail(path, fmt::format("expected {} numbers", count));
@@ -177,7 +187,7 @@ IslandData::ScatterRule ReadRule(const IslandData& data, const Reader& r, const 
   IslandData::ScatterRule rule;
   rule.metaId = r.NeedText(j, "template", path);
   rule.name = r.Text(j, "name", path, rule.metaId);
-  rule.kind = r.Text(j, "kind", path, rule.kind);
+  rule.kind = r.Kind(j, path);
   rule.regions = r.Texts(j, "regions", path);
   rule.density = r.Number(j, "density", path, rule.density);
   rule.spacing = r.Number(j, "spacing", path, rule.spacing);

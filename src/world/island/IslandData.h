@@ -68,7 +68,7 @@ struct IslandData {
   struct ScatterRule {
     std::string name;
     std::string metaId;
-    std::string kind = "Decoration";
+    std::string kind = "Decoration";   // a DynamicLoadingType member
     std::vector<std::string> regions;  // empty: every region
     float density = 0.01f;             // per square metre
     float spacing = 2;                 // grid step of the candidates

@@ -24,7 +24,6 @@ struct IslandSite {
 
 // A streamed object: `metaId` names its template, `kind` a DynamicLoadingType member.
 struct IslandPlacement {
-  int instanceId = 0;
   std::string metaId;
   std::string kind;
   engine::Vec3 position{0};

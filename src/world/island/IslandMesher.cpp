@@ -106,6 +106,8 @@ class Mesher {
     const IslandData& data = shape_.Data();
     for (size_t r = 0; r < data.regions.size(); ++r) BuildRegion(r);
     for (const IslandShape::RampFrame& ramp : shape_.Ramps()) BuildRamp(ramp);
+    for (const IslandData::Site& site : data.sites)
+      if (site.span.x > 0 && !site.walled) CrossingRails(site);
     std::vector<IslandChunk> out;
     for (auto& [key, chunk] : chunks_)
       if (chunk.ground.TriangleCount() > 0 || chunk.walls.TriangleCount() > 0)
@@ -315,6 +317,21 @@ class Mesher {
     IslandChunk& chunk = ChunkAt(mid);
     AddQuad(chunk.walls, {a.x, low, a.y}, {e.x, low, e.y}, {e.x, he + kWallAbove, e.y},
             {a.x, ha + kWallAbove, a.y}, 0, facing);
+  }
+
+  // A crossing's corridor is walled along both sides, so a bridge once built is walked
+  // end to end and never stepped off.
+  void CrossingRails(const IslandData::Site& site) {
+    const float yaw = glm::radians(site.yaw), y = shape_.SitePosition(site).y;
+    const Vec2 along = Vec2(std::sin(yaw), std::cos(yaw)) * (site.span.x / 2 + 1), side(along.y, -along.x);
+    const Vec2 half = engine::SafeNormalize(side) * (site.span.y / 2);
+    IslandChunk& chunk = ChunkAt(site.position);
+    for (float s : {-1.f, 1.f}) {
+      const Vec2 a = site.position - along + half * s, b = site.position + along + half * s;
+      const Vec3 facing(-half.x * s, 0, -half.y * s);
+      AddQuad(chunk.walls, {a.x, y - kSkyWallBelow, a.y}, {b.x, y - kSkyWallBelow, b.y},
+              {b.x, y + kWallAbove, b.y}, {a.x, y + kWallAbove, a.y}, 0, facing);
+    }
   }
 
   void BuildRamp(const IslandShape::RampFrame& ramp) {

@@ -67,11 +67,9 @@ class Scatter {
 
   void Rule(const IslandData::ScatterRule& rule) {
     engine::Random random(shape_.Data().seed ^ (static_cast<uint64_t>(NameHash(rule.name)) << 20));
-    const int idBase = static_cast<int>(NameHash(rule.name) % 2000u) * 1000000;
     const float chance = std::min(1.f, rule.density * rule.spacing * rule.spacing);
     Vec2 lo, hi;
     shape_.Bounds(lo, hi);
-    int count = 0;
     for (float z = lo.y; z < hi.y; z += rule.spacing)
       for (float x = lo.x; x < hi.x; x += rule.spacing) {
         // Every candidate draws the same numbers whether or not it is taken, so one rule's
@@ -91,8 +89,7 @@ class Scatter {
         const auto height = shape_.GroundHeight(p);
         if (!height) continue;
         grid_[Cell(p)].push_back({p, rule.footprint});
-        out_.push_back(
-            {idBase + ++count, rule.metaId, rule.kind, {p.x, *height, p.y}, engine::Euler(0, yaw, 0)});
+        out_.push_back({rule.metaId, rule.kind, {p.x, *height, p.y}, engine::Euler(0, yaw, 0)});
       }
   }
 

@@ -126,9 +126,7 @@ TEST_F(IslandLayoutTest, TheWoodPickupsLieOnFreeFlatGround) {
 TEST_F(IslandLayoutTest, TheScatterIsFixedBySeedStandsOnTheGroundAndNamesRealTemplates) {
   const auto& placements = layout_.Placements();
   ASSERT_GT(placements.size(), 500u);
-  std::set<int> ids;
   for (const IslandPlacement& p : placements) {
-    EXPECT_TRUE(ids.insert(p.instanceId).second) << p.instanceId;
     EXPECT_NEAR(p.position.y, layout_.GroundHeight(p.position.x, p.position.z).value_or(-99), 1e-4f);
     for (const IslandSite& site : layout_.Sites())
       EXPECT_GE(glm::distance(Vec2(p.position.x, p.position.z), Vec2(site.position.x, site.position.z)),
@@ -143,7 +141,7 @@ TEST_F(IslandLayoutTest, TheScatterIsFixedBySeedStandsOnTheGroundAndNamesRealTem
   const IslandLayout again(same);
   ASSERT_EQ(again.Placements().size(), placements.size());
   for (size_t i = 0; i < placements.size(); ++i) {
-    EXPECT_EQ(again.Placements()[i].instanceId, placements[i].instanceId);
+    EXPECT_EQ(again.Placements()[i].metaId, placements[i].metaId);
     EXPECT_EQ(again.Placements()[i].position, placements[i].position);
     EXPECT_EQ(again.Placements()[i].rotation, placements[i].rotation);
   }
@@ -170,6 +168,7 @@ TEST(IslandData, ABadFileSaysWhereAndWhy) {
       {"/cliff/2/bottom", -5, "shape.json", "/cliff/2"},
       {"/sites/1/name", "PlayerStart", "sites.json", "/sites/1/name"},
       {"/rules/2/regions", engine::Json::array({"Atlantis"}), "scatter.json", "/rules/2/regions"},
+      {"/rules/0/kind", "Shrubbery", "scatter.json", "/rules/0/kind"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pointer);
