@@ -6,20 +6,36 @@
 
 #include "combat/AnimatorEventReceiver.h"
 #include "combat/CreatureModel.h"
+#include "combat/skill/ArrowRain.h"
+#include "combat/skill/IProjectleSkillSegment.h"
+#include "combat/skill/SingleAreaSkillSegmentSO.h"
+#include "combat/skill/SingleRectSegmentSO.h"
 #include "combat/skill/SkillSegment.h"
+#include "combat/skill/ThrowingObjectSkillSegmentSO.h"
 #include "engine/Context.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Timer.h"
 #include "foundation/settings/SettingManager.h"
+#include "shell/data/Containers.h"
 #include "shell/data/SOCenter.h"
+#include "shell/effects/ParticleContainer.h"
+#include "shell/hud/HudPresenter.h"
+#include "shell/tips/TipContainer.h"
+#include "world/area/XZSector.h"
 
 namespace {
+
+ParticleContainer* Effects() {
+  Containers* containers = Containers::IsNull() ? nullptr : Containers::Instance();
+  return containers ? containers->GetParticleContainer() : nullptr;
+}
 
 constexpr float kHurtFlashSeconds = 0.05f;
 constexpr float kBeatOffSpeed = 10;
@@ -150,9 +166,14 @@ void Creature::SetEnvironmentColliderEnable(bool enable) {
   if (auto* collider = environmentCollider.Get()) collider->SetEnabled(enable);
 }
 
-void Creature::SetHudVisible(bool) {}
+void Creature::SetHudVisible(bool visible) {
+  if (HudPresenter* hud = hudPresenter.Get()) hud->SetHudVisible(visible);
+}
 
-void Creature::RefreshHud() {}
+void Creature::RefreshHud() {
+  if (HudPresenter* hud = hudPresenter.Get(); hud && model_)
+    hud->RefreshBloodViewNoAni(model_->HP, model_->MaxHP);
+}
 
 void Creature::ChangeHP(float newHP) {
   if (!model_) return;
@@ -227,6 +248,55 @@ void Creature::FireSingleSegment(const std::string& info) {
   if (!segment || !model_) return;
   const SkillSegmentSO* asset = SOCenter::Instance().SkillSoCenter().GetSkillSegment(segment->SegmentID);
   if (!asset) return;
+  float damage = BaseDamage() * model_->DamageRate() * segment->DamageRate;
+  float range = segment->SkillRange;
+  if (abilityType == GameConstant::SkillAbilityType::MasterStroke) {
+    damage *= 1 + SkillPower();
+    range *= 1 + 0.5f * SkillPower();
+  }
+  const DamageSource source(&GetObject(), segment->DebuffModel, WeaponLevel(), model_->Level, GetAreaID());
+  const GameConstant::Camp targetCamp =
+      model_->Camp == GameConstant::Camp::Ally ? GameConstant::Camp::Enemy : GameConstant::Camp::Ally;
+  const engine::Vec3 position = GetObject().Position();
+  const engine::Vec3 forward = Forward();
+  const engine::Object* target = Target();
+  const engine::Object* firePoint = FirePoint();
+  // Without a fire point shots leave at chest height, clear of the ground.
+  const engine::Vec3 start = firePoint ? firePoint->Position() : position + engine::Vec3(0, 1, 0);
+  // Throws and rains land on the target, or at the attacker's own feet without one.
+  const engine::Vec3 landing = target ? target->Position() : position;
+  using Kind = GameConstant::SkillSegmentType;
+  switch (asset->SkillSegmentType()) {
+    case Kind::Projectle:
+      if (const auto* shots = dynamic_cast<const IProjectleSkillSegment*>(asset)) {
+        const engine::Vec3 aim =
+            target ? target->Position() + engine::Vec3(0, 1, 0) : position + forward * AttackRange();
+        shots->Fire(start, aim - start, AttackRange(), damage, targetCamp, source);
+      }
+      break;
+    case Kind::SingleArea:
+      if (const auto* area = dynamic_cast<const SingleAreaSkillSegmentSO*>(asset))
+        area->Fire(XZSector(position, forward, segment->SkillAngle, range), damage, targetCamp, source);
+      break;
+    case Kind::Dash:
+      if (const auto* rect = dynamic_cast<const SingleRectSegmentSO*>(asset))
+        rect->Fire(RushStartPoint(), position + forward * segment->SkillRange, segment->SkillAngle,
+                   segment->AbilityDuration, damage, targetCamp, source);
+      break;
+    case Kind::SingleRect:
+      if (const auto* rect = dynamic_cast<const SingleRectSegmentSO*>(asset))
+        rect->Fire(position, position + forward * range, segment->SkillAngle, segment->AbilityDuration,
+                   damage, targetCamp, source);
+      break;
+    case Kind::ThrowingObject:
+      if (const auto* thrown = dynamic_cast<const ThrowingObjectSkillSegmentSO*>(asset))
+        thrown->Fire(start, landing, range, damage, targetCamp, source);
+      break;
+    case Kind::ArrowRain:
+      if (const auto* rain = dynamic_cast<const ArrowRain*>(asset))
+        rain->Fire(start, landing, range, damage, targetCamp, source);
+      break;
+  }
 }
 
 std::pair<GameConstant::SkillAbilityType, int> Creature::SplitInfoToType(const std::string& info) {
@@ -250,13 +320,27 @@ std::optional<std::pair<int, int>> Creature::SplitInfoToIndex(const std::string&
 
 void Creature::BeHit(float damage, const DamageSource& source) {
   if (!model_ || model_->HP <= 0) return;
+  ParticleContainer* effects = Effects();
+  if (effects)
+    effects->PlayOneShotEffect(ParticleContainer::OneShotParticleType::BeHit,
+                               GetObject().Position() + engine::Vec3(0, 1, 0), GetObject().LocalScale().x);
   if (IsInvincible()) return;
   ChangeHP(model_->HP - damage);
   if (oriMaterials_.empty()) return;
   ShowHurt();
   if (model_->HP > 0 && source.debuff.DebuffType != GameConstant::DebuffType::None)
     GetDebuff(source.debuff, source.transform.Get());
+  ShowDamageNumber(damage);
   OnBeHit(damage, source);
+}
+
+void Creature::ShowDamageNumber(float damage) {
+  Containers* containers = Containers::IsNull() ? nullptr : Containers::Instance();
+  TipContainer* tips = containers ? containers->GetTipContainer() : nullptr;
+  if (!tips) return;
+  const HudPresenter* hud = hudPresenter.Get();
+  const engine::Vec3 at = hud ? hud->GetObject().Position() : GetObject().Position() + engine::Vec3(0, 2, 0);
+  tips->ShowNumberTip(at, static_cast<int>(damage), false);
 }
 
 void Creature::ShowHurt() {
@@ -306,22 +390,52 @@ void Creature::RefreshDebuff() {
   if (now - lastRefreshDebuffTime_ < RefreshDebuffInverval) return;
   lastRefreshDebuffTime_ = now;
 
+  ParticleContainer* effects = Effects();
   movementSpeedDebuffRate_ = 1;
   if (const double* end = debuffEndTimeDict_.Find(GameConstant::DebuffType::SlowDown)) {
     if (*end > now) {
       movementSpeedDebuffRate_ = kSlowDownRate;
+      if (!slowDown_ && effects) {
+        slowDown_ = effects->GetSlowDownEffect();
+        Hold(slowDown_.Get(), 0.2f);
+      }
     } else {
       debuffEndTimeDict_.Erase(GameConstant::DebuffType::SlowDown);
+      if (effects && slowDown_) effects->ReturnSlowDownEffect(slowDown_.Get());
+      slowDown_.Reset();
     }
   }
   isVertigo_ = false;
   if (const double* end = debuffEndTimeDict_.Find(GameConstant::DebuffType::Vertigo)) {
     if (*end > now) {
       isVertigo_ = true;
+      if (!vertigo_ && effects) {
+        vertigo_ = effects->GetVertigoEffect();
+        Hold(vertigo_.Get(), 1.8f * GetObject().LocalScale().y);
+      }
     } else {
       debuffEndTimeDict_.Erase(GameConstant::DebuffType::Vertigo);
+      if (effects && vertigo_) effects->ReturnVertigoEffect(vertigo_.Get());
+      vertigo_.Reset();
     }
   }
+}
+
+void Creature::Hold(engine::ParticleSystem* effect, float height) {
+  if (!effect) return;
+  engine::Object& object = effect->GetObject();
+  object.SetPosition(GetObject().Position() + engine::Vec3(0, height, 0));
+  object.SetParent(&GetObject(), true);
+  object.SetLocalScale(engine::Vec3(1));
+  effect->Play();
+}
+
+void Creature::ReturnEffects() {
+  ParticleContainer* effects = Effects();
+  if (effects && vertigo_) effects->ReturnVertigoEffect(vertigo_.Get());
+  if (effects && slowDown_) effects->ReturnSlowDownEffect(slowDown_.Get());
+  vertigo_.Reset();
+  slowDown_.Reset();
 }
 
 void Creature::UpdateBeatOff(float dt) {
@@ -337,6 +451,7 @@ void Creature::ClearDebuff() {
   remainingBeatOffTime_ = 0;
   movementSpeedDebuffRate_ = 1;
   lastRefreshDebuffTime_ = -999;
+  ReturnEffects();
 }
 
 void Creature::Invincible(float duration) {
@@ -347,4 +462,16 @@ bool Creature::IsInvincible() const {
   return invincibleEndTime_ > Now();
 }
 
-void Creature::RefreshInvincible() {}
+void Creature::RefreshInvincible() {
+  ParticleContainer* effects = Effects();
+  if (!effects) return;
+  if (IsInvincible()) {
+    if (!invincibleEffect_) {
+      invincibleEffect_ = effects->GetInvincibleEffect();
+      Hold(invincibleEffect_.Get(), 0.2f);
+    }
+  } else if (invincibleEffect_) {
+    effects->ReturnInvincibleEffect(invincibleEffect_.Get());
+    invincibleEffect_.Reset();
+  }
+}

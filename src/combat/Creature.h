@@ -17,16 +17,17 @@
 #include "engine/scene/Component.h"
 #include "engine/time/TimerHandle.h"
 #include "shell/GameConstant.h"
+#include "shell/hud/HudPresenter.h"
 
 namespace engine {
 class AudioSource;
 class MeshRenderer;
+class ParticleSystem;
 class Rigidbody;
 }  // namespace engine
 
 class AnimatorEventReceiver;
 class CreatureModel;
-class HudPresenter;
 struct SkillSegment;
 
 // The fighting actor shared by the player, enemies, worker allies and mimics: hit points, the
@@ -126,7 +127,7 @@ class Creature : public engine::Component, public ITarget {
   // Parts of the body that flash when hurt: every renderer on or under each of them.
   std::vector<engine::Handle<engine::Object>> meshRenderers;
   // The flash: rgb is the colour the body turns to, a how far.
-  engine::Vec4 hurtMaterial{1, 0.3f, 0.25f, 0.75f};
+  engine::Vec4 hurtMaterial{1, 0.3f, 0.25f, 0.6f};
 
  private:
   struct OriMaterial {
@@ -138,7 +139,11 @@ class Creature : public engine::Component, public ITarget {
   void RefreshDebuff();
   void UpdateBeatOff(float dt);
   void ShowHurt();
+  void ShowDamageNumber(float damage);
   void RestoreMaterials();
+  // Puts a status effect on the creature, `height` above its feet.
+  void Hold(engine::ParticleSystem* effect, float height);
+  void ReturnEffects();
   void SubscribeSoundSwitch();
 
   std::shared_ptr<CreatureModel> model_;
@@ -163,13 +168,15 @@ class Creature : public engine::Component, public ITarget {
   bool isVertigo_ = false;
   double lastRefreshDebuffTime_ = -999;
   float remainingBeatOffTime_ = 0;
-  engine::Handle<engine::Object> vertigo_;
-  engine::Handle<engine::Object> slowDown_;
+  engine::Handle<engine::ParticleSystem> vertigo_;
+  engine::Handle<engine::ParticleSystem> slowDown_;
 
   double lastOutCombatRecoverHPTime_ = -999;
   double invincibleEndTime_ = -1024;
-  engine::Handle<engine::Object> invincibleEffect_;
+  engine::Handle<engine::ParticleSystem> invincibleEffect_;
 
   BOOST_DESCRIBE_CLASS(Creature, (engine::Component), (),
-                       (animator, environmentCollider, creatureCollider, meshRenderers, hurtMaterial), ())
+                       (hudPresenter, animator, environmentCollider, creatureCollider, meshRenderers,
+                        hurtMaterial),
+                       ())
 };

@@ -62,5 +62,6 @@ size_t CreatureContainer::PooledCount(const std::string& id) const {
 }
 
 void CreatureContainer::OnUpdate(float) {
-  if (GameCenter::IsNotNull()) GameCenter::Instance()->GetCreatureManager().UpdateEnemyAreas();
+  if (!GameCenter::IsNotNull()) return;
+  if (GameCenter* root = GameCenter::Instance()) root->GetCreatureManager().UpdateEnemyAreas();
 }

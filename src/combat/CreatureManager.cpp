@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <boost/describe/enum_from_string.hpp>
+#include <boost/describe/enum_to_string.hpp>
+#include <nlohmann/json.hpp>
+
 #include "combat/Creature.h"
 #include "combat/CreatureContainer.h"
 #include "combat/enemy/Enemy.h"
@@ -16,6 +20,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
+#include "platform/PreferenceStore.h"
 #include "shell/GameCenter.h"
 #include "shell/GameConstant.h"
 #include "shell/camera/CameraHelper.h"
@@ -27,11 +32,52 @@
 CreatureManager::CreatureManager() = default;
 CreatureManager::~CreatureManager() = default;
 
-void CreatureManager::Awake() {
-  CreatePlayer();
+namespace {
+
+platform::PreferenceStore* Store() {
+  return engine::Context::Current().Device().preferences;
 }
 
-void CreatureManager::Save() {}
+std::string StoredText(const char* key) {
+  const platform::PreferenceStore* store = Store();
+  return store ? store->GetString(key) : std::string();
+}
+
+void StoreText(const char* key, const std::string& text) {
+  if (platform::PreferenceStore* store = Store()) store->SetString(key, text);
+}
+
+}  // namespace
+
+void CreatureManager::Awake() {
+  CreatePlayer();
+  // Unreadable text counts as nothing stored.
+  const nlohmann::json stored =
+      nlohmann::json::parse(StoredText(Keys::PLAYER_WEAPON_FOR_EACH_CAREER), nullptr, false);
+  if (!stored.is_object()) return;
+  for (const auto& [name, weapon] : stored.items()) {
+    GameConstant::CareerType career{};
+    if (weapon.is_number_integer() && boost::describe::enum_from_string(name.c_str(), career))
+      savedPlayerWeaponForCareer_.Set(career, static_cast<GameConstant::WeaponType>(weapon.get<int>()));
+  }
+}
+
+GameConstant::CareerType CreatureManager::StoredCareer() {
+  GameConstant::CareerType career = GameConstant::CareerType::None;
+  const std::string name = StoredText(Keys::PLAYER_CAREER);
+  if (!boost::describe::enum_from_string(name.c_str(), career)) return GameConstant::CareerType::None;
+  return career;
+}
+
+void CreatureManager::Save() {
+  const PlayerPresenter* player = Player();
+  if (!player || !player->Model()) return;
+  StoreText(Keys::PLAYER_CAREER, boost::describe::enum_to_string(player->Model()->CareerType(), "None"));
+  nlohmann::json weapons = nlohmann::json::object();
+  for (const auto& [career, weapon] : savedPlayerWeaponForCareer_)
+    weapons[boost::describe::enum_to_string(career, "None")] = static_cast<int>(weapon);
+  StoreText(Keys::PLAYER_WEAPON_FOR_EACH_CAREER, weapons.dump());
+}
 
 void CreatureManager::CreatePlayer() {
   engine::Context& context = engine::Context::Current();
@@ -127,8 +173,9 @@ void CreatureManager::ReturnEnemy(Enemy* enemy, bool die) {
   const auto* registered = enemyAreas_.Find(enemy->AreaID());
   if (const std::shared_ptr<EnemyArea> area = registered ? *registered : nullptr) {
     area->RemoveEnemy(enemy, die);
-    CampPresenter* camp = GameCenter::Instance()->GetCampManager().GetCamp(area->id());
-    if (camp) camp->ClearEnemyCount += 1;
+    GameCenter* root = GameCenter::Instance();
+    if (CampPresenter* camp = root ? root->GetCampManager().GetCamp(area->id()) : nullptr)
+      camp->ClearEnemyCount += 1;
   }
   if (Containers* containers = Containers::Instance())
     if (CreatureContainer* pool = containers->GetCreatureContainer()) pool->ReturnCreatureInstance(enemy);

@@ -30,6 +30,12 @@ class CreatureManager {
   void Save();
   void CreatePlayer();
   PlayerPresenter* Player() const;
+  // The career stored by the last save; None when nothing readable is stored.
+  static GameConstant::CareerType StoredCareer();
+  // The weapon last chosen per career; the player keeps it up to date.
+  engine::OrderedMap<GameConstant::CareerType, GameConstant::WeaponType>& SavedPlayerWeaponForCareer() {
+    return savedPlayerWeaponForCareer_;
+  }
 
   // Areas, in the order they were registered. An area removed while in use lives on with
   // whoever still holds it.
@@ -56,11 +62,9 @@ class CreatureManager {
   // An enemy object going away for good.
   void ForgetEnemy(Enemy* enemy);
 
-  // The weapon type the player last held in each career.
-  engine::OrderedMap<GameConstant::CareerType, GameConstant::WeaponType> SavedPlayerWeaponForCareer;
-
  private:
   engine::Handle<PlayerPresenter> player_;
   engine::OrderedMap<std::string, std::shared_ptr<EnemyArea>> enemyAreas_;
   std::vector<Enemy*> allEnemies_;
+  engine::OrderedMap<GameConstant::CareerType, GameConstant::WeaponType> savedPlayerWeaponForCareer_;
 };

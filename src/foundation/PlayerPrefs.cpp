@@ -15,3 +15,12 @@ int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
 void PlayerPrefs::SetInt(std::string_view key, int value) {
   if (platform::PreferenceStore* store = Store()) store->SetInt(key, value);
 }
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+  const platform::PreferenceStore* store = Store();
+  return store ? store->GetString(key, defaultValue) : std::string(defaultValue);
+}
+
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+  if (platform::PreferenceStore* store = Store()) store->SetString(key, value);
+}

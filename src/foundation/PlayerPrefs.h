@@ -1,11 +1,12 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 namespace platform {
 class PreferenceStore;
 }
 
-// The device's preference store, and its plain integer values (the player's settings, the
+// The device's preference store, and its plain values (the player's settings, the
 // chosen graphics quality). Without a store, reads give the default and writes are dropped.
 class PlayerPrefs {
  public:
@@ -13,4 +14,6 @@ class PlayerPrefs {
   static platform::PreferenceStore* Store();
   static int GetInt(std::string_view key, int defaultValue);
   static void SetInt(std::string_view key, int value);
+  static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+  static void SetString(std::string_view key, std::string_view value);
 };

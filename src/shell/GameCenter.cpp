@@ -16,6 +16,9 @@
 #include "shell/hud/UIManager.h"
 #include "shell/package/PackageManager.h"
 #include "world/construction/ConstructionManager.h"
+#include "world/fog/FogManager.h"
+#include "world/terrain/GroundCellManager.h"
+#include "world/terrain/TerrainManager.h"
 
 namespace {
 
@@ -49,7 +52,10 @@ GameCenter::GameCenter()
       campManager_(std::make_unique<CampManager>()),
       timeManager_(std::make_unique<TimeManager>()),
       uiManager_(std::make_unique<UIManager>()),
+      fogManager_(std::make_unique<FogManager>()),
       constructionManager_(std::make_unique<ConstructionManager>()),
+      terrainManager_(std::make_unique<TerrainManager>()),
+      groundCellManager_(std::make_unique<GroundCellManager>()),
       questsManager_(std::make_unique<QuestsManager>()),
       towerManager_(std::make_unique<TowerManager>()),
       mountManager_(std::make_unique<MountManager>()) {}
@@ -91,6 +97,9 @@ void GameCenter::Load() {
   }
   state.isAwaked = true;
   RunStep([] { TRVX::Ads::ADHelper::Load(); });
+  RunStep([this] { groundCellManager_->Awake(*terrainManager_); });
+  RunStep([this] { terrainManager_->Awake(); });
+  RunStep([this] { constructionManager_->Awake(); });
   RunStep([this] { creatureManager_->Awake(); });
   RunStep([this] { packageManager_->Awake(); });
   RunStep([this] { mountManager_->Awake(); });
@@ -104,9 +113,12 @@ void GameCenter::Init() {
 
 void GameCenter::Save() {
   RunStep([] { TRVX::Ads::ADHelper::Save(); });
+  RunStep([this] { constructionManager_->Save(); });
   RunStep([this] { packageManager_->Save(); });
+  RunStep([this] { fogManager_->Save(); });
   RunStep([this] { creatureManager_->Save(); });
   RunStep([this] { mountManager_->Save(); });
+  RunStep([this] { terrainManager_->Save(); });
 }
 
 void GameCenter::OnUpdate(float) {

@@ -8,7 +8,10 @@ class PackageManager;
 class CampManager;
 class TimeManager;
 class UIManager;
+class FogManager;
 class ConstructionManager;
+class TerrainManager;
+class GroundCellManager;
 class QuestsManager;
 class TowerManager;
 class MountManager;
@@ -35,7 +38,10 @@ class GameCenter : public engine::Component {
   CampManager& GetCampManager() const { return *campManager_; }
   TimeManager& GetTimeManager() const { return *timeManager_; }
   UIManager& GetUIManager() const { return *uiManager_; }
+  FogManager& GetFogManager() const { return *fogManager_; }
   ConstructionManager& GetConstructionManager() const { return *constructionManager_; }
+  TerrainManager& GetTerrainManager() const { return *terrainManager_; }
+  GroundCellManager& GetGroundCellManager() const { return *groundCellManager_; }
   QuestsManager& GetQuestsManager() const { return *questsManager_; }
   TowerManager& GetTowerManager() const { return *towerManager_; }
   MountManager& GetMountManager() const { return *mountManager_; }
@@ -53,7 +59,10 @@ class GameCenter : public engine::Component {
   std::unique_ptr<CampManager> campManager_;
   std::unique_ptr<TimeManager> timeManager_;
   std::unique_ptr<UIManager> uiManager_;
+  std::unique_ptr<FogManager> fogManager_;
   std::unique_ptr<ConstructionManager> constructionManager_;
+  std::unique_ptr<TerrainManager> terrainManager_;
+  std::unique_ptr<GroundCellManager> groundCellManager_;
   std::unique_ptr<QuestsManager> questsManager_;
   std::unique_ptr<TowerManager> towerManager_;
   std::unique_ptr<MountManager> mountManager_;

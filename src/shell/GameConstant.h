@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
 
 #include "engine/core/Math.h"
@@ -125,3 +126,4 @@ BOOST_DESCRIBE_ENUM(GameConstant::SkillSegmentType, Projectle, SingleArea, Dash,
 BOOST_DESCRIBE_ENUM(GameConstant::CreatureBelonging, None, Camp, OpenCamp, Arena, Tower, EndlessTrial)
 BOOST_DESCRIBE_ENUM(GameConstant::SkillAbilityType, NormalAttack, MasterStroke)
 BOOST_DESCRIBE_ENUM(GameConstant::ResourceType, Tree, Stone)
+BOOST_DESCRIBE_STRUCT(GameConstant::TerrainLocationInfo, (), (Position, Rotation))

@@ -67,6 +67,11 @@ TEST_F(EnemyBehaviour, TheArenaBossSleepsUntilThePlayerTouchesIt) {
   EXPECT_TRUE(boss->BossIsActive());
   boss->GetDebuff({GameConstant::DebuffType::Vertigo, 0.3f}, nullptr);
   EXPECT_TRUE(RunUntilPlaying(*boss, "Idle", 1)) << "awake, it idles standing";
+  arena.ClearEnemy();
+  Run(0.1f);
+  EXPECT_EQ(Spawn("Boss_Stoneman", arena, 2, Belonging::Arena), boss);
+  Run(0.1f);
+  EXPECT_EQ(StateOf(*boss), "Idle1") << "asleep again on the next visit";
 }
 
 TEST_F(EnemyBehaviour, ASkillWaitsForItsDelayAndPlaysItsOwnClip) {

@@ -24,7 +24,6 @@ TEST_F(EnemyLifecycle, KilledEnemiesGoBackToTheirPoolAndComeBackWithoutNewObject
   std::vector<Enemy*> first;
   for (size_t i = 0; i < 5; ++i) first.push_back(Spawn("Goblin", area, i));
   Run(0.1f);
-  const size_t objects = ctx.GetWorld().ObjectCount();
   for (Enemy* enemy : first) Kill(*enemy);
   Run(0.5f);
   EXPECT_EQ(manager->AllEnemies().size(), 5u) << "the dying stay live for a second";
@@ -32,12 +31,19 @@ TEST_F(EnemyLifecycle, KilledEnemiesGoBackToTheirPoolAndComeBackWithoutNewObject
   EXPECT_TRUE(manager->AllEnemies().empty());
   EXPECT_EQ(allDead, 1);
   EXPECT_EQ(pool->PooledCount("Goblin"), 5u);
-  for (size_t i = 0; i < 5; ++i) Spawn("Goblin", area, i);
+  // Hit effects and numbers have their own pools by now; a second round adds nothing.
+  const size_t objects = ctx.GetWorld().ObjectCount();
+  std::vector<Enemy*> second;
+  for (size_t i = 0; i < 5; ++i) second.push_back(Spawn("Goblin", area, i));
   Run(0.1f);
-  EXPECT_EQ(ctx.GetWorld().ObjectCount(), objects);
   EXPECT_EQ(pool->PooledCount("Goblin"), 0u);
+  for (Enemy* enemy : second) Kill(*enemy);
+  Run(1.3f);
+  EXPECT_EQ(ctx.GetWorld().ObjectCount(), objects);
+  EXPECT_EQ(allDead, 2);
+  for (size_t i = 0; i < 5; ++i) Spawn("Goblin", area, i);
   area.ClearEnemy();
-  EXPECT_EQ(allDead, 1) << "clearing is no kill";
+  EXPECT_EQ(allDead, 2) << "clearing is no kill";
   EXPECT_EQ(pool->PooledCount("Goblin"), 5u);
 }
 

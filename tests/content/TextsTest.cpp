@@ -39,11 +39,11 @@ std::string ReadFile(const fs::path& path) {
 
 std::map<std::string, std::string> Table(engine::Assets& assets, const std::string& code) {
   std::map<std::string, std::string> table;
-  // The language's table and its topic files, as the game merges them.
-  std::vector<std::string> keys{"texts/Localization/" + code};
-  for (std::string& topic : assets.Keys("texts/Localization/" + code)) keys.push_back(std::move(topic));
-  for (const std::string& key : keys) {
-    const Json& file = assets.Load(key);
+  const std::string key = "texts/Localization/" + code;
+  std::vector<std::string> files = assets.Keys(key);
+  files.insert(files.begin(), key);
+  for (const std::string& name : files) {
+    const Json& file = assets.Load(name);
     for (auto it = file.begin(); it != file.end(); ++it) table[it.key()] = it->get<std::string>();
   }
   return table;

@@ -71,6 +71,13 @@ TEST_F(EnemyFightScenario, EveryKindClosesInOnTheHeroAndStrikes) {
   int striking = 0;
   for (int step = 0; step < 8; ++step) {
     Run(*driver, "wait 0.5");
+    // The hero's blows land on whoever stands close: a flash, a number, the bar, a daze.
+    const engine::Vec3 at = creatures.Player()->GetObject().Position();
+    const Debuff daze{GameConstant::DebuffType::Vertigo, 1.5f};
+    for (Enemy* enemy : enemies)
+      if (glm::distance(enemy->GetObject().Position(), at) < 3.f)
+        enemy->BeHit(14,
+                     DamageSource(&creatures.Player()->GetObject(), step == 3 ? daze : Debuff{}, 1, 1, ""));
     if (shots && step % 2 == 1)
       Run(*driver,
           "shot " +
@@ -80,7 +87,7 @@ TEST_F(EnemyFightScenario, EveryKindClosesInOnTheHeroAndStrikes) {
   }
   EXPECT_GT(striking, 0);
   const nlohmann::json state = Run(*driver, "state");
-  EXPECT_EQ(state["enemies"].size(), enemies.size());
+  EXPECT_EQ(state["enemies"].size(), creatures.AllEnemies().size());
   EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
 }
 

@@ -15,6 +15,7 @@
 #include "shell/data/PlayerModel.h"
 #include "shell/dialog/DialogManager.h"
 #include "shell/package/PackageManager.h"
+#include "world/construction/ConstructionReport.h"
 
 namespace drive {
 
@@ -79,7 +80,7 @@ json StateReport(app::Game& game) {
       {"quest", nullptr},
       {"dialogs", DialogManager::ShowingDialogNames()},
       {"enemies", Enemies()},
-      {"constructions", json::array()},
+      {"constructions", ConstructionReport()},
       {"errors", context.GetLog().Errors()},
   };
 }

@@ -30,6 +30,12 @@ float GroundDistanceSqr(engine::Vec3 a, engine::Vec3 b) {
   return dx * dx + dz * dz;
 }
 
+// The registry, while the root lives; never made anew from here.
+CreatureManager* Creatures() {
+  GameCenter* root = GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
+  return root ? &root->GetCreatureManager() : nullptr;
+}
+
 }  // namespace
 
 Enemy::Enemy() = default;
@@ -40,13 +46,13 @@ EnemyModel* Enemy::Model() const {
 }
 
 PlayerPresenter* Enemy::Player() const {
-  GameCenter* root = GameCenter::Instance();
-  return root ? root->GetCreatureManager().Player() : nullptr;
+  CreatureManager* creatures = Creatures();
+  return creatures ? creatures->Player() : nullptr;
 }
 
 EnemyArea* Enemy::Area() const {
-  GameCenter* root = GameCenter::Instance();
-  return root ? root->GetCreatureManager().GetEnemyArea(areaID_) : nullptr;
+  CreatureManager* creatures = Creatures();
+  return creatures ? creatures->GetEnemyArea(areaID_) : nullptr;
 }
 
 void Enemy::Init(std::shared_ptr<EnemyModel> model, const std::string& areaID,
@@ -88,6 +94,8 @@ void Enemy::Init(std::shared_ptr<EnemyModel> model, const std::string& areaID,
   lastAttackTime_ = -1e9;
   bossIsActive_ = false;
   bossNeedActive_ = definition.PrefabName == "Boss_Stoneman" && belonging == Belonging::Arena;
+  // A reused enemy idles as its new life says (a boss asleep on every visit).
+  if (commonStateMachine_ && commonStateMachine_->CurState == initState_) initState_->OnEnter();
 }
 
 engine::Vec3 Enemy::Forward() const {
@@ -377,7 +385,7 @@ void Enemy::Death() {
 }
 
 void Enemy::ReturnAsKilled() {
-  if (GameCenter* root = GameCenter::Instance()) root->GetCreatureManager().ReturnEnemy(this, true);
+  if (CreatureManager* creatures = Creatures()) creatures->ReturnEnemy(this, true);
 }
 
 void Enemy::OnClearState() {
@@ -395,5 +403,5 @@ void Enemy::OnClearState() {
 }
 
 void Enemy::OnDestroy() {
-  if (GameCenter::IsNotNull()) GameCenter::Instance()->GetCreatureManager().ForgetEnemy(this);
+  if (CreatureManager* creatures = Creatures()) creatures->ForgetEnemy(this);
 }

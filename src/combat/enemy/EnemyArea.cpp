@@ -37,7 +37,8 @@ void EnemyArea::SetPlayerInActivityArea(bool inside) {
   if (inside == isPlayerInActivityArea_) return;
   isPlayerInActivityArea_ = inside;
   OnPlayerEnterActivityArea.Raise(inside);
-  PlayerPresenter* player = GameCenter::Instance()->GetCreatureManager().Player();
+  GameCenter* root = GameCenter::Instance();
+  PlayerPresenter* player = root ? root->GetCreatureManager().Player() : nullptr;
   if (!player) return;
   if (inside) {
     player->EnterArea(id_);
@@ -65,10 +66,10 @@ void EnemyArea::RemoveEnemy(Enemy* enemy, bool die) {
 }
 
 void EnemyArea::ClearEnemy() {
-  CreatureManager& manager = GameCenter::Instance()->GetCreatureManager();
+  GameCenter* root = GameCenter::Instance();
   while (!enemies_.empty()) {
     Enemy* last = enemies_.back();
-    manager.ReturnEnemy(last, false);
+    if (root) root->GetCreatureManager().ReturnEnemy(last, false);
     // A removed area is no longer the manager's to empty.
     if (!enemies_.empty() && enemies_.back() == last) enemies_.pop_back();
   }

@@ -134,18 +134,18 @@ void LocalizationManager::LoadLocalizedText() {
 void LocalizationManager::MergeTable(Lang lang) {
   engine::Assets& assets = Ctx().GetAssets();
   const std::string key = std::string(kTablesFolder) + BaseExtension::ToDescription(lang);
-  // The language's own table, then one file per topic in its folder.
-  std::vector<std::string> keys{key};
-  for (std::string& topic : assets.Keys(key)) keys.push_back(std::move(topic));
-  for (const std::string& file : keys) {
-    const engine::Json& table = assets.Load(file);
-    if (!table.is_object())
-      throw engine::ContentError(assets.FileName(file), "", "expected an object of texts");
-    for (auto it = table.begin(); it != table.end(); ++it) {
-      if (!it->is_string())
-        throw engine::ContentError(assets.FileName(file), "/" + it.key(), "expected a text");
-      localizedText_.insert_or_assign(it.key(), it->get<std::string>());
-    }
+  MergeFile(key);
+  // Each topic may keep its texts in a file of its own beside the main table.
+  for (const std::string& topic : assets.Keys(key)) MergeFile(topic);
+}
+
+void LocalizationManager::MergeFile(const std::string& key) {
+  engine::Assets& assets = Ctx().GetAssets();
+  const engine::Json& table = assets.Load(key);
+  if (!table.is_object()) throw engine::ContentError(assets.FileName(key), "", "expected an object of texts");
+  for (auto it = table.begin(); it != table.end(); ++it) {
+    if (!it->is_string()) throw engine::ContentError(assets.FileName(key), "/" + it.key(), "expected a text");
+    localizedText_.insert_or_assign(it.key(), it->get<std::string>());
   }
 }
 

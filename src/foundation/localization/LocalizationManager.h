@@ -54,6 +54,7 @@ class LocalizationManager : public SingletonMono<LocalizationManager> {
  private:
   void EnsureLoaded();
   void MergeTable(Lang lang);
+  void MergeFile(const std::string& key);
 
   Lang currentLang_ = Lang::EN;
   std::string currentFont_;

@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <string_view>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -18,6 +21,18 @@ class CameraHelper {
   static constexpr float CameraFieldOfView = 60;
   static constexpr float ExtraBoarderLength = 3;
 
+  static void CloseUp(engine::Object* target, float duration, std::function<void()> call = {});
+  static void ResetCamera();
+  // Follows the player again, then takes the camp view or leaves it.
+  static void ChangeFlowPos(bool inCamp);
+  // Follows the tower, then takes the tower view.
+  static void ChangeToTowerView(engine::Object* tower);
+  static void ChangeToRelicView(engine::Object* target);
+  static void FogCloseUp();
+  static void HideUI(bool hide);
+  // Waits for a rig when there is none yet, then runs the move.
+  static void CameraMoveFragment(std::string_view moveFragmentID, std::function<void()> finishHandler);
+
   static void Init(CameraPresenter* cameraPresenter);
   static CameraPresenter* Presenter();
   static engine::Object* MainCamera();
@@ -25,4 +40,10 @@ class CameraHelper {
   static engine::Object* CameraRoot();
   static bool IsFollowingPlayer();
   static void ChangeFollowTarget(engine::Object* target);
+
+  // The ground the normal view can show, from the point under the camera root: the near and
+  // far edge along z, and the half width along x (which follows the screen's aspect).
+  static float ZCameraDeltaMin();
+  static float ZCameraDeltaMax();
+  static float XDeltaMax();
 };

@@ -13,6 +13,10 @@ struct LoadedData {
 }  // namespace
 
 const SOCenter& SOCenter::Instance() {
+  return Writable();
+}
+
+SOCenter& SOCenter::Writable() {
   engine::Context& context = engine::Context::Current();
   LoadedData& slot = context.Single<LoadedData>();
   if (!slot.loaded) {

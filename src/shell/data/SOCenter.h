@@ -30,6 +30,8 @@ class SOCenter {
 
   // Loaded on first use; a bad table throws a ContentError naming the file, the path and why.
   static const SOCenter& Instance();
+  // The same root, for the construction progress that play changes in place.
+  static SOCenter& Writable();
   void Load(engine::Assets& assets);
 
   const ::CreatureSOCenter& CreatureSOCenter() const { return creature_; }
@@ -40,6 +42,7 @@ class SOCenter {
   const ::TerrainSo& TerrainSo() const { return terrain_; }
   const ::OpenCampSoCenter& OpenCampSoCenter() const { return openCamp_; }
   const ::ConstructionBuildingSoCenter& ConstructionBuildingSoCenter() const { return construction_; }
+  ::ConstructionBuildingSoCenter& ConstructionBuildingSoCenter() { return construction_; }
   const ::ResourceSoCenter& ResourceSoCenter() const { return resource_; }
   const ::ObstacleSOCenter& ObstacleSOCenter() const { return obstacle_; }
   const ::FogSO& FogSO() const { return fog_; }

@@ -20,5 +20,12 @@ struct TerrainSo {
     const GroundZLocationMetaModelDict* column = GridRelatedLocationModelDict.Find(x);
     return column ? column->Find(z) : nullptr;
   }
+
+  // Files one placed object under the ground cell of its position, after the cell's earlier
+  // objects. Its instance id is made from the meta id and the position, so it stays the same
+  // while the object stays where it is; a second object of the same kind on the same spot gets
+  // a numbered id, which is returned.
+  std::string AddPlacement(const std::string& metaId, DynamicLoadingType type, engine::Vec3 position,
+                           engine::Quat rotation);
 };
 BOOST_DESCRIBE_STRUCT(TerrainSo, (), (EnemyLocationModels, GridRelatedLocationModelDict))

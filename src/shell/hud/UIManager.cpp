@@ -1,5 +1,6 @@
 #include "shell/hud/UIManager.h"
 
+#include "economy/goods/GoodsContainerUIPresenter.h"
 #include "shell/camera/CameraHelper.h"
 #include "shell/hud/MainUIPresenter.h"
 
@@ -8,10 +9,28 @@ void UIManager::ChangeVirtualJoystickState(bool show, engine::Vec2 mouseDownPos,
     hud->ChangeVirtualJoystickState(show && CameraHelper::IsFollowingPlayer(), mouseDownPos, mousePos);
 }
 
+void UIManager::SetMainUIVisible(bool visible) {
+  mainUIVisible_ = visible;
+  if (MainUIPresenter* hud = mainUIPresenter_.Get()) hud->ChangeMainUIState(visible);
+}
+
+void UIManager::ChangePlayerInfoState(bool show) {
+  hidePlayerInfoUI_ = !show;
+  if (MainUIPresenter* hud = mainUIPresenter_.Get()) hud->ChangePlayerInfoState(show);
+}
+
 void UIManager::SetMainUIPresenter(MainUIPresenter* presenter) {
   mainUIPresenter_ = presenter;
 }
 
 MainUIPresenter* UIManager::GetMainUIPresenter() const {
   return mainUIPresenter_.Get();
+}
+
+void UIManager::SetGoodsContainerUIPresenter(GoodsContainerUIPresenter* presenter) {
+  goodsContainerUIPresenter_ = presenter;
+}
+
+GoodsContainerUIPresenter* UIManager::GetGoodsContainerUIPresenter() const {
+  return goodsContainerUIPresenter_.Get();
 }

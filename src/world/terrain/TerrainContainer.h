@@ -1,8 +1,25 @@
 #pragma once
-#include "engine/scene/Component.h"
+#include <string>
 
-// The pools of streamed world objects: resources, tall trees, obstacles and decorations.
+#include "engine/scene/Component.h"
+#include "world/terrain/ObjectPool.h"
+
+// The pools of streamed world objects. Pools only grow: pieces are made on demand from their
+// templates under this object and kept switched off when given back.
 class TerrainContainer : public engine::Component {
  public:
+  // A pooled decoration of `id`, switched on, or a new one from its template.
+  engine::Object* GetDecoration(const std::string& id);
+  // Queued under the name it was made with, up to the first "(".
+  void ReturnDecoration(engine::Object& decoration);
+
+  // A copy of a template is named "<template>(...)"; the part before the bracket is its id.
+  static std::string PoolKey(const std::string& objectName);
+
   BOOST_DESCRIBE_CLASS(TerrainContainer, (engine::Component), (), (), ())
+
+ private:
+  engine::Object& Make(const std::string* templateName, const std::string& id);
+
+  ObjectPool<engine::Object> decorationPool;
 };

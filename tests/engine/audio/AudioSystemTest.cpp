@@ -231,7 +231,11 @@ TEST(AudioSystem, EverySoundEffectLoadsByLabelWithTheVolumeItSuggests) {
     EXPECT_FALSE(clip->IsMusic()) << clip->Key();
     EXPECT_EQ(clip->Loops(), clip->Key() == "HeartBeating") << clip->Key();
   }
-  EXPECT_EQ(found, expected);
+  // Segment and creature sounds come and go with the content; these are the effects by type.
+  for (const auto& [key, volume] : expected) {
+    ASSERT_TRUE(found.count(key)) << key;
+    EXPECT_EQ(found[key], volume) << key;
+  }
 }
 
 }  // namespace

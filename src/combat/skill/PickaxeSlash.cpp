@@ -1,0 +1,13 @@
+#include "combat/skill/PickaxeSlash.h"
+
+#include "combat/DamageSource.h"
+#include "combat/skill/SkillSegmentAction.h"
+#include "data/SkillSegmentRegistry.h"
+#include "world/area/XZSector.h"
+
+BRISKTOR_SKILL_SEGMENT(PickaxeSlash);
+
+void PickaxeSlash::Fire(const XZSector& sector, float damage, GameConstant::Camp targetCamp,
+                        const DamageSource& source) const {
+  SkillSegmentAction::AreaAction(sector, damage, targetCamp, source, true);
+}

@@ -1,0 +1,30 @@
+#include "world/construction/ConstructionReport.h"
+
+#include <boost/describe/enum_to_string.hpp>
+
+#include "data/ConstructionItemModel.h"
+#include "engine/scene/Object.h"
+#include "shell/GameCenter.h"
+#include "world/construction/Construction.h"
+#include "world/construction/ConstructionManager.h"
+
+nlohmann::json ConstructionReport() {
+  nlohmann::json list = nlohmann::json::array();
+  if (!GameCenter::IsNotNull()) return list;
+  for (const Construction* construction :
+       GameCenter::Instance()->GetConstructionManager().AllConstructions()) {
+    const ConstructionItemModel* model = construction->ItemModel();
+    if (!model) continue;
+    nlohmann::json paid = nlohmann::json::object();
+    if (model->RestrictionModel && model->RestrictionModel->CostGoodTypeDict)
+      for (const auto& [type, count] : *model->RestrictionModel->CostGoodTypeDict)
+        paid[std::string(GoodsTypeName(type))] = count;
+    const engine::Object* shown = construction->CurConstructionObj();
+    list.push_back({{"id", construction->ConsID()},
+                    {"status", boost::describe::enum_to_string(model->CurrentConsStatus(), "")},
+                    {"level", model->CurrentLevel()},
+                    {"paid", paid},
+                    {"shown", shown && shown->ActiveInHierarchy()}});
+  }
+  return list;
+}

@@ -1,0 +1,124 @@
+#include "combat/skill/Projectile.h"
+
+#include <gtest/gtest.h>
+
+#include "combat/Creature.h"
+#include "combat/CreatureModel.h"
+#include "combat/skill/ProjectileContainer.h"
+#include "data/CreatureSO.h"
+#include "engine/Context.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "shell/GameConstant.h"
+#include "shell/data/Containers.h"
+
+namespace {
+
+using engine::Vec3;
+
+class TestModel : public CreatureModel {
+ public:
+  using CreatureModel::CreatureModel;
+  float AttackSpeedRate() const override { return 1; }
+  float DamageRate() const override { return 1; }
+};
+
+class Foe : public Creature {
+ public:
+  float SkillPower() const override { return 0; }
+  bool IsCombatStatus() const override { return true; }
+  engine::Object* Target() const override { return nullptr; }
+  engine::Vec3 Forward() const override { return engine::kForward; }
+  std::string GetAreaID() const override { return {}; }
+  void OnBeHit(float, const DamageSource&) override {}
+  void OnFire(const std::string&) override {}
+  void OnDead() override {}
+  void OnClearState() override {}
+  const SkillSegment* GetSkillSegment(const std::string&, GameConstant::SkillAbilityType&) override {
+    return nullptr;
+  }
+  engine::Object* FirePoint() const override { return nullptr; }
+  float BaseDamage() const override { return 1; }
+  int WeaponLevel() const override { return 1; }
+  float AttackRange() const override { return 1; }
+  // What the hits took.
+  float Lost() const { return 100 - Model()->HP; }
+};
+
+class Shots : public ::testing::Test {
+ protected:
+  Shots() { GameConstant::RegisterLayers(ctx.GetWorld()); }
+  int Layer(const char* name) const { return ctx.GetWorld().LayerIndex(name); }
+  Foe& Enemy(Vec3 at, float hp = 100) {
+    engine::Object& object = ctx.GetWorld().Create("Enemy");
+    object.SetLayer(Layer(GameConstant::Layer::ENEMY_ENVIRONMENT));
+    object.SetPosition(at);
+    Foe& target = object.Add<Foe>();
+    definition.MaxHP = hp;
+    target.Init(std::make_shared<TestModel>(definition, GameConstant::Camp::Enemy, 1));
+    return target;
+  }
+  ProjectileContainer& Pool() { return *Containers::Instance()->GetProjectileContainer(); }
+  Projectile& Fire(Vec3 from, Vec3 dir, float distance, float damage = 10) {
+    Projectile* shot = Pool().GetProjectile("Arrow");
+    shot->Fire(from, dir, distance, Layer(GameConstant::Layer::ENEMY_ENVIRONMENT), damage, DamageSource{});
+    return *shot;
+  }
+
+  engine::Context ctx{{}, {}};
+  CreatureSO definition;
+};
+
+TEST_F(Shots, AShotFliesItsDistancePlusAtMostOneStep) {
+  Projectile& shot = Fire({0, 1, 0}, {0, 0, 3}, 8);
+  shot.speed = 10;
+  for (int frame = 1; frame <= 16; ++frame) ctx.Frame(0.05f);
+  EXPECT_TRUE(shot.IsFired()) << "after 16 frames it has flown exactly 8";
+  EXPECT_NEAR(shot.GetObject().Position().z, 8, 1e-3f);
+  ctx.Frame(0.05f);
+  EXPECT_FALSE(shot.IsFired());
+  EXPECT_FALSE(shot.GetObject().ActiveInHierarchy());
+  EXPECT_EQ(Pool().IdleProjectiles("Arrow"), 1u);
+}
+
+TEST_F(Shots, OneShotHitsOneTargetOnceAndIsPooledOnce) {
+  Foe& first = Enemy({0, 0, 2});
+  Foe& second = Enemy({0, 0, 2.1f});
+  Projectile& shot = Fire({0, 1, 0}, {0, 0, 1}, 10);
+  // Two creatures touched in the same step.
+  shot.OnTriggerEnter(first.GetObject());
+  shot.OnTriggerEnter(second.GetObject());
+  EXPECT_EQ(first.Lost(), 10);
+  EXPECT_EQ(second.Lost(), 0);
+  EXPECT_EQ(Pool().IdleProjectiles("Arrow"), 1u);
+  // Reused: the same object, fired again, hits again.
+  Projectile& again = Fire({0, 1, 0}, {0, 0, 1}, 10);
+  EXPECT_EQ(&again, &shot);
+  again.OnTriggerEnter(second.GetObject());
+  EXPECT_EQ(second.Lost(), 10);
+}
+
+TEST_F(Shots, TheDeadAreFlownThroughAndTheLivingBehindThemHit) {
+  Foe& dead = Enemy({0, 0, 2});
+  Foe& alive = Enemy({0, 0, 4});
+  dead.ChangeHP(0);
+  Projectile& shot = Fire({0, 1, 0}, {0, 0, 1}, 10);
+  shot.OnTriggerEnter(dead.GetObject());
+  EXPECT_TRUE(shot.IsFired());
+  shot.OnTriggerEnter(alive.GetObject());
+  EXPECT_EQ(alive.Lost(), 10);
+  EXPECT_FALSE(shot.IsFired());
+}
+
+TEST_F(Shots, AFlightWhoseTargetDiesAndGoesAwayEndsCleanly) {
+  Foe& target = Enemy({0, 0, 6}, 5);
+  Projectile& shot = Fire({0, 1, 0}, {0, 0, 1}, 10);
+  ctx.Frame(0.1f);
+  target.BeHit(50, DamageSource{});
+  target.GetObject().Destroy();
+  for (int i = 0; i < 30; ++i) ctx.Frame(0.05f);
+  EXPECT_FALSE(shot.IsFired());
+  EXPECT_EQ(Pool().IdleProjectiles("Arrow"), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "DriverFixture.h"
+#include "app/Game.h"
+#include "combat/CreatureManager.h"
+#include "combat/player/PlayerPresenter.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "shell/GameCenter.h"
+#include "shell/data/Containers.h"
+#include "shell/effects/ParticleContainer.h"
+#include "shell/hud/MainUIPresenter.h"
+#include "shell/hud/UIManager.h"
+#include "shell/tips/TipContainer.h"
+
+// The play screen on three phone and tablet shapes, with every HUD button and slot shown, a
+// few floating tips and a hit: no widget cut by the screen's edge, none over another, none
+// over the hero, every label whole. With BRISKTOR_SHOT_DIR set, each is kept there as
+// hud_<width>x<height>.png.
+namespace {
+
+using nlohmann::json;
+
+struct Box {
+  float x, y, w, h;
+  bool Overlaps(const Box& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+};
+
+std::map<std::string, Box> Widgets(const json& ui) {
+  std::map<std::string, Box> found;
+  for (const json& widget : ui["widgets"]) {
+    const auto r = widget["rect"].get<std::vector<float>>();
+    found.emplace(widget["name"].get<std::string>(), Box{r[0], r[1], r[2], r[3]});
+  }
+  return found;
+}
+
+class HudPictures : public DriverFixture, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(HudPictures, TheHudFitsEveryScreenAndKeepsClearOfTheHero) {
+  const auto [width, height] = GetParam();
+  app::LaunchOptions options;
+  options.profileDir = ProfileDir();
+  options.width = width;
+  options.height = height;
+  drive::Driver driver(options);
+  Run(driver, "wait 2.5");
+  for (const char* give : {"give Coin 12345", "give Wood 999", "give Stone 88888"}) Run(driver, give);
+
+  MainUIPresenter& hud = *GameCenter::Instance()->GetUIManager().GetMainUIPresenter();
+  hud.ChangeRidingBtnState(true);
+  hud.WeaponBagButton()->GetObject().SetActive(true);
+  hud.SetChallengeProgressVisible(true);
+  hud.RefreshArenaProgress("12/30");
+  const engine::Vec3 hero = GameCenter::Instance()->GetCreatureManager().Player()->GetObject().Position();
+  TipContainer& tips = *Containers::Instance()->GetTipContainer();
+  tips.ShowNumberTipWithIcon(GoodsType::Wood, hero + engine::Vec3(0, 2.5f, 0), 12, true);
+  tips.ShowNumberTip(hero + engine::Vec3(1.5f, 2, 0), 25, false);
+  Containers::Instance()->GetParticleContainer()->PlayOneShotEffect(
+      ParticleContainer::OneShotParticleType::BeHit, hero + engine::Vec3(1.5f, 1, 0), 1);
+  Run(driver, "wait 0.2");
+
+  if (const char* shots = std::getenv("BRISKTOR_SHOT_DIR"))
+    Run(driver, "shot " + (std::filesystem::path(shots) /
+                           ("hud_" + std::to_string(width) + "x" + std::to_string(height) + ".png"))
+                              .string());
+
+  const std::map<std::string, Box> shown = Widgets(Run(driver, "ui"));
+  const std::vector<std::string> blocks = {"PlayerInfo",      "CoinPill",      "WoodPill",
+                                           "StonePill",       "SettingButton", "ArenaProgress",
+                                           "WeaponBagButton", "RidingButton"};
+  // The hero stands in the middle of the view.
+  const Box heroArea{width * 0.35f, height * 0.35f, width * 0.3f, height * 0.3f};
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    SCOPED_TRACE(blocks[i]);
+    ASSERT_TRUE(shown.count(blocks[i]));
+    const Box& box = shown.at(blocks[i]);
+    EXPECT_GE(box.x, 0);
+    EXPECT_GE(box.y, 0);
+    EXPECT_LE(box.x + box.w, width);
+    EXPECT_LE(box.y + box.h, height);
+    EXPECT_FALSE(box.Overlaps(heroArea));
+    for (size_t j = i + 1; j < blocks.size(); ++j)
+      EXPECT_FALSE(box.Overlaps(shown.at(blocks[j]))) << blocks[j];
+  }
+
+  std::vector<engine::ui::Text*> texts;
+  driver.GetGame().Ctx().GetWorld().FindByPath("HUD")->CollectInChildren(texts);
+  ASSERT_FALSE(texts.empty());
+  for (engine::ui::Text* text : texts) {
+    SCOPED_TRACE(text->GetObject().Name() + ": " + text->text);
+    const engine::ui::TextLayoutResult& laid = text->Laid();
+    EXPECT_EQ(laid.missingGlyphs, 0);
+    EXPECT_FALSE(laid.truncated);
+    EXPECT_LE(laid.extent.x, text->LocalRect().Size().x + 0.5f);
+    EXPECT_GE(text->ShownSize(), text->EffectiveSize() * 0.6f) << "shrunk too far to read";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HudPictures,
+                         ::testing::Values(std::pair{540, 1170}, std::pair{720, 1280}, std::pair{768, 1024}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
+}  // namespace

@@ -1,0 +1,93 @@
+#include <fmt/format.h>
+
+#include <set>
+
+#include "app/Game.h"
+#include "engine/Context.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "scenarios/DriverFixture.h"
+#include "shell/GameCenter.h"
+#include "shell/camera/CameraHelper.h"
+#include "shell/data/Containers.h"
+#include "world/fog/Fog.h"
+#include "world/fog/FogManager.h"
+#include "world/terrain/TerrainContainer.h"
+
+namespace {
+
+using engine::Vec3;
+
+class Streaming : public DriverFixture {
+ protected:
+  // The streamed pieces shown now: world objects and fog puffs.
+  static std::set<const engine::Object*> Shown() {
+    std::set<const engine::Object*> shown;
+    const auto collect = [&](const engine::Object* parent) {
+      if (!parent) return;
+      for (const engine::Object* child : parent->Children())
+        if (child->ActiveSelf()) shown.insert(child);
+    };
+    collect(&Containers::Instance()->GetTerrainContainer()->GetObject());
+    if (Fog* fog = GameCenter::Instance()->GetFogManager().GetFog()) collect(&fog->GetObject());
+    return shown;
+  }
+  static bool IsFogPuff(const engine::Object& object) {
+    const Fog* fog = GameCenter::Instance()->GetFogManager().GetFog();
+    return fog && object.Parent() == &fog->GetObject();
+  }
+  // Whether any corner of a 3 m wide, 4 m tall box standing at the object is on screen.
+  static bool OnScreen(const engine::Object& object) {
+    const engine::Camera* camera = CameraHelper::MainCamera()->Get<engine::Camera>();
+    const engine::ContextOptions& screen = engine::Context::Current().Options();
+    for (float dx : {-1.5f, 1.5f})
+      for (float dy : {0.f, 4.f})
+        for (float dz : {-1.5f, 1.5f}) {
+          const Vec3 p = camera->WorldToScreenPoint(object.Position() + Vec3(dx, dy, dz));
+          if (p.z > 0 && p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(screen.screenWidth) &&
+              p.y <= static_cast<float>(screen.screenHeight))
+            return true;
+        }
+    return false;
+  }
+
+  // Moves the player from `from` to `to` at `speed` m/s, a frame at a time, and fails for any
+  // world object that appears where the camera can see it.
+  void Travel(drive::Driver& driver, Vec3 from, Vec3 to, float speed) {
+    const float length = glm::length(to - from);
+    const int frames = static_cast<int>(length / (speed / 60));
+    std::set<const engine::Object*> before = Shown();
+    for (int i = 1; i <= frames; ++i) {
+      const Vec3 at = from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames));
+      Run(driver, fmt::format("teleport {} {} {}", at.x, at.y, at.z));
+      std::set<const engine::Object*> now = Shown();
+      for (const engine::Object* object : now)
+        if (!before.count(object) && !IsFogPuff(*object))
+          ADD_FAILURE() << object->Name() << " popped in at " << object->Position().x << ", "
+                        << object->Position().z << " with the player at " << at.x << ", " << at.z;
+      before = std::move(now);
+    }
+  }
+};
+
+TEST_F(Streaming, WalkingTheIslandToAndFroNeitherPopsInSightNorGrowsTheWorld) {
+  auto driver = MakeDriver();
+  Run(*driver, "wait 2");
+  engine::World& world = driver->GetGame().Ctx().GetWorld();
+  const Vec3 start(0, 0, -8), far(0, 0, 52), side(40, 0, 20);
+  std::vector<size_t> counts;
+  for (int lap = 0; lap < 10; ++lap) {
+    const float speed = lap % 2 == 0 ? 6.f : 12.f;  // walking, then riding
+    Travel(*driver, start, far, speed);
+    Travel(*driver, far, side, speed);
+    Travel(*driver, side, start, speed);
+    Run(*driver, "wait 2");
+    counts.push_back(world.ObjectCount());
+  }
+  // The first laps fill the pools; after that the world holds the same number of objects.
+  for (size_t lap = 2; lap < counts.size(); ++lap) EXPECT_EQ(counts[lap], counts[1]) << "lap " << lap;
+  EXPECT_FALSE(Shown().empty());
+}
+
+}  // namespace
