@@ -34,10 +34,7 @@ void Hat::PutOff() {
 }
 
 void Hat::RefreshLevel() {
-  const char* house = careerType == GameConstant::CareerType::Warrior  ? "WarriorHouse"
-                      : careerType == GameConstant::CareerType::Hunter ? "HunterHouse"
-                                                                       : "WorkerHouse";
-  SetLevel(GameCenter::Instance()->GetConstructionManager().ConsLevel(house));
+  SetLevel(GameCenter::Instance()->GetConstructionManager().CareerConsLevel(careerType));
 }
 
 void Hat::SetLevel(int level) {

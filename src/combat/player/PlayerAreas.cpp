@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "foundation/sound/SoundPresenter.h"
+#include "progression/tower/TowerManager.h"
+#include "shell/GameCenter.h"
+#include "shell/camera/CameraHelper.h"
 
 void PlayerAreas::EnterArea(const std::string& areaID) {
   if (std::find(areaIDs_.begin(), areaIDs_.end(), areaID) == areaIDs_.end()) areaIDs_.push_back(areaID);
@@ -36,7 +39,9 @@ void PlayerAreas::Refresh() {
       continue;
     }
     SoundPresenter::Instance()->AutoChangeBGM();
+    CameraHelper::ChangeFlowPos(true);
     return;
   }
   SoundPresenter::Instance()->AutoChangeBGM();
+  if (!GameCenter::Instance()->GetTowerManager().IsInTowerFighting()) CameraHelper::ChangeFlowPos(false);
 }

@@ -17,6 +17,7 @@
 #include "shell/data/Containers.h"
 #include "shell/data/PlayerModel.h"
 #include "shell/data/SOCenter.h"
+#include "shell/hud/UIManager.h"
 #include "world/construction/ConstructionManager.h"
 
 namespace {
@@ -29,11 +30,6 @@ constexpr int kTempHatLevel = 2;
 
 HatContainer& Hats() {
   return *Containers::Instance()->GetHatContainer();
-}
-
-// The weapons each career may hold, once the constructions that unlock them are built.
-std::vector<const WeaponLevelModel*> AvailableWeapons(Career) {
-  return {};
 }
 
 SEPlayer::SoundEffectType HatSound(Career career) {
@@ -119,7 +115,8 @@ void PlayerCareer::RefreshWeaponOnCareerChanged() {
   const PlayerModel* model = player_.Model();
   if (!model) return;
   const Career career = model->CareerType();
-  const std::vector<const WeaponLevelModel*> weapons = AvailableWeapons(career);
+  const std::vector<const WeaponLevelModel*> weapons =
+      GameCenter::Instance()->GetConstructionManager().AvailableWeaponLevelModels(career);
   const WeaponLevelModel* choice = weapons.empty() ? nullptr : weapons.front();
   const auto& saved = GameCenter::Instance()->GetCreatureManager().SavedPlayerWeaponForCareer();
   if (const GameConstant::WeaponType* type = saved.Find(career))
@@ -163,7 +160,8 @@ void PlayerCareer::RefreshWeaponLevel() {
   const PlayerModel* model = player_.Model();
   const WeaponLevelModel* held = model ? model->WeaponLevelModel() : nullptr;
   if (!held || !currentWeapon_) return;
-  for (const WeaponLevelModel* weapon : AvailableWeapons(model->CareerType()))
+  for (const WeaponLevelModel* weapon :
+       GameCenter::Instance()->GetConstructionManager().AvailableWeaponLevelModels(model->CareerType()))
     if (weapon->ID == held->ID && weapon->Level > held->Level) {
       ChangeWeapon(weapon);
       return;
@@ -197,6 +195,7 @@ void PlayerCareer::ChangeTempCareerWeaponAndLevel(Career career, const std::stri
   model->ChangeLevel(level);
   ChangeWeapon(SOCenter::Instance().WeaponSoCenter().GetWeaponModel(weaponID));
   player_.ShowHpBar(false);
+  GameCenter::Instance()->GetUIManager().ChangePlayerInfoState(false);
 }
 
 void PlayerCareer::RefreshBraid() {

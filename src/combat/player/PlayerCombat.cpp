@@ -57,7 +57,7 @@ bool PlayerCombat::CanAttack() const {
 
 float PlayerCombat::BaseDamage() const {
   const WeaponLevelModel* weapon = WeaponOf(player_);
-  return weapon ? weapon->BaseDamage : 0;
+  return weapon ? weapon->BaseDamage * GameCenter::Instance()->GetConstructionManager().AttackBonus() : 0;
 }
 
 float PlayerCombat::AttackRange() const {
@@ -225,6 +225,10 @@ void PlayerCombat::OnFire(const std::string& info) {
   VibrateHelper::WeakVibrate();
   if (segment && !segment->SoundEffectName.empty())
     SEPlayer::Instance()->PlayOneShotByName(segment->SoundEffectName, 1);
+  if (master || !segment) return;
+  const PlayerModel* model = player_.Model();
+  if (model && model->CareerType() == GameConstant::CareerType::Warrior)
+    player_.PlayAttackEffect(Creature::SplitInfoToType(info).second, segment->SkillRange);
 }
 
 void PlayerCombat::Pop() {

@@ -12,6 +12,7 @@
 #include "progression/tower/TowerManager.h"
 #include "services/analytics/Tracker.h"
 #include "shell/GameCenter.h"
+#include "shell/camera/CameraHelper.h"
 #include "shell/data/PlayerModel.h"
 #include "shell/dialog/DialogManager.h"
 #include "shell/dialog/GameOverDialog.h"
@@ -19,6 +20,7 @@
 #include "world/construction/ConstructionManager.h"
 
 namespace {
+constexpr float kCloseUpSeconds = 5;
 // A strong 20 ms buzz, whatever the vibration switch says.
 constexpr int64_t kHitVibrationMilliseconds = 20;
 constexpr int kHitVibrationAmplitude = 255;
@@ -91,6 +93,7 @@ void PlayerHealth::OnDead() {
     if (self) self->RebornInSitu(free);
   };
   dialog->Show();
+  CameraHelper::CloseUp(player_.CenterBone(), kCloseUpSeconds);
   player_.ShowHpBar(false);
   player_.SetCreatureColliderEnable(true);
   player_.PlayAnim(PlayerPresenter::AnimType::Die);
@@ -111,12 +114,17 @@ void PlayerHealth::Reborn() {
   player_.Teleport(GameConstant::PLAYER_REBORN_POS);
   player_.GetObject().SetRotation(engine::Quat(1, 0, 0, 0));
   if (engine::Object* turn = player_.RotationObj()) turn->SetLocalRotation(engine::Quat(1, 0, 0, 0));
+  CameraHelper::ResetCamera();
   Revive();
 }
 
 void PlayerHealth::RebornInSitu(bool free) {
+  GameCenter& root = *GameCenter::Instance();
   if (free) lastFreeRebornTime_ = player_.Now();
+  const auto& camp = player_.CampID();
+  CameraHelper::ResetCamera();
   const auto& arena = player_.Areas().ArenaID();
+  if (camp || arena || root.GetTowerManager().IsInTowerFighting()) CameraHelper::ChangeFlowPos(true);
   if (arena) Tracker::Send("boss", "fight", "enter", std::nullopt, FightFacts(player_, *arena));
   Revive();
 }

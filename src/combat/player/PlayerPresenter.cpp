@@ -25,6 +25,7 @@
 #include "shell/camera/CameraHelper.h"
 #include "shell/data/Containers.h"
 #include "shell/data/PlayerModel.h"
+#include "shell/effects/ParticleContainer.h"
 #include "shell/hud/EnergySlider.h"
 #include "shell/hud/HudPresenter.h"
 #include "world/construction/ConstructionManager.h"
@@ -226,6 +227,16 @@ void PlayerPresenter::ShowEnergy(float energy) {
 
 void PlayerPresenter::ShowTip(const std::string& key) {
   if (AllyBillboardPresenter* board = allyBillboardPresenter.Get()) board->ShowTips(key, true);
+}
+
+void PlayerPresenter::PlayAttackEffect(int segmentIndex, float segmentRange) {
+  const PlayerModel* model = Model();
+  const WeaponLevelModel* weapon = model ? model->WeaponLevelModel() : nullptr;
+  const engine::Object* turn = RotationObj();
+  if (!weapon || !turn) return;
+  Containers::Instance()->GetParticleContainer()->PlayAttackEffect(
+      fmt::format("{}_0_{}", weapon->ID, segmentIndex), GetObject().Position(), turn->Rotation(),
+      2 * segmentRange);
 }
 
 std::vector<ITarget*> PlayerPresenter::EnemyTargets() const {

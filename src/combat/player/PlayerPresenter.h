@@ -90,6 +90,8 @@ class PlayerPresenter : public Creature {
   void ShowEnergy(float energy);
   // A tip over the head, by text key, fading out.
   void ShowTip(const std::string& key);
+  // The warrior's swing effect of a normal attack's segment.
+  void PlayAttackEffect(int segmentIndex, float segmentRange);
 
   // What the player may aim at: live enemies, coin goblins and mimics, in that order; for a
   // Worker, the trees and stones; and whoever can take notice of the player.

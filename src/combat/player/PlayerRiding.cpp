@@ -11,6 +11,8 @@
 #include "foundation/PlayerPrefs.h"
 #include "services/analytics/Tracker.h"
 #include "shell/GameCenter.h"
+#include "shell/hud/MainUIPresenter.h"
+#include "shell/hud/UIManager.h"
 
 namespace {
 // The hit tip waits this long after the combat tip.
@@ -55,6 +57,7 @@ void PlayerRiding::StartRiding(const std::string& mountID) {
   player_.PlayAnim(PlayerPresenter::AnimType::Riding);
   player_.Career().SetPutingOnHat(false);
   isRiding_ = true;
+  RefreshHud();
   NotificationCenter::DefaultCenter().PostNotification(NotificationCenter::Name::PlayerRidingStateChanged);
   SendRide("mount", mountID);
 }
@@ -74,8 +77,14 @@ void PlayerRiding::StopRiding() {
   currentMount_ = nullptr;
   player_.Career().HideCurrentWeapon(false);
   isRiding_ = false;
+  RefreshHud();
   NotificationCenter::DefaultCenter().PostNotification(NotificationCenter::Name::PlayerRidingStateChanged);
   SendRide("dismount", id);
+}
+
+void PlayerRiding::RefreshHud() {
+  if (MainUIPresenter* hud = GameCenter::Instance()->GetUIManager().GetMainUIPresenter())
+    hud->ChangedMountIcon(isRiding_);
 }
 
 void PlayerRiding::SetBoardHeight(float height) {
@@ -88,6 +97,8 @@ void PlayerRiding::SetBoardHeight(float height) {
 }
 
 void PlayerRiding::UpdateMount() {
+  if (MainUIPresenter* hud = GameCenter::Instance()->GetUIManager().GetMainUIPresenter())
+    hud->UpdateMountButton(player_.IsInCamp());
   if (!isRiding_) return;
   Mount* mount = currentMount_.Get();
   const engine::Vec2 input = player_.Input();

@@ -36,6 +36,7 @@ class PlayerRiding {
  private:
   void SetBoardHeight(float height);
   void ShowMountTip();
+  void RefreshHud();
 
   PlayerPresenter& player_;
   engine::Handle<Mount> currentMount_;

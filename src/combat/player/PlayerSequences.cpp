@@ -4,13 +4,17 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Wait.h"
+#include "shell/GameCenter.h"
+#include "shell/camera/CameraHelper.h"
 #include "shell/helper/GameHelper.h"
+#include "shell/hud/UIManager.h"
 
 namespace {
 constexpr double kLieSeconds = 2;
 constexpr double kLieAfterDialogSeconds = 1;
 constexpr double kStandUpSeconds = 1;
 constexpr double kDropDownSeconds = 1;
+constexpr float kCloseUpSeconds = 5;
 }  // namespace
 
 void PlayerSequences::StandUp() {
@@ -21,6 +25,7 @@ void PlayerSequences::StandUp() {
   player_.Teleport(GameConstant::PLAYER_INIT_POS);
   if (engine::Object* turn = player_.RotationObj()) turn->SetLocalRotation(engine::Quat(1, 0, 0, 0));
   player_.ShowHpBar(true);
+  GameCenter::Instance()->GetUIManager().ChangePlayerInfoState(true);
   RunStandUp().BoundTo(player_.GetObject());
 }
 
@@ -48,6 +53,7 @@ void PlayerSequences::DropDown(std::function<void()> onFinished) {
 }
 
 engine::Task<void> PlayerSequences::RunDropDown(std::function<void()> onFinished) {
+  CameraHelper::CloseUp(player_.CenterBone(), kCloseUpSeconds);
   player_.Animation().Cover(true);
   player_.Animation().PlaySkillAnim("DropDown");
   const double end = player_.Now() + kDropDownSeconds;
