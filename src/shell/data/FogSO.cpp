@@ -1,5 +1,6 @@
 #include "shell/data/FogSO.h"
 
+#include <algorithm>
 #include <cmath>
 
 Index2 FogSO::PosToIndex(engine::Vec3 position) {
@@ -23,23 +24,23 @@ float FogSO::GetHeightFromPos(engine::Vec3 position) const {
   return GetHeightFromIndex(index.X, index.Y);
 }
 
-FogSO FogSO::WithLayout() const {
+FogSO FogSO::WithLayout(const GroundHeight& ground, const std::vector<XZCircular>& sites) const {
   FogSO result = *this;
-  const auto from = PosToIndex({Layout.Min.x, 0, Layout.Min.y});
-  const auto to = PosToIndex({Layout.Max.x, 0, Layout.Max.y});
+  const auto clear = [&](engine::Vec3 point) {
+    const auto holds = [&](const XZCircular& c) { return c.Contains(point); };
+    return std::any_of(Layout.Clearings.begin(), Layout.Clearings.end(), holds) ||
+           std::any_of(sites.begin(), sites.end(), holds);
+  };
+  const Index2 from = PosToIndex({Layout.Min.x, 0, Layout.Min.y});
+  const Index2 to = PosToIndex({Layout.Max.x, 0, Layout.Max.y});
   for (int x = from.X; x <= to.X; ++x) {
     for (int y = from.Y; y <= to.Y; ++y) {
       const engine::Vec3 point = IndexToPos({x, y});
-      bool clear = false;
-      for (const XZCircular& clearing : Layout.Clearings) clear = clear || clearing.Contains(point);
-      if (clear) continue;
+      const std::optional<float> height = ground(point.x, point.z);
+      if (!height || clear(point)) continue;
       result.Fogs.push_back({point.x, point.z});
-      for (const FogHeightZone& zone : Layout.Heights) {
-        if (!zone.Area.Contains(point)) continue;
-        FogHeightDictY& column = result.HeightDictNew[x];
-        if (!column.Contains(y)) column.Set(y, zone.Height);
-        break;
-      }
+      FogHeightDictY& column = result.HeightDictNew[x];
+      if (!column.Contains(y)) column.Set(y, *height + Layout.AboveGround);
     }
   }
   return result;

@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <boost/describe/class.hpp>
@@ -8,28 +11,22 @@
 #include "engine/core/Math.h"
 #include "engine/core/OrderedMap.h"
 #include "world/area/XZCircular.h"
-#include "world/area/XZQuadrilateral.h"
 
 // Row -> height of the cell's puff above y = 0.
 using FogHeightDictY = engine::OrderedMap<int, float>;
 
-// A stretch of ground whose puffs float at one height.
-struct FogHeightZone {
-  XZQuadrilateral Area;
-  float Height = 0;
-};
-BOOST_DESCRIBE_STRUCT(FogHeightZone, (), (Area, Height))
-
 // The fog of a new game written as rules: every 4 m cell whose point lies within Min..Max
-// (x and z, inclusive), except inside the clearings; each puff at the height of the first zone
-// holding its point, else 0.
+// (x and z, inclusive) and on the island, except inside the clearings and around the named
+// sites; each puff floats AboveGround over the ground at its point.
 struct FogLayout {
   engine::Vec2 Min{0};
   engine::Vec2 Max{-1};
   std::vector<XZCircular> Clearings;
-  std::vector<FogHeightZone> Heights;
+  std::vector<std::string> ClearSites;
+  float SiteClearing = 6;
+  float AboveGround = 3;
 };
-BOOST_DESCRIBE_STRUCT(FogLayout, (), (Min, Max, Clearings, Heights))
+BOOST_DESCRIBE_STRUCT(FogLayout, (), (Min, Max, Clearings, ClearSites, SiteClearing, AboveGround))
 
 // The fog of a new game and the height of each cell's puff.
 struct FogSO {
@@ -50,8 +47,10 @@ struct FogSO {
   // 0 when the column or the row is missing.
   float GetHeightFromIndex(int x, int y) const;
   float GetHeightFromPos(engine::Vec3 position) const;
+  // The walkable height at (x, z); none off the island.
+  using GroundHeight = std::function<std::optional<float>(float x, float z)>;
   // This data with the cells and heights of `Layout` added to the listed ones (listed heights
-  // win).
-  FogSO WithLayout() const;
+  // win); `sites` are the clearings around the named sites.
+  FogSO WithLayout(const GroundHeight& ground, const std::vector<XZCircular>& sites) const;
 };
 BOOST_DESCRIBE_STRUCT(FogSO, (), (Fogs, HeightDictNew, Layout))

@@ -18,6 +18,7 @@
 #include "shell/camera/CameraHelper.h"
 #include "shell/data/SOCenter.h"
 #include "world/fog/FogManager.h"
+#include "world/island/IslandLayout.h"
 
 BRISKTOR_COMPONENT(Fog);
 
@@ -86,7 +87,13 @@ void Fog::OnDestroy() {
 }
 
 void Fog::Load2() {
-  Load2(SOCenter::Instance().FogSO().WithLayout());
+  const FogSO& data = SOCenter::Instance().FogSO();
+  const IslandLayout& island = IslandLayout::Instance();
+  std::vector<XZCircular> sites;
+  for (const std::string& name : data.Layout.ClearSites)
+    if (const IslandSite* site = island.FindSite(name))
+      sites.emplace_back(site->position, data.Layout.SiteClearing);
+  Load2(data.WithLayout([&island](float x, float z) { return island.GroundHeight(x, z); }, sites));
 }
 
 void Fog::Load2(const FogSO& data) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 
 #include "engine/Context.h"
@@ -65,6 +66,31 @@ TEST_F(FogTest, ANewGameFogsItsListAndASaveWritesItBackColumnByColumn) {
   again.Load2(FogSO{});
   EXPECT_EQ(again.FogCount(), 4);
   EXPECT_TRUE(again.IsFogged({-1, 2}));
+}
+
+TEST_F(FogTest, ANewGamesFogLiesOverTheIslandOutsideItsClearingsAboveTheGround) {
+  FogSO rules;
+  rules.Layout.Min = {-8, -8};
+  rules.Layout.Max = {8, 8};
+  rules.Layout.Clearings = {XZCircular(Vec3(0), 1)};
+  rules.Layout.AboveGround = 3;
+  rules.Fogs = {{4, 4}};
+  rules.HeightDictNew[1].Set(1, 9);
+  const FogSO::GroundHeight ground = [](float x, float z) -> std::optional<float> {
+    if (x > 4) return std::nullopt;
+    return z > 0 ? 2.f : 0.f;
+  };
+  const FogSO data = rules.WithLayout(ground, {XZCircular(Vec3(-8, 0, -8), 1)});
+  EXPECT_EQ(data.GetHeightFromIndex(1, 1), 9) << "a listed height stays";
+  EXPECT_EQ(data.GetHeightFromIndex(-1, 1), 5);
+  EXPECT_EQ(data.GetHeightFromIndex(1, -1), 3);
+  Fog& fog = MakeFog();
+  fog.Load2(data);
+  EXPECT_EQ(fog.FogCount(), 4 * 5 - 2) << "off the island, the clearing and the site are clear";
+  EXPECT_FALSE(fog.IsFogged({2, 0}));
+  EXPECT_FALSE(fog.IsFogged({0, 0}));
+  EXPECT_FALSE(fog.IsFogged({-2, -2}));
+  EXPECT_TRUE(fog.IsFogged({1, 1}));
 }
 
 TEST_F(FogTest, StoredFogReadsByItsIntervalAndAnythingUnreadableIsANewGame) {
