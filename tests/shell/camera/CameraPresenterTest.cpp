@@ -118,6 +118,16 @@ TEST(CameraRig, AScriptedMoveFinishesOnceEvenWhenAResetCutsItShort) {
 
   CameraHelper::CameraMoveFragment("no_such_move", [&] { ++finished; });
   EXPECT_EQ(finished, 3);
+
+  // The fog tour flies its two legs and lands back on the player.
+  CameraHelper::FogCloseUp();
+  play.Seconds(2);
+  EXPECT_FALSE(Rig().NeedFollow());
+  EXPECT_GT(CameraHelper::CameraRoot()->Position().x, 80);
+  play.Seconds(6.5f);
+  EXPECT_TRUE(Rig().NeedFollow());
+  EXPECT_TRUE(CameraHelper::IsFollowingPlayer());
+  EXPECT_LT(glm::length(CameraHelper::CameraRoot()->Position() - start), 0.5f);
 }
 
 }  // namespace
