@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "scenarios/DriverFixture.h"
 
 namespace {
@@ -50,6 +52,24 @@ TEST_F(Island, EdgesAndCliffsHoldTheHeroAndTheRampTakesHimUp) {
   EXPECT_NEAR(top[1], 3, 0.1);
   EXPECT_GT(top[2], 59.f);
   EXPECT_LT(top[2], 60.f);
+}
+
+TEST_F(Island, AnUnbuiltBridgeClosesItsGapFromEitherSide) {
+  auto driver = MakeDriver();
+  Run(*driver, "wait 2");
+  struct Case {
+    float x, z;
+    const char* stick;
+  } cases[] = {{36, -18, "0 -1 3"},  // Bridge_0_2 from home
+               {36, -31, "0 1 3"},   // and from the quarry
+               {24, 26, "1 0 3"},    // Bridge_0_1 from home
+               {40, 26, "-1 0 3"}};  // and from the orchard
+  for (const Case& c : cases) {
+    const std::string from = fmt::format("{} 0 {}", c.x, c.z);
+    const auto at = Walk(*driver, from, c.stick);
+    EXPECT_NEAR(at[1], 0, 0.1) << from << ": the hero stays on the ground at the barrier";
+    EXPECT_LT(std::abs(at[0] - c.x) + std::abs(at[2] - c.z), 6.f) << from << ": stopped before the gap";
+  }
 }
 
 TEST_F(Island, OneSeedAndTheSameTouchesGiveTheSameGameWithOrWithoutShots) {
