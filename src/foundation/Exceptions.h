@@ -17,6 +17,18 @@ class WebRequestException : public std::runtime_error {
   long status_;
 };
 
+// Whether a captured failure is a failed web request.
+inline bool IsFailedWebRequest(const std::exception_ptr& exception) {
+  if (!exception) return false;
+  try {
+    std::rethrow_exception(exception);
+  } catch (const WebRequestException&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
 class TimeoutException : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

@@ -9,21 +9,6 @@
 
 BRISKTOR_COMPONENT(ErrorDialog);
 
-namespace {
-
-bool IsFailedWebRequest(const std::exception_ptr& exception) {
-  if (!exception) return false;
-  try {
-    std::rethrow_exception(exception);
-  } catch (const WebRequestException&) {
-    return true;
-  } catch (...) {
-    return false;
-  }
-}
-
-}  // namespace
-
 ErrorDialog& ErrorDialog::Init(std::string_view descriptionKey, std::function<void()> action) {
   SetDescriptionByKey(descriptionKey);
   SetConfigButtonCallBack(std::move(action));

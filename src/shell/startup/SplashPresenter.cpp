@@ -63,16 +63,6 @@ bool HasNetwork() {
   return !facts || facts->networkReachable;
 }
 
-bool IsFailedWebRequest(const std::exception_ptr& exception) {
-  try {
-    if (exception) std::rethrow_exception(exception);
-  } catch (const WebRequestException&) {
-    return true;
-  } catch (...) {
-  }
-  return false;
-}
-
 }  // namespace
 
 void SplashPresenter::OnCreate() {
