@@ -13,7 +13,10 @@
 #include "shell/data/Containers.h"
 #include "world/fog/Fog.h"
 #include "world/fog/FogManager.h"
+#include "world/resource/Resource.h"
+#include "world/resource/ResourceManager.h"
 #include "world/terrain/TerrainContainer.h"
+#include "world/terrain/TerrainManager.h"
 
 namespace {
 
@@ -62,8 +65,9 @@ class Streaming : public DriverFixture {
       const Vec3 at = from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames));
       Run(driver, fmt::format("teleport {} {} {}", at.x, at.y, at.z));
       std::set<const engine::Object*> now = Shown();
+      // Pieces that arrive off screen are what streaming ahead of the view is for.
       for (const engine::Object* object : now)
-        if (!before.count(object) && !IsFogPuff(*object))
+        if (!before.count(object) && !IsFogPuff(*object) && OnScreen(*object))
           ADD_FAILURE() << object->Name() << " popped in at " << object->Position().x << ", "
                         << object->Position().z << " with the player at " << at.x << ", " << at.z;
       before = std::move(now);
@@ -88,6 +92,27 @@ TEST_F(Streaming, WalkingTheIslandToAndFroNeitherPopsInSightNorGrowsTheWorld) {
   // The first laps fill the pools; after that the world holds the same number of objects.
   for (size_t lap = 2; lap < counts.size(); ++lap) EXPECT_EQ(counts[lap], counts[1]) << "lap " << lap;
   EXPECT_FALSE(Shown().empty());
+}
+
+// The ground is planted from the island's scatter: a fresh player finds first-level trees and
+// stones in view of home, and leaving the place sends them back to their pools.
+TEST_F(Streaming, HomeStandsAmongFirstLevelTreesAndStonesThatLeaveWithTheirCells) {
+  auto driver = MakeDriver();
+  Run(*driver, "wait 2");
+  ResourceManager& resources = GameCenter::Instance()->GetTerrainManager().GetResourceManager();
+  const auto firstLevelNear = [&](GameConstant::ResourceType type) {
+    int count = 0;
+    for (const auto& handle : resources.AllResources(type))
+      if (const Resource* node = handle.Get())
+        count += node->ID().back() == '1' && glm::distance(node->GetObject().Position(), Vec3(0, 0, 0)) < 25;
+    return count;
+  };
+  EXPECT_GE(firstLevelNear(GameConstant::ResourceType::Tree), 3);
+  EXPECT_GE(firstLevelNear(GameConstant::ResourceType::Stone), 3);
+  Run(*driver, "teleport 120 8 100");
+  Run(*driver, "wait 1");
+  EXPECT_EQ(firstLevelNear(GameConstant::ResourceType::Tree), 0);
+  EXPECT_EQ(firstLevelNear(GameConstant::ResourceType::Stone), 0);
 }
 
 }  // namespace

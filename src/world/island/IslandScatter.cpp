@@ -84,6 +84,7 @@ class Scatter {
           keep *= std::clamp(wave * 1.5f + 0.5f, 0.f, 2.f);
         }
         if (roll >= keep || !InRegions(rule, p)) continue;
+        if (rule.within && glm::distance(p, rule.within->center) > rule.within->radius) continue;
         if (shape_.EdgeDistance(p) < rule.edge || Kept(shape_, p, rule.footprint)) continue;
         if (Crowded(p, rule.footprint)) continue;
         const auto height = shape_.GroundHeight(p);
