@@ -78,6 +78,9 @@ class Streaming : public DriverFixture {
 TEST_F(Streaming, WalkingTheIslandToAndFroNeitherPopsInSightNorGrowsTheWorld) {
   auto driver = MakeDriver();
   Run(*driver, "wait 2");
+  // Without fog the whole view is open ground: nothing may hide a late piece.
+  GameCenter::Instance()->GetFogManager().ClearAllFog();
+  Run(*driver, "wait 2");
   engine::World& world = driver->GetGame().Ctx().GetWorld();
   const Vec3 start(0, 0, -8), far(0, 0, 52), side(40, 0, 20);
   std::vector<size_t> counts;
