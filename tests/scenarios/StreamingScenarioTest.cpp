@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <malloc.h>
+
 #include <set>
 
 #include "app/Game.h"
@@ -82,18 +84,31 @@ TEST_F(Streaming, WalkingTheIslandToAndFroNeitherPopsInSightNorGrowsTheWorld) {
   GameCenter::Instance()->GetFogManager().ClearAllFog();
   Run(*driver, "wait 2");
   engine::World& world = driver->GetGame().Ctx().GetWorld();
+  // Home, its north and the orchard; then, past the portals, the highlands and the northern woods.
   const Vec3 start(0, 0, -8), far(0, 0, 52), side(40, 0, 20);
-  std::vector<size_t> counts;
+  const Vec3 portal(60, 8, 82), east(120, 8, 98), north(110, 8, 170);
+  std::vector<size_t> counts, heap;
   for (int lap = 0; lap < 10; ++lap) {
     const float speed = lap % 2 == 0 ? 6.f : 12.f;  // walking, then riding
     Travel(*driver, start, far, speed);
     Travel(*driver, far, side, speed);
     Travel(*driver, side, start, speed);
+    Run(*driver, fmt::format("teleport {} {} {}", portal.x, portal.y, portal.z));
+    Run(*driver, "wait 2");
+    Travel(*driver, portal, east, speed);
+    Travel(*driver, east, north, speed);
+    Travel(*driver, north, portal, speed);
+    Run(*driver, fmt::format("teleport {} {} {}", start.x, start.y, start.z));
     Run(*driver, "wait 2");
     counts.push_back(world.ObjectCount());
+    heap.push_back(mallinfo2().uordblks);
   }
-  // The first laps fill the pools; after that the world holds the same number of objects.
-  for (size_t lap = 2; lap < counts.size(); ++lap) EXPECT_EQ(counts[lap], counts[1]) << "lap " << lap;
+  // The first laps fill the pools; after that the world holds the same number of objects and the
+  // heap stays where it was, give or take the allocator's slack.
+  for (size_t lap = 2; lap < counts.size(); ++lap) {
+    EXPECT_EQ(counts[lap], counts[1]) << "lap " << lap;
+    EXPECT_LT(static_cast<double>(heap[lap]), static_cast<double>(heap[1]) + 1e6) << "lap " << lap;
+  }
   EXPECT_FALSE(Shown().empty());
 }
 
