@@ -179,6 +179,7 @@ IslandData::Site ReadSite(const Reader& r, const Json& j, const std::string& pat
   site.radius = r.Number(j, "radius", path, 0);
   if (j.contains("span")) site.span = r.Point(j.at("span"), path + "/span");
   site.walled = j.value("walled", false);
+  site.field = j.value("field", false);
   if (j.contains("kind")) {
     site.kind = r.Kind(j, path);
     site.metaId = r.NeedText(j, "meta", path);
@@ -198,6 +199,7 @@ IslandData::ScatterRule ReadRule(const IslandData& data, const Reader& r, const 
   rule.footprint = r.Number(j, "footprint", path, rule.footprint);
   rule.edge = r.Number(j, "edge", path, rule.edge);
   rule.noiseScale = r.Number(j, "clumps", path, 0);
+  rule.onFields = j.value("onFields", false);
   if (j.contains("within")) {
     const Json& circle = j.at("within");
     rule.within =

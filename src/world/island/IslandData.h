@@ -59,6 +59,8 @@ struct IslandData {
     engine::Vec2 span{0};
     // The crossing keeps its edge walls: nobody may walk it (the prologue's breaking bridge).
     bool walled = false;
+    // Open ground (a camp's field, an arena): small things may grow on it, clear of the centre.
+    bool field = false;
     // A slot streamed with its ground cell (a tomb, mimic or relic dig): its kind and meta id.
     std::optional<DynamicLoadingType> kind;
     std::string metaId;
@@ -80,6 +82,7 @@ struct IslandData {
     float footprint = 0.4f;            // nothing else within this of it
     float edge = 1.5f;                 // kept this far from land edges
     float noiseScale = 0;              // above 0: grows in clumps this many metres across
+    bool onFields = false;             // may grow on field sites
   };
 
   struct Clouds {

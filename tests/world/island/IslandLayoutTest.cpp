@@ -185,10 +185,13 @@ TEST_F(IslandLayoutTest, TheScatterIsFixedBySeedStandsOnTheGroundAndNamesRealTem
   for (const IslandPlacement& p : placements) {
     EXPECT_NEAR(p.position.y, layout_.GroundHeight(p.position.x, p.position.z).value_or(-99), 1e-4f);
     if (IsSlot(p.kind)) continue;
-    for (const IslandSite& site : layout_.Sites())
-      EXPECT_GE(glm::distance(Vec2(p.position.x, p.position.z), Vec2(site.position.x, site.position.z)),
-                site.radius)
+    // Only grass, flowers and small stones grow on open fields, and never at their centre.
+    for (const IslandData::Site& site : layout_.Data().sites) {
+      const bool field = site.field && p.kind == DynamicLoadingType::Decoration;
+      EXPECT_GE(glm::distance(Vec2(p.position.x, p.position.z), site.position),
+                field ? std::min(site.radius, 2.5f) : site.radius)
           << p.metaId << " on " << site.name;
+    }
   }
   std::set<std::string> metaIds;
   for (const IslandPlacement& p : placements)
