@@ -85,14 +85,17 @@ TEST_F(Streaming, WalkingTheIslandToAndFroNeitherPopsInSightNorGrowsTheWorld) {
   Run(*driver, "wait 2");
   engine::World& world = driver->GetGame().Ctx().GetWorld();
   // Home, its north and the orchard; then, past the portals, the highlands and the northern woods.
-  const Vec3 start(0, 0, -8), far(0, 0, 52), side(40, 0, 20);
+  const Vec3 start(0, 0, -8), far(0, 0, 52), side(40, 0, 20), west(-44, 0, -8);
   const Vec3 portal(60, 8, 82), east(120, 8, 98), north(110, 8, 170);
   std::vector<size_t> counts, heap;
   for (int lap = 0; lap < 10; ++lap) {
-    const float speed = lap % 2 == 0 ? 6.f : 12.f;  // walking, then riding
+    const float speed = lap % 2 == 0 ? 6.f : 14.f;  // walking, then riding with a speed bonus
     Travel(*driver, start, far, speed);
     Travel(*driver, far, side, speed);
     Travel(*driver, side, start, speed);
+    // Straight across, where new columns come in at the sides of the view.
+    Travel(*driver, start, west, speed);
+    Travel(*driver, west, start, speed);
     Run(*driver, fmt::format("teleport {} {} {}", portal.x, portal.y, portal.z));
     Run(*driver, "wait 2");
     Travel(*driver, portal, east, speed);
