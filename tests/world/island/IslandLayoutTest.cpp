@@ -7,9 +7,11 @@
 #include "engine/Context.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentError.h"
+#include "shell/data/TerrainSo.h"
 #include "world/island/IslandData.h"
 #include "world/island/IslandLayout.h"
 #include "world/island/IslandShape.h"
+#include "world/terrain/GroundCellManager.h"
 
 namespace {
 
@@ -119,6 +121,30 @@ TEST_F(IslandLayoutTest, FirstLevelTreesAndStonesGrowNearHomeAndHarderOnesFurthe
   EXPECT_EQ(kinds, (std::set<std::string>{"Stone_1", "Stone_2", "Stone_3", "Tree_1", "Tree_2", "Tree_3"}));
 }
 
+// Saves key per-object state by instance id, so each id is unique over the island and comes out
+// the same at every launch.
+TEST_F(IslandLayoutTest, EveryPlacementGetsItsCellAndAnIdUniqueOverTheIslandAndStable) {
+  const auto file = [&] {
+    TerrainSo terrain;
+    std::vector<std::string> ids;
+    for (const IslandPlacement& p : layout_.Placements())
+      ids.push_back(terrain.AddPlacement(p.metaId, p.kind, p.position, p.rotation));
+    return std::pair(std::move(terrain), std::move(ids));
+  };
+  const auto [terrain, ids] = file();
+  EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), ids.size());
+  EXPECT_EQ(file().second, ids);
+  size_t filed = 0;
+  for (const auto& [x, column] : terrain.GridRelatedLocationModelDict)
+    for (const auto& [z, cell] : column)
+      for (const auto& [id, entry] : cell.DynamicBuildInfoModelDict) {
+        ++filed;
+        const Index2 index = GroundCellManager::PosToIndex(entry.LocationInfo.Position);
+        EXPECT_TRUE(index.X == x && index.Y == z) << id;
+      }
+  EXPECT_EQ(filed, ids.size());
+}
+
 TEST_F(IslandLayoutTest, SlotSitesStreamAfterTheScatterOnePlacementEach) {
   std::map<DynamicLoadingType, int> slots;
   std::map<std::string, int> relicSets;
@@ -177,6 +203,11 @@ TEST_F(IslandLayoutTest, TheWoodPickupsLieOnFreeFlatGround) {
     for (const IslandPlacement& placement : layout_.Placements())
       EXPECT_GT(glm::distance(Vec2(placement.position.x, placement.position.z), p), 1.f) << placement.metaId;
   }
+  // Nothing stands on the ground around the start either.
+  for (const IslandPlacement& placement : layout_.Placements())
+    EXPECT_FALSE(std::abs(placement.position.x) <= 4.5f && placement.position.z >= -16.5f &&
+                 placement.position.z <= -3.5f)
+        << placement.metaId << " at " << placement.position.x << ", " << placement.position.z;
 }
 
 TEST_F(IslandLayoutTest, TheScatterIsFixedBySeedStandsOnTheGroundAndNamesRealTemplates) {
