@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <malloc.h>
+
 #include <set>
 
 #include "app/Game.h"
@@ -13,7 +15,10 @@
 #include "shell/data/Containers.h"
 #include "world/fog/Fog.h"
 #include "world/fog/FogManager.h"
+#include "world/resource/Resource.h"
+#include "world/resource/ResourceManager.h"
 #include "world/terrain/TerrainContainer.h"
+#include "world/terrain/TerrainManager.h"
 
 namespace {
 
@@ -62,8 +67,9 @@ class Streaming : public DriverFixture {
       const Vec3 at = from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames));
       Run(driver, fmt::format("teleport {} {} {}", at.x, at.y, at.z));
       std::set<const engine::Object*> now = Shown();
+      // Pieces that arrive off screen are what streaming ahead of the view is for.
       for (const engine::Object* object : now)
-        if (!before.count(object) && !IsFogPuff(*object))
+        if (!before.count(object) && !IsFogPuff(*object) && OnScreen(*object))
           ADD_FAILURE() << object->Name() << " popped in at " << object->Position().x << ", "
                         << object->Position().z << " with the player at " << at.x << ", " << at.z;
       before = std::move(now);
@@ -74,20 +80,60 @@ class Streaming : public DriverFixture {
 TEST_F(Streaming, WalkingTheIslandToAndFroNeitherPopsInSightNorGrowsTheWorld) {
   auto driver = MakeDriver();
   Run(*driver, "wait 2");
+  // Without fog the whole view is open ground: nothing may hide a late piece.
+  GameCenter::Instance()->GetFogManager().ClearAllFog();
+  Run(*driver, "wait 2");
   engine::World& world = driver->GetGame().Ctx().GetWorld();
-  const Vec3 start(0, 0, -8), far(0, 0, 52), side(40, 0, 20);
-  std::vector<size_t> counts;
+  // Home, its north and the orchard; then, past the portals, the highlands and the northern woods.
+  const Vec3 start(0, 0, -8), far(0, 0, 52), side(40, 0, 20), west(-44, 0, -8);
+  const Vec3 portal(60, 8, 82), east(120, 8, 98), north(110, 8, 170);
+  std::vector<size_t> counts, heap;
   for (int lap = 0; lap < 10; ++lap) {
-    const float speed = lap % 2 == 0 ? 6.f : 12.f;  // walking, then riding
+    const float speed = lap % 2 == 0 ? 6.f : 14.f;  // walking, then riding with a speed bonus
     Travel(*driver, start, far, speed);
     Travel(*driver, far, side, speed);
     Travel(*driver, side, start, speed);
+    // Straight across, where new columns come in at the sides of the view.
+    Travel(*driver, start, west, speed);
+    Travel(*driver, west, start, speed);
+    Run(*driver, fmt::format("teleport {} {} {}", portal.x, portal.y, portal.z));
+    Run(*driver, "wait 2");
+    Travel(*driver, portal, east, speed);
+    Travel(*driver, east, north, speed);
+    Travel(*driver, north, portal, speed);
+    Run(*driver, fmt::format("teleport {} {} {}", start.x, start.y, start.z));
     Run(*driver, "wait 2");
     counts.push_back(world.ObjectCount());
+    heap.push_back(mallinfo2().uordblks);
   }
-  // The first laps fill the pools; after that the world holds the same number of objects.
-  for (size_t lap = 2; lap < counts.size(); ++lap) EXPECT_EQ(counts[lap], counts[1]) << "lap " << lap;
+  // The first laps fill the pools; after that the world holds the same number of objects and the
+  // heap stays where it was, give or take the allocator's slack.
+  for (size_t lap = 2; lap < counts.size(); ++lap) {
+    EXPECT_EQ(counts[lap], counts[1]) << "lap " << lap;
+    EXPECT_LT(static_cast<double>(heap[lap]), static_cast<double>(heap[1]) + 1e6) << "lap " << lap;
+  }
   EXPECT_FALSE(Shown().empty());
+}
+
+// The ground is planted from the island's scatter: a fresh player finds first-level trees and
+// stones in view of home, and leaving the place sends them back to their pools.
+TEST_F(Streaming, HomeStandsAmongFirstLevelTreesAndStonesThatLeaveWithTheirCells) {
+  auto driver = MakeDriver();
+  Run(*driver, "wait 2");
+  ResourceManager& resources = GameCenter::Instance()->GetTerrainManager().GetResourceManager();
+  const auto firstLevelNear = [&](GameConstant::ResourceType type) {
+    int count = 0;
+    for (const auto& handle : resources.AllResources(type))
+      if (const Resource* node = handle.Get())
+        count += node->ID().back() == '1' && glm::distance(node->GetObject().Position(), Vec3(0, 0, 0)) < 25;
+    return count;
+  };
+  EXPECT_GE(firstLevelNear(GameConstant::ResourceType::Tree), 3);
+  EXPECT_GE(firstLevelNear(GameConstant::ResourceType::Stone), 3);
+  Run(*driver, "teleport 120 8 100");
+  Run(*driver, "wait 1");
+  EXPECT_EQ(firstLevelNear(GameConstant::ResourceType::Tree), 0);
+  EXPECT_EQ(firstLevelNear(GameConstant::ResourceType::Stone), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 
@@ -47,6 +48,9 @@ const char* SiteColor(const std::string& name) {
   if (name.starts_with("CoinMonster")) return "#e0a400";
   if (name.starts_with("Tower") || name.starts_with("Arena") || name.starts_with("EndlessTrial"))
     return "#8a2be2";
+  if (name.starts_with("Relic") || name.starts_with("Mimic") || name.starts_with("Tomb") || name == "Totem" ||
+      name.starts_with("Animals"))
+    return "#c0489a";
   if (name.starts_with("Player") || name.starts_with("EarlyAccess") || name.starts_with("specific") ||
       name == "WoodGuide")
     return "#111111";
@@ -109,6 +113,23 @@ int main(int argc, char** argv) {
       "<rect x=\"{:.1f}\" y=\"{:.1f}\" width=\"{:.1f}\" height=\"{:.1f}\" fill=\"none\" "
       "stroke=\"#5d6d7e\" stroke-dasharray=\"3 5\"/>\n",
       c.X(-72), c.Y(240), 220 * kScale, 312 * kScale);
+  // Harvestable nodes and obstacles as dots: darker for the ones that need a better axe.
+  for (const IslandPlacement& p : layout.Placements()) {
+    const char* fill = nullptr;
+    if (p.kind == DynamicLoadingType::TallTree) fill = "#0f4d1c";
+    if (p.kind == DynamicLoadingType::Obstacle) fill = "#9a6a2f";
+    if (p.kind == DynamicLoadingType::Resource) {
+      static const char* const trees[] = {"#3fae3a", "#23822a", "#135f1c"};
+      static const char* const stones[] = {"#b9b9b9", "#8d8d8d", "#5f5f5f"};
+      const int level = std::clamp(p.metaId.back() - '1', 0, 2);
+      fill = p.metaId.starts_with("Tree") ? trees[level] : stones[level];
+    }
+    if (!fill) continue;
+    c.body += fmt::format(
+        "<circle cx=\"{:.1f}\" cy=\"{:.1f}\" r=\"{:.1f}\" fill=\"{}\" stroke=\"#203020\" "
+        "stroke-width=\"0.5\"/>\n",
+        c.X(p.position.x), c.Y(p.position.z), p.kind == DynamicLoadingType::TallTree ? 3.5 : 2.2, fill);
+  }
   for (const IslandSite& site : layout.Sites()) {
     const char* color = SiteColor(site.name);
     if (!site.quad.empty()) {

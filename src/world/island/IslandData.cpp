@@ -43,13 +43,13 @@ struct Reader {
     if (text.empty()) Fail(path + "/" + key, "missing");
     return text;
   }
-  // The name of a DynamicLoadingType member.
-  std::string Kind(const Json& object, const std::string& path) const {
-    std::string name = Text(object, "kind", path, "Decoration");
+  // The DynamicLoadingType member named under "kind".
+  DynamicLoadingType Kind(const Json& object, const std::string& path) const {
+    const std::string name = Text(object, "kind", path, "Decoration");
     DynamicLoadingType kind{};
     if (!boost::describe::enum_from_string(name.c_str(), kind))
       Fail(path + "/kind", "no kind is named \"" + name + "\"");
-    return name;
+    return kind;
   }
   std::vector<float> Numbers(const Json& value, const std::string& path, size_t count) const {
     if (!value.is_array() || value.size() != count) Fail(path, fmt::format("expected {} numbers", count));
@@ -179,6 +179,11 @@ IslandData::Site ReadSite(const Reader& r, const Json& j, const std::string& pat
   site.radius = r.Number(j, "radius", path, 0);
   if (j.contains("span")) site.span = r.Point(j.at("span"), path + "/span");
   site.walled = j.value("walled", false);
+  site.field = j.value("field", false);
+  if (j.contains("kind")) {
+    site.kind = r.Kind(j, path);
+    site.metaId = r.NeedText(j, "meta", path);
+  }
   return site;
 }
 
@@ -194,6 +199,13 @@ IslandData::ScatterRule ReadRule(const IslandData& data, const Reader& r, const 
   rule.footprint = r.Number(j, "footprint", path, rule.footprint);
   rule.edge = r.Number(j, "edge", path, rule.edge);
   rule.noiseScale = r.Number(j, "clumps", path, 0);
+  rule.onFields = j.value("onFields", false);
+  if (j.contains("within")) {
+    const Json& circle = j.at("within");
+    rule.within =
+        IslandData::KeepClear{r.Point(r.Need(circle, "center", path + "/within"), path + "/within/center"),
+                              r.Number(r.Need(circle, "radius", path + "/within"), path + "/within/radius")};
+  }
   if (rule.spacing < 0.25f) r.Fail(path + "/spacing", "must be 0.25 m or more");
   for (const std::string& name : rule.regions) {
     bool known = false;

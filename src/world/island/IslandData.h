@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/DynamicLoadingType.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Math.h"
 
@@ -58,6 +59,11 @@ struct IslandData {
     engine::Vec2 span{0};
     // The crossing keeps its edge walls: nobody may walk it (the prologue's breaking bridge).
     bool walled = false;
+    // Open ground (a camp's field, an arena): small things may grow on it, clear of the centre.
+    bool field = false;
+    // A slot streamed with its ground cell (a tomb, mimic or relic dig): its kind and meta id.
+    std::optional<DynamicLoadingType> kind;
+    std::string metaId;
   };
 
   struct KeepClear {
@@ -68,13 +74,15 @@ struct IslandData {
   struct ScatterRule {
     std::string name;
     std::string metaId;
-    std::string kind = "Decoration";   // a DynamicLoadingType member
+    DynamicLoadingType kind = DynamicLoadingType::Decoration;
     std::vector<std::string> regions;  // empty: every region
+    std::optional<KeepClear> within;   // set: only inside this circle
     float density = 0.01f;             // per square metre
     float spacing = 2;                 // grid step of the candidates
     float footprint = 0.4f;            // nothing else within this of it
     float edge = 1.5f;                 // kept this far from land edges
     float noiseScale = 0;              // above 0: grows in clumps this many metres across
+    bool onFields = false;             // may grow on field sites
   };
 
   struct Clouds {

@@ -36,6 +36,10 @@ void IslandLayout::Lay(IslandData data) {
     sites_.push_back(std::move(site));
   }
   placements_ = ScatterIsland(*shape_);
+  for (const IslandSite& site : sites_) {
+    const IslandData::Site& s = data_->sites[static_cast<size_t>(&site - sites_.data())];
+    if (s.kind) placements_.push_back({s.metaId, *s.kind, site.position, engine::Euler(0, site.yaw, 0)});
+  }
 }
 
 const IslandSite* IslandLayout::FindSite(std::string_view name) const {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/DynamicLoadingType.h"
 #include "engine/core/Math.h"
 
 struct IslandData;
@@ -22,10 +23,10 @@ struct IslandSite {
   std::vector<engine::Vec3> quad;  // a crossing's corridor, corners in order; empty for others
 };
 
-// A streamed object: `metaId` names its template, `kind` a DynamicLoadingType member.
+// A streamed object: `metaId` names its template (or, for a slot, its data), `kind` its manager.
 struct IslandPlacement {
   std::string metaId;
-  std::string kind;
+  DynamicLoadingType kind = DynamicLoadingType::Decoration;
   engine::Vec3 position{0};
   engine::Quat rotation{1, 0, 0, 0};
 };
@@ -44,6 +45,8 @@ class IslandLayout {
   const IslandSite& Site(std::string_view name) const;
   const IslandSite* FindSite(std::string_view name) const;
   const std::vector<IslandSite>& Sites() const { return sites_; }
+  // The scatter, then the slots of the sites. A cell streams its objects in this order and stops at
+  // a kind nobody manages, so slots come last.
   const std::vector<IslandPlacement>& Placements() const { return placements_; }
   // The walkable height at (x, z), or none off the island.
   std::optional<float> GroundHeight(float x, float z) const;

@@ -17,11 +17,15 @@ uint32_t NameHash(const std::string& text) {
   return h;
 }
 
-// Nothing is scattered over a site, a keep-clear zone, a ramp or a path.
-bool Kept(const IslandShape& shape, Vec2 p, float footprint) {
+// Nothing is scattered over a site, a keep-clear zone, a ramp or a path; small things may grow
+// on field sites, away from their centres.
+bool Kept(const IslandShape& shape, Vec2 p, const IslandData::ScatterRule& rule) {
   const IslandData& data = shape.Data();
+  const float footprint = rule.footprint;
   for (const IslandData::Site& site : data.sites) {
-    const float reach = std::max({site.radius, site.span.x / 2 + 1, site.span.y / 2 + 1, 2.5f});
+    const float reach = site.field && rule.onFields
+                            ? 2.5f
+                            : std::max({site.radius, site.span.x / 2 + 1, site.span.y / 2 + 1, 2.5f});
     if (glm::distance(p, site.position) < reach + footprint) return true;
   }
   for (const IslandData::KeepClear& zone : data.keepClear)
@@ -84,7 +88,8 @@ class Scatter {
           keep *= std::clamp(wave * 1.5f + 0.5f, 0.f, 2.f);
         }
         if (roll >= keep || !InRegions(rule, p)) continue;
-        if (shape_.EdgeDistance(p) < rule.edge || Kept(shape_, p, rule.footprint)) continue;
+        if (rule.within && glm::distance(p, rule.within->center) > rule.within->radius) continue;
+        if (shape_.EdgeDistance(p) < rule.edge || Kept(shape_, p, rule)) continue;
         if (Crowded(p, rule.footprint)) continue;
         const auto height = shape_.GroundHeight(p);
         if (!height) continue;

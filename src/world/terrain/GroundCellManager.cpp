@@ -12,6 +12,7 @@
 #include "shell/data/SOCenter.h"
 #include "shell/data/TerrainSo.h"
 #include "world/area/XZQuadrilateral.h"
+#include "world/island/IslandLayout.h"
 #include "world/terrain/GroundCell.h"
 
 GroundCellManager::GroundCellManager() = default;
@@ -34,6 +35,9 @@ engine::Vec3 GroundCellManager::IndexToPos(Index2 index) {
 
 void GroundCellManager::Awake(TerrainManager& terrainManager) {
   terrain_ = std::make_unique<TerrainSo>(SOCenter::Instance().TerrainSo());
+  // The island's scatter and slots join whatever the terrain table places itself.
+  for (const IslandPlacement& placement : IslandLayout::Instance().Placements())
+    terrain_->AddPlacement(placement.metaId, placement.kind, placement.position, placement.rotation);
   Awake(*terrain_, terrainManager);
 }
 

@@ -22,7 +22,8 @@ class GroundCellManager {
   GroundCellManager();
   ~GroundCellManager();
 
-  // Builds the grid from the game's terrain data, and the ground areas.
+  // Builds the grid from the game's terrain data and the island layout's placements, and the
+  // ground areas.
   void Awake(TerrainManager& terrainManager);
   // The same from given data, which must outlive the grid. Terrain data without cells gives
   // an empty grid, so nothing streams.

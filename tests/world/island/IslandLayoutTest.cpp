@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "engine/Context.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentError.h"
+#include "shell/data/TerrainSo.h"
 #include "world/island/IslandData.h"
 #include "world/island/IslandLayout.h"
 #include "world/island/IslandShape.h"
+#include "world/terrain/GroundCellManager.h"
 
 namespace {
 
@@ -24,6 +27,11 @@ bool InSecondArea(Vec2 p) {
         p.x < (quad[j].x - quad[i].x) * (p.y - quad[i].y) / (quad[j].y - quad[i].y) + quad[i].x)
       inside = !inside;
   return inside;
+}
+
+bool IsSlot(DynamicLoadingType kind) {
+  return kind == DynamicLoadingType::Tomb || kind == DynamicLoadingType::Mimic ||
+         kind == DynamicLoadingType::Relic;
 }
 
 class IslandLayoutTest : public ::testing::Test {
@@ -80,6 +88,80 @@ TEST_F(IslandLayoutTest, TheGamesFixedPlacesAreSitesWhereTheGameExpectsThem) {
   EXPECT_TRUE(
       InSecondArea({layout_.Site("WarpPortal_1").position.x, layout_.Site("WarpPortal_1").position.z}));
   EXPECT_THROW(layout_.Site("NoSuchPlace"), std::out_of_range);
+  // The fog tour's two fly-over patches look at ground of their height.
+  for (const Vec3 spot : {Vec3(95.1f, 8, 185), Vec3(33, 0, -14)})
+    EXPECT_NEAR(layout_.GroundHeight(spot.x, spot.z).value_or(-99), spot.y, 0.01f)
+        << spot.x << ", " << spot.z;
+}
+
+// Guidance sends a fresh player to trees and stones an axe of level 0 can take, within reach of
+// home and the wood guide; later nodes need better axes.
+TEST_F(IslandLayoutTest, FirstLevelTreesAndStonesGrowNearHomeAndHarderOnesFurtherOut) {
+  struct Near {
+    const char* metaId;
+    Vec2 from;
+  };
+  for (const Near& n :
+       {Near{"Tree_1", {0, -8}}, Near{"Stone_1", {0, -8}}, Near{"Tree_1", {0, 8}}, Near{"Stone_1", {0, 8}}}) {
+    int close = 0;
+    for (const IslandPlacement& p : layout_.Placements())
+      close += p.metaId == n.metaId && p.kind == DynamicLoadingType::Resource &&
+               glm::distance(Vec2(p.position.x, p.position.z), n.from) < 20;
+    EXPECT_GE(close, 3) << n.metaId << " near " << n.from.x << ", " << n.from.y;
+  }
+  std::set<std::string> kinds;
+  for (const IslandPlacement& p : layout_.Placements()) {
+    if (p.kind != DynamicLoadingType::Resource) continue;
+    kinds.insert(p.metaId);
+    // Nodes beyond the first level stand away from home, where a better axe is needed anyway.
+    if (p.metaId.back() != '1') {
+      EXPECT_GT(glm::length(Vec2(p.position.x, p.position.z)), 25.f) << p.metaId;
+    }
+  }
+  EXPECT_EQ(kinds, (std::set<std::string>{"Stone_1", "Stone_2", "Stone_3", "Tree_1", "Tree_2", "Tree_3"}));
+}
+
+// Saves key per-object state by instance id, so each id is unique over the island and comes out
+// the same at every launch.
+TEST_F(IslandLayoutTest, EveryPlacementGetsItsCellAndAnIdUniqueOverTheIslandAndStable) {
+  const auto file = [&] {
+    TerrainSo terrain;
+    std::vector<std::string> ids;
+    for (const IslandPlacement& p : layout_.Placements())
+      ids.push_back(terrain.AddPlacement(p.metaId, p.kind, p.position, p.rotation));
+    return std::pair(std::move(terrain), std::move(ids));
+  };
+  const auto [terrain, ids] = file();
+  EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), ids.size());
+  EXPECT_EQ(file().second, ids);
+  size_t filed = 0;
+  for (const auto& [x, column] : terrain.GridRelatedLocationModelDict)
+    for (const auto& [z, cell] : column)
+      for (const auto& [id, entry] : cell.DynamicBuildInfoModelDict) {
+        ++filed;
+        const Index2 index = GroundCellManager::PosToIndex(entry.LocationInfo.Position);
+        EXPECT_TRUE(index.X == x && index.Y == z) << id;
+      }
+  EXPECT_EQ(filed, ids.size());
+}
+
+TEST_F(IslandLayoutTest, SlotSitesStreamAfterTheScatterOnePlacementEach) {
+  std::map<DynamicLoadingType, int> slots;
+  std::map<std::string, int> relicSets;
+  bool slotSeen = false;
+  for (const IslandPlacement& p : layout_.Placements()) {
+    const bool slot = IsSlot(p.kind);
+    EXPECT_TRUE(slot || !slotSeen) << p.metaId << " after a slot";
+    slotSeen = slotSeen || slot;
+    if (!slot) continue;
+    ++slots[p.kind];
+    if (p.kind == DynamicLoadingType::Relic) ++relicSets[p.metaId.substr(0, p.metaId.size() - 1)];
+    EXPECT_NEAR(p.position.y, layout_.GroundHeight(p.position.x, p.position.z).value_or(-99), 1e-4f);
+  }
+  EXPECT_EQ(slots[DynamicLoadingType::Tomb], 4);
+  EXPECT_EQ(slots[DynamicLoadingType::Mimic], 4);
+  // The three sculptures' debris: 3, 4 and 5 pieces, one dig each.
+  EXPECT_EQ(relicSets, (std::map<std::string, int>{{"Relic_41", 3}, {"Relic_42", 4}, {"Relic_43", 5}}));
 }
 
 TEST_F(IslandLayoutTest, EverySiteStandsOnWalkableGroundAboveTheSky) {
@@ -121,6 +203,11 @@ TEST_F(IslandLayoutTest, TheWoodPickupsLieOnFreeFlatGround) {
     for (const IslandPlacement& placement : layout_.Placements())
       EXPECT_GT(glm::distance(Vec2(placement.position.x, placement.position.z), p), 1.f) << placement.metaId;
   }
+  // Nothing stands on the ground around the start either.
+  for (const IslandPlacement& placement : layout_.Placements())
+    EXPECT_FALSE(std::abs(placement.position.x) <= 4.5f && placement.position.z >= -16.5f &&
+                 placement.position.z <= -3.5f)
+        << placement.metaId << " at " << placement.position.x << ", " << placement.position.z;
 }
 
 TEST_F(IslandLayoutTest, TheScatterIsFixedBySeedStandsOnTheGroundAndNamesRealTemplates) {
@@ -128,13 +215,18 @@ TEST_F(IslandLayoutTest, TheScatterIsFixedBySeedStandsOnTheGroundAndNamesRealTem
   ASSERT_GT(placements.size(), 500u);
   for (const IslandPlacement& p : placements) {
     EXPECT_NEAR(p.position.y, layout_.GroundHeight(p.position.x, p.position.z).value_or(-99), 1e-4f);
-    for (const IslandSite& site : layout_.Sites())
-      EXPECT_GE(glm::distance(Vec2(p.position.x, p.position.z), Vec2(site.position.x, site.position.z)),
-                site.radius)
+    if (IsSlot(p.kind)) continue;
+    // Only grass, flowers and small stones grow on open fields, and never at their centre.
+    for (const IslandData::Site& site : layout_.Data().sites) {
+      const bool field = site.field && p.kind == DynamicLoadingType::Decoration;
+      EXPECT_GE(glm::distance(Vec2(p.position.x, p.position.z), site.position),
+                field ? std::min(site.radius, 2.5f) : site.radius)
           << p.metaId << " on " << site.name;
+    }
   }
   std::set<std::string> metaIds;
-  for (const IslandPlacement& p : placements) metaIds.insert(p.metaId);
+  for (const IslandPlacement& p : placements)
+    if (!IsSlot(p.kind)) metaIds.insert(p.metaId);
   for (const std::string& id : metaIds) EXPECT_TRUE(context_.GetAssets().Exists("templates/" + id)) << id;
 
   IslandData same = IslandData::Load(context_.GetAssets());

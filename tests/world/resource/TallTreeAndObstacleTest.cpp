@@ -115,26 +115,32 @@ TEST_F(TallTrees, APartlyCutTreeKeepsItsPiecesWhileOutOfViewAndAFelledOneStaysAw
 TEST_F(TallTrees, AnObstacleBreaksAtZeroAndComesBackOnlyWhenItsCellReturnsAfterItsInterval) {
   ObstacleManager& manager = Terrain().GetObstacleManager();
   const BuildingInfoModel crate = Entry("Test_Crate", "Crate_1", DynamicLoadingType::Obstacle);
+  // The island's own obstacles may stand in view too; this one is told apart by its id.
+  const auto shown = [&]() -> Obstacle* {
+    for (const auto& handle : manager.ActiveObstacles())
+      if (handle && handle->Model->InstanceID == "Test_Crate") return handle.Get();
+    return nullptr;
+  };
   manager.OnEnterView(crate);
-  ASSERT_EQ(manager.ActiveObstacles().size(), 1u);
-  Obstacle* obstacle = manager.ActiveObstacles().front().Get();
+  Obstacle* obstacle = shown();
+  ASSERT_NE(obstacle, nullptr);
   for (float expected : {12.0f, 4.0f}) {
     obstacle->TakeDamage(8);
     EXPECT_FLOAT_EQ(obstacle->Model->HP, expected);
   }
   obstacle->TakeDamage(8);
   EXPECT_FLOAT_EQ(manager.FindModel("Test_Crate")->HP, 0);
-  EXPECT_TRUE(manager.ActiveObstacles().empty());
+  EXPECT_EQ(shown(), nullptr);
   manager.OnExitView(crate);
   manager.OnEnterView(crate);
-  EXPECT_TRUE(manager.ActiveObstacles().empty());
+  EXPECT_EQ(shown(), nullptr);
   // Crate_1 comes back 90 s after it broke, once its cell enters view again.
   Run(*driver, "wait 91");
-  EXPECT_TRUE(manager.ActiveObstacles().empty());
+  EXPECT_EQ(shown(), nullptr);
   manager.OnExitView(crate);
   manager.OnEnterView(crate);
-  ASSERT_EQ(manager.ActiveObstacles().size(), 1u);
-  EXPECT_FLOAT_EQ(manager.ActiveObstacles().front()->Model->HP, 20);
+  ASSERT_NE(shown(), nullptr);
+  EXPECT_FLOAT_EQ(shown()->Model->HP, 20);
 }
 
 }  // namespace
