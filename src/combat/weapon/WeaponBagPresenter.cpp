@@ -385,7 +385,13 @@ void WeaponBagPresenter::PlayHideAni(int clickNum, std::function<void()> callBac
       if (refresh) RefreshView();
     });
   }
-  hideAni_ = sequence.OnComplete([this] { SetTouchable(true); }).Unscaled().BoundTo(GetObject());
+  hideAni_ = sequence
+                 .OnComplete([this] {
+                   if (grayDark) grayDark->GetObject().SetActive(false);
+                   SetTouchable(true);
+                 })
+                 .Unscaled()
+                 .BoundTo(GetObject());
 }
 
 void WeaponBagPresenter::OnPlayerCareerChanged() {

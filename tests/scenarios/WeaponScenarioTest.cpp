@@ -1,0 +1,214 @@
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DriverFixture.h"
+#include "combat/CreatureManager.h"
+#include "combat/CreatureModel.h"
+#include "combat/enemy/Enemy.h"
+#include "combat/enemy/EnemyArea.h"
+#include "combat/enemy/EnemyModel.h"
+#include "combat/player/PlayerPresenter.h"
+#include "combat/weapon/SingleWeaponInfo.h"
+#include "combat/weapon/Weapon.h"
+#include "combat/weapon/WeaponBagPresenter.h"
+#include "combat/weapon/WeaponViewItem.h"
+#include "data/WeaponLevelModel.h"
+#include "engine/Context.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Object.h"
+#include "foundation/PlayerPrefs.h"
+#include "shell/GameCenter.h"
+#include "shell/data/PlayerModel.h"
+#include "shell/data/SOCenter.h"
+#include "shell/hud/MainUIPresenter.h"
+#include "shell/hud/UIManager.h"
+#include "support/Disc.h"
+
+// The hero's weapons in the real game: taken with a hat, swung and released at a live enemy,
+// switched in the bag and raised in the upgrade panel, all by touch.
+namespace {
+
+using testing_support::Disc;
+
+using nlohmann::json;
+using Career = GameConstant::CareerType;
+
+class Weapons : public DriverFixture {
+ protected:
+  static PlayerPresenter& Hero() { return *GameCenter::Instance()->GetCreatureManager().Player(); }
+  // Every weapon unlocked at `level`, as built career houses leave them; before the first frame.
+  static void UnlockAll(drive::Driver& driver, int level) {
+    json unlocked = json::object();
+    for (const char* id : {"Sword", "Spear", "Hammer", "Bow", "Crossbow", "Gun", "Ax"}) unlocked[id] = level;
+    Run(driver, "pref QK.VW.CBS.UWDK " + unlocked.dump());
+  }
+  // One sturdy enemy of a kind that stands its ground, `ahead` in front of the hero.
+  static Enemy& Dummy(float ahead) {
+    CreatureManager& creatures = GameCenter::Instance()->GetCreatureManager();
+    const engine::Vec3 hero = Hero().GetObject().Position();
+    const engine::Vec3 at = hero + engine::Vec3(0, 0, ahead);
+    const std::vector<GameConstant::TerrainLocationInfo> spots = {
+        {at, engine::LookRotation(-engine::kForward, engine::kUp)}};
+    EnemyArea& area = creatures.AddEnemyArea(std::make_shared<EnemyArea>(
+        "Camp_Weapons", std::make_shared<Disc>(hero, 40.f), std::make_shared<Disc>(hero, 20.f), spots));
+    area.SetBounds(hero - engine::Vec3(14, 0, 14), hero + engine::Vec3(14, 0, 14));
+    Enemy* enemy =
+        creatures.GetEnemy("Slime", GameConstant::CreatureBelonging::Camp, spots[0], "Camp_Weapons", 1);
+    EXPECT_NE(enemy, nullptr);
+    enemy->Model()->MaxHP = enemy->Model()->HP = 1e6f;
+    // In a fight, so it does not heal between blows.
+    area.SetAllEnemyTarget();
+    return *enemy;
+  }
+  static std::string State() { return Hero().Animation().CurrentState().name; }
+  static std::map<std::string, json> Widgets(const json& ui) {
+    std::map<std::string, json> named;
+    for (const json& widget : ui["widgets"]) named.emplace(widget["name"].get<std::string>(), widget);
+    return named;
+  }
+  // The tappable widgets of that name, as the screen shows them now.
+  static std::vector<json> Tappable(drive::Driver& driver, const std::string& name) {
+    const json ui = Run(driver, "ui");
+    std::vector<json> found;
+    for (const json& widget : ui["widgets"])
+      if (widget["name"] == name && widget["tappable"].get<bool>()) found.push_back(widget);
+    return found;
+  }
+  static std::string TapCentre(const json& widget) {
+    const auto rect = widget["rect"].get<std::vector<float>>();
+    return "tap " + std::to_string(rect[0] + rect[2] / 2) + " " + std::to_string(rect[1] + rect[3] / 2);
+  }
+};
+
+TEST_F(Weapons, EveryWeaponHitsByItsOwnClipAndReleasesItsMasterStroke) {
+  auto driver = MakeDriver();
+  UnlockAll(*driver, 0);
+  Run(*driver, "wait 2");
+  Enemy& enemy = Dummy(1.6f);
+  const engine::Vec3 start = enemy.GetObject().Position();
+  struct Case {
+    Career career;
+    const char* weapon;
+  };
+  const Case cases[] = {{Career::Warrior, "Sword_0"},   {Career::Warrior, "Spear_0"},
+                        {Career::Warrior, "Hammer_0"},  {Career::Hunter, "Bow_0"},
+                        {Career::Hunter, "Crossbow_0"}, {Career::Hunter, "Gun_0"},
+                        {Career::Worker, "Ax_0"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.weapon);
+    Hero().Career().ChangeCareerAndRefreshWeapon(c.career);
+    const WeaponLevelModel* weapon = SOCenter::Instance().WeaponSoCenter().GetWeaponModel(c.weapon);
+    ASSERT_NE(weapon, nullptr);
+    Hero().ChangeWeapon(weapon);
+    // A career change reads its own stats; keep the hero standing through the fight.
+    Hero().Model()->MaxHP = 1e6f;
+    Hero().WriteHP(1e6f);
+    Run(*driver, "wait 1");
+    ASSERT_NE(Hero().CurrentWeapon(), nullptr);
+    EXPECT_EQ(Run(*driver, "state")["player"]["weapon"], c.weapon);
+
+    // Standing, the hero swings at the enemy in reach; the blow lands from the clip's key.
+    const float before = enemy.Model()->HP;
+    bool swung = false;
+    for (int i = 0; i < 20 && !swung; ++i) {
+      Run(*driver, "wait 0.1");
+      swung = State() == weapon->NormalAttackAbility.AnimationName;
+    }
+    EXPECT_TRUE(swung);
+    Run(*driver, "wait 1.2");
+    EXPECT_LT(enemy.Model()->HP, before);
+
+    // Held against the enemy, hits and steps charge the gauge; letting go releases the stroke.
+    Run(*driver, "stick 0 1 4.5");
+    Run(*driver, "wait 0.05");
+    EXPECT_EQ(State(), weapon->MasterStrokeAbility.AnimationName);
+    const float charged = enemy.Model()->HP;
+    Run(*driver, "wait 1.5");
+    EXPECT_LT(enemy.Model()->HP, charged);
+    // Both back to where they began: the charge pushed the enemy along.
+    Run(*driver, "teleport 0 0 -8");
+    enemy.Rigidbody()->SetPosition(start);
+  }
+  const json state = Run(*driver, "state");
+  EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+}
+
+TEST_F(Weapons, AWarriorHatGivesTheSwordTheBagSwitchesItAndThePanelRaisesIt) {
+  auto driver = MakeDriver();
+  UnlockAll(*driver, 0);
+  Run(*driver, "wait 2");
+  // The warrior's stand is at (-5.8, 0, -3); walk north into it.
+  Run(*driver, "teleport -5.8 0 -5");
+  Run(*driver, "stick 0 1 0.5");
+  Run(*driver, "wait 2");
+  json state = Run(*driver, "state");
+  ASSERT_EQ(state["player"]["career"], "Warrior");
+  EXPECT_EQ(state["player"]["weapon"], "Sword_0");
+  // The sword hangs in the right hand.
+  ASSERT_NE(Hero().CurrentWeapon(), nullptr);
+
+  WeaponBagPresenter& bag = *GameCenter::Instance()->GetUIManager().GetMainUIPresenter()->WeaponBag();
+  auto shown = Widgets(Run(*driver, "ui"));
+  ASSERT_TRUE(shown.count("WeaponBagButton"));
+  Run(*driver, TapCentre(shown.at("WeaponBagButton")));
+  Run(*driver, "wait 0.6");
+  EXPECT_TRUE(bag.OpenState());
+  ASSERT_EQ(bag.AllWeapon().size(), 3u);
+  // Slot two holds the spear, the next weapon in the career's order.
+  ASSERT_EQ(bag.WeaponTwo()->WeaponId(), "Spear");
+  std::vector<json> slots = Tappable(*driver, "Choose");
+  ASSERT_EQ(slots.size(), 2u);
+  // On screen slot two sits below slot three.
+  const json& two = slots[0]["rect"][1].get<float>() > slots[1]["rect"][1].get<float>() ? slots[0] : slots[1];
+  Run(*driver, TapCentre(two));
+  Run(*driver, "wait 0.6");
+  state = Run(*driver, "state");
+  EXPECT_EQ(state["player"]["weapon"], "Spear_0");
+  EXPECT_FALSE(bag.OpenState());
+  EXPECT_EQ(PlayerPrefs::GetInt(WeaponBagPresenter::Keys::PUT_ON_WARRIOR_HAT_FIRST_TIME, 0), 0);
+
+  // The spear's upgrade panel: short of goods the button is grey and nothing happens.
+  engine::Object& panel = engine::Context::Current().GetAssets().Instantiate(
+      "WeaponUpgradePanel", &GameCenter::Instance()->GetUIManager().GetMainUIPresenter()->GetObject());
+  SingleWeaponInfo& info = *panel.Get<SingleWeaponInfo>();
+  info.InitUnLockView(Hero().Model()->WeaponLevelModel(), nullptr);
+  EXPECT_FALSE(info.GoodsEnough());
+  for (const char* give : {"give Coin 100000", "give Wood 5000", "give Stone 5000", "give Plank 500",
+                           "give Rock 500", "give WeaponLv1Stone 50"})
+    Run(*driver, give);
+  info.InitUnLockView(Hero().Model()->WeaponLevelModel(), nullptr);
+  EXPECT_TRUE(info.GoodsEnough());
+  Run(*driver, "wait 0.2");
+  shown = Widgets(Run(*driver, "ui"));
+  ASSERT_TRUE(shown.count("UpgradeButton"));
+  Run(*driver, TapCentre(shown.at("UpgradeButton")));
+  Run(*driver, "wait 0.2");
+  // The spear in hand is replaced by its next level at once, and blinks in the closed bag.
+  EXPECT_EQ(Run(*driver, "state")["player"]["weapon"], "Spear_1");
+  EXPECT_FALSE(bag.OpenState());
+  if (const char* shots = std::getenv("BRISKTOR_SHOT_DIR"))
+    Run(*driver, "shot " + (std::filesystem::path(shots) / "weapon_panel.png").string());
+
+  // The dialog that held the panel closes.
+  panel.SetActive(false);
+  // Switching away from the spear is remembered.
+  Run(*driver, TapCentre(Widgets(Run(*driver, "ui")).at("WeaponBagButton")));
+  Run(*driver, "wait 0.6");
+  if (const char* shots = std::getenv("BRISKTOR_SHOT_DIR"))
+    Run(*driver, "shot " + (std::filesystem::path(shots) / "weapon_bag_open.png").string());
+  slots = Tappable(*driver, "Choose");
+  ASSERT_FALSE(slots.empty());
+  Run(*driver, TapCentre(slots[0]));
+  Run(*driver, "wait 0.6");
+  EXPECT_EQ(PlayerPrefs::GetInt(WeaponBagPresenter::Keys::PUT_ON_WARRIOR_HAT_FIRST_TIME, 0), 1);
+  EXPECT_NE(Run(*driver, "state")["player"]["weapon"], "Spear_1");
+  state = Run(*driver, "state");
+  EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+}
+
+}  // namespace
