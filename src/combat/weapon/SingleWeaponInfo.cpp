@@ -41,9 +41,9 @@ constexpr Vec2 kSupOpen{589, 116};
 constexpr float kSingleRareScale = 1.2f;
 constexpr const char* kGainFormat = "{}+<size=25><color=#77FF00>{}</color></size>";
 
-// The default decimal form of a single-precision value: up to seven significant digits.
+// Six significant digits: a single-precision gain such as 0.95 - 0.9 reads 0.05.
 std::string FloatText(float value) {
-  return fmt::format("{:.7g}", value);
+  return fmt::format("{:.6g}", value);
 }
 
 std::string WithGain(float now, std::optional<float> next) {

@@ -107,6 +107,7 @@ void SpriteManager::LoadModelIcons(IconType iconType, SpriteMap& map) {
     sprite->name = std::string(Folder(iconType)) + "/" + name;
     sprite->texture = texture;
     sprite->width = sprite->height = kGoodsIconSize;
+    if (weapons) sprite->pixelsPerUnit = static_cast<float>(kGoodsIconSize) / kWeaponIconUnits;
     map.emplace(std::move(name), std::move(sprite));
   }
 }

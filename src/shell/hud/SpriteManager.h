@@ -26,6 +26,8 @@ class SpriteManager : public Singleton<SpriteManager> {
   using SpritePtr = std::shared_ptr<const engine::ui::Sprite>;
 
   static constexpr int kGoodsIconSize = 128;
+  // Weapon icons are painted at the goods size and shown this large in canvas units.
+  static constexpr int kWeaponIconUnits = 80;
 
   // Each: the sprite of that name, or null for an empty or unknown name.
   SpritePtr GetGoodsIcon(std::string_view name);
