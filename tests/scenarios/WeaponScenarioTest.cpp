@@ -128,7 +128,11 @@ TEST_F(Weapons, EveryWeaponHitsByItsOwnClipAndReleasesItsMasterStroke) {
     Run(*driver, "wait 0.05");
     EXPECT_EQ(State(), weapon->MasterStrokeAbility.AnimationName);
     const float charged = enemy.Model()->HP;
-    Run(*driver, "wait 1.5");
+    Run(*driver, "wait 0.5");
+    if (const char* shots = std::getenv("BRISKTOR_SHOT_DIR"))
+      Run(*driver,
+          "shot " + (std::filesystem::path(shots) / (std::string("master_") + c.weapon + ".png")).string());
+    Run(*driver, "wait 1");
     EXPECT_LT(enemy.Model()->HP, charged);
     // Both back to where they began: the charge pushed the enemy along.
     Run(*driver, "teleport 0 0 -8");
