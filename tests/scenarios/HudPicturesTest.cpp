@@ -52,12 +52,14 @@ TEST_P(HudPictures, TheHudFitsEveryScreenAndKeepsClearOfTheHero) {
   options.width = width;
   options.height = height;
   drive::Driver driver(options);
+  // A warrior with the sword, so the weapon bag shows.
+  Run(driver, "pref QK.VW.CBS.UWDK {\"Sword\":0}");
+  Run(driver, "pref QK.VW.CTM.PC Warrior");
   Run(driver, "wait 2.5");
   for (const char* give : {"give Coin 12345", "give Wood 999", "give Stone 88888"}) Run(driver, give);
 
   MainUIPresenter& hud = *GameCenter::Instance()->GetUIManager().GetMainUIPresenter();
   hud.ChangeRidingBtnState(true);
-  hud.WeaponBagButton()->GetObject().SetActive(true);
   hud.SetChallengeProgressVisible(true);
   hud.RefreshArenaProgress("12/30");
   const engine::Vec3 hero = GameCenter::Instance()->GetCreatureManager().Player()->GetObject().Position();

@@ -215,4 +215,25 @@ TEST_F(Weapons, AWarriorHatGivesTheSwordTheBagSwitchesItAndThePanelRaisesIt) {
   EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
 }
 
+TEST_F(Weapons, TheBagHidesWithoutACareerAndStaysShutForTheWorkersOneAxe) {
+  auto driver = MakeDriver();
+  UnlockAll(*driver, 0);
+  Run(*driver, "wait 2");
+  // No career, no weapon object: no bag.
+  EXPECT_TRUE(Tappable(*driver, "WeaponBagButton").empty());
+  // The worker's stand is at (-2.2, 0, -3).
+  Run(*driver, "teleport -2.2 0 -5");
+  Run(*driver, "stick 0 1 0.5");
+  Run(*driver, "wait 2");
+  ASSERT_EQ(Run(*driver, "state")["player"]["weapon"], "Ax_0");
+  const std::vector<json> bagButton = Tappable(*driver, "WeaponBagButton");
+  ASSERT_EQ(bagButton.size(), 1u);
+  const json ui = Run(*driver, "ui");
+  for (const json& widget : ui["widgets"]) EXPECT_NE(widget["name"], "Arrow");
+  Run(*driver, TapCentre(bagButton[0]));
+  Run(*driver, "wait 0.6");
+  EXPECT_FALSE(GameCenter::Instance()->GetUIManager().GetMainUIPresenter()->WeaponBag()->OpenState());
+  EXPECT_TRUE(Tappable(*driver, "Choose").empty());
+}
+
 }  // namespace
