@@ -15,6 +15,8 @@
 #include "combat/weapon/Weapon.h"
 #include "combat/weapon/WeaponBagPresenter.h"
 #include "combat/weapon/WeaponViewItem.h"
+#include "data/BuildingInfoModel.h"
+#include "data/ResourceMetaModel.h"
 #include "data/WeaponLevelModel.h"
 #include "engine/Context.h"
 #include "engine/animation/Animator.h"
@@ -27,7 +29,12 @@
 #include "shell/data/SOCenter.h"
 #include "shell/hud/MainUIPresenter.h"
 #include "shell/hud/UIManager.h"
+#include "shell/package/PackageManager.h"
 #include "support/Disc.h"
+#include "world/resource/Resource.h"
+#include "world/resource/ResourceManager.h"
+#include "world/resource/ResourceModel.h"
+#include "world/terrain/TerrainManager.h"
 
 // The hero's weapons in the real game: taken with a hat, swung and released at a live enemy,
 // switched in the bag and raised in the upgrade panel, all by touch.
@@ -234,6 +241,54 @@ TEST_F(Weapons, TheBagHidesWithoutACareerAndStaysShutForTheWorkersOneAxe) {
   Run(*driver, "wait 0.6");
   EXPECT_FALSE(GameCenter::Instance()->GetUIManager().GetMainUIPresenter()->WeaponBag()->OpenState());
   EXPECT_TRUE(Tappable(*driver, "Choose").empty());
+}
+
+TEST_F(Weapons, AWorkerChopsTheTreeAheadAndItsAxeBouncesOffAStoneTooHard) {
+  auto driver = MakeDriver();
+  UnlockAll(*driver, 0);
+  Run(*driver, "wait 2");
+  Run(*driver, "teleport -2.2 0 -5");
+  Run(*driver, "stick 0 1 0.5");
+  Run(*driver, "wait 2");
+  ASSERT_EQ(Run(*driver, "state")["player"]["weapon"], "Ax_0");
+  ResourceManager& resources = GameCenter::Instance()->GetTerrainManager().GetResourceManager();
+  const auto place = [&](const char* id, const char* meta, engine::Vec3 at) {
+    BuildingInfoModel entry;
+    entry.InstanceID = id;
+    entry.MetaID = meta;
+    entry.LoadingType = DynamicLoadingType::Resource;
+    entry.LocationInfo.Position = at;
+    resources.OnEnterView(entry);
+    return resources.FindShown(id);
+  };
+  Resource* tree = place("Test_Tree", "Tree_1", {0, 0, -6});
+  Resource* stone = place("Test_Stone", "Stone_3", {6, 0, -8});
+  ASSERT_NE(tree, nullptr);
+  ASSERT_NE(stone, nullptr);
+  // The guide's pick: the nearest tree the axe can fell, below the bound.
+  EXPECT_EQ(Hero().ClosestResource(GameConstant::ResourceType::Tree, 65), tree);
+  EXPECT_EQ(Hero().ClosestResource(GameConstant::ResourceType::Stone, 65), nullptr);
+  EXPECT_EQ(Hero().ClosestResource(GameConstant::ResourceType::Tree, -7), nullptr);
+
+  // Walk up to the tree from the south: the axe only reaches what lies ahead.
+  Run(*driver, "teleport 0 0 -8.2");
+  Run(*driver, "stick 0 1 0.25");
+  Run(*driver, "wait 4");
+  EXPECT_GT(GameCenter::Instance()->GetPackageManager().CountForGoodsType(GoodsType::Wood), 0);
+  EXPECT_LT(tree->Model()->CurrentHP, tree->Model()->MetaModel->MaxHP);
+
+  // Facing a stone of the third level, the first-level axe bounces off.
+  Run(*driver, "teleport 4.6 0 -8");
+  Run(*driver, "stick 1 0 0.2");
+  bool popped = false;
+  for (int i = 0; i < 30 && !popped; ++i) {
+    Run(*driver, "wait 0.1");
+    popped = State() == "Pop";
+  }
+  EXPECT_TRUE(popped);
+  EXPECT_EQ(stone->Model()->CurrentHP, stone->Model()->MetaModel->MaxHP);
+  const json state = Run(*driver, "state");
+  EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
 }
 
 }  // namespace
