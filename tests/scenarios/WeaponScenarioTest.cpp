@@ -48,6 +48,14 @@ using Career = GameConstant::CareerType;
 class Weapons : public DriverFixture {
  protected:
   static PlayerPresenter& Hero() { return *GameCenter::Instance()->GetCreatureManager().Player(); }
+  // The hat stands are in a row at z = -3; walking north into one puts its hat on.
+  static constexpr float kWarriorStandX = -5.8f;
+  static constexpr float kWorkerStandX = -2.2f;
+  static void WalkIntoHat(drive::Driver& driver, float standX) {
+    Run(driver, "teleport " + std::to_string(standX) + " 0 -5");
+    Run(driver, "stick 0 1 0.5");
+    Run(driver, "wait 2");
+  }
   // Every weapon unlocked at `level`, as built career houses leave them; before the first frame.
   static void UnlockAll(drive::Driver& driver, int level) {
     json unlocked = json::object();
@@ -153,10 +161,7 @@ TEST_F(Weapons, AWarriorHatGivesTheSwordTheBagSwitchesItAndThePanelRaisesIt) {
   auto driver = MakeDriver();
   UnlockAll(*driver, 0);
   Run(*driver, "wait 2");
-  // The warrior's stand is at (-5.8, 0, -3); walk north into it.
-  Run(*driver, "teleport -5.8 0 -5");
-  Run(*driver, "stick 0 1 0.5");
-  Run(*driver, "wait 2");
+  WalkIntoHat(*driver, kWarriorStandX);
   json state = Run(*driver, "state");
   ASSERT_EQ(state["player"]["career"], "Warrior");
   EXPECT_EQ(state["player"]["weapon"], "Sword_0");
@@ -228,10 +233,7 @@ TEST_F(Weapons, TheBagHidesWithoutACareerAndStaysShutForTheWorkersOneAxe) {
   Run(*driver, "wait 2");
   // No career, no weapon object: no bag.
   EXPECT_TRUE(Tappable(*driver, "WeaponBagButton").empty());
-  // The worker's stand is at (-2.2, 0, -3).
-  Run(*driver, "teleport -2.2 0 -5");
-  Run(*driver, "stick 0 1 0.5");
-  Run(*driver, "wait 2");
+  WalkIntoHat(*driver, kWorkerStandX);
   ASSERT_EQ(Run(*driver, "state")["player"]["weapon"], "Ax_0");
   const std::vector<json> bagButton = Tappable(*driver, "WeaponBagButton");
   ASSERT_EQ(bagButton.size(), 1u);
@@ -247,9 +249,7 @@ TEST_F(Weapons, AWorkerChopsTheTreeAheadAndItsAxeBouncesOffAStoneTooHard) {
   auto driver = MakeDriver();
   UnlockAll(*driver, 0);
   Run(*driver, "wait 2");
-  Run(*driver, "teleport -2.2 0 -5");
-  Run(*driver, "stick 0 1 0.5");
-  Run(*driver, "wait 2");
+  WalkIntoHat(*driver, kWorkerStandX);
   ASSERT_EQ(Run(*driver, "state")["player"]["weapon"], "Ax_0");
   ResourceManager& resources = GameCenter::Instance()->GetTerrainManager().GetResourceManager();
   const auto place = [&](const char* id, const char* meta, engine::Vec3 at) {
