@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -224,6 +225,56 @@ TEST_F(Weapons, AWarriorHatGivesTheSwordTheBagSwitchesItAndThePanelRaisesIt) {
   EXPECT_EQ(PlayerPrefs::GetInt(WeaponBagPresenter::Keys::PUT_ON_WARRIOR_HAT_FIRST_TIME, 0), 1);
   EXPECT_NE(Run(*driver, "state")["player"]["weapon"], "Spear_1");
   state = Run(*driver, "state");
+  EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+}
+
+// With BRISKTOR_SHOT_DIR set, the fight is kept there as fight_<n>.png: a warrior with the
+// hammer against a chief, an orc, an archer and a boar, with their warnings and the hits.
+TEST_F(Weapons, AWarriorHoldsHisGroundAgainstAMixedBand) {
+  auto driver = MakeDriver();
+  UnlockAll(*driver, 0);
+  Run(*driver, "wait 2");
+  WalkIntoHat(*driver, kWarriorStandX);
+  Hero().ChangeWeapon(SOCenter::Instance().WeaponSoCenter().GetWeaponModel("Hammer_0"));
+  Run(*driver, "teleport 0 0 -8");
+  Run(*driver, "wait 0.5");
+  Hero().Model()->MaxHP = 5000;
+  Hero().WriteHP(5000);
+  CreatureManager& creatures = GameCenter::Instance()->GetCreatureManager();
+  const engine::Vec3 hero = Hero().GetObject().Position();
+  const char* const band[] = {"Boss_OrcChief", "Orc", "GoblinArcher", "Boar"};
+  std::vector<GameConstant::TerrainLocationInfo> spots;
+  for (int i = 0; i < 4; ++i) {
+    const float angle = 0.6f + static_cast<float>(i) * 1.6f;
+    const engine::Vec3 at = hero + 5.5f * engine::Vec3(std::sin(angle), 0, std::cos(angle));
+    spots.push_back({at, engine::LookRotation(hero - at, engine::kUp)});
+  }
+  EnemyArea& area = creatures.AddEnemyArea(std::make_shared<EnemyArea>(
+      "Camp_Band", std::make_shared<Disc>(hero, 40.f), std::make_shared<Disc>(hero, 20.f), spots));
+  area.SetBounds(hero - engine::Vec3(14, 0, 14), hero + engine::Vec3(14, 0, 14));
+  std::vector<Enemy*> enemies;
+  for (int i = 0; i < 4; ++i)
+    enemies.push_back(
+        creatures.GetEnemy(band[i], GameConstant::CreatureBelonging::Camp, spots[i], "Camp_Band", 1));
+  for (Enemy* enemy : enemies) ASSERT_NE(enemy, nullptr);
+  area.SetAllEnemyTarget();
+  std::vector<float> full;
+  for (Enemy* enemy : enemies) full.push_back(enemy->Model()->MaxHP);
+
+  const char* shots = std::getenv("BRISKTOR_SHOT_DIR");
+  float lowest = 5000;
+  for (int step = 0; step < 10; ++step) {
+    Run(*driver, "wait 0.8");
+    lowest = std::min(lowest, Hero().Model()->HP);
+    if (shots)
+      Run(*driver,
+          "shot " + (std::filesystem::path(shots) / ("fight_" + std::to_string(step) + ".png")).string());
+  }
+  EXPECT_LT(lowest, 5000);
+  int hurt = 0;
+  for (size_t i = 0; i < enemies.size(); ++i) hurt += enemies[i]->Model()->HP < full[i] ? 1 : 0;
+  EXPECT_GT(hurt, 0);
+  const json state = Run(*driver, "state");
   EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
 }
 
