@@ -263,14 +263,20 @@ TEST_F(Weapons, AWarriorHoldsHisGroundAgainstAMixedBand) {
 
   const char* shots = std::getenv("BRISKTOR_SHOT_DIR");
   float lowest = 5000;
+  bool dazed = false;
   for (int step = 0; step < 10; ++step) {
-    Run(*driver, "wait 0.8");
+    for (int tick = 0; tick < 4; ++tick) {
+      Run(*driver, "wait 0.2");
+      dazed = dazed || Hero().IsVertigo();
+    }
     lowest = std::min(lowest, Hero().Model()->HP);
     if (shots)
       Run(*driver,
           "shot " + (std::filesystem::path(shots) / ("fight_" + std::to_string(step) + ".png")).string());
   }
   EXPECT_LT(lowest, 5000);
+  // The orc's slam dazes whoever stands in its circle.
+  EXPECT_TRUE(dazed);
   int hurt = 0;
   for (size_t i = 0; i < enemies.size(); ++i) hurt += enemies[i]->Model()->HP < full[i] ? 1 : 0;
   EXPECT_GT(hurt, 0);
