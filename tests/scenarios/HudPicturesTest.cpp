@@ -52,10 +52,12 @@ TEST_P(HudPictures, TheHudFitsEveryScreenAndKeepsClearOfTheHero) {
   options.width = width;
   options.height = height;
   drive::Driver driver(options);
-  // A warrior with the sword, so the weapon bag shows.
-  Run(driver, "pref QK.VW.CBS.UWDK {\"Sword\":0}");
-  Run(driver, "pref QK.VW.CTM.PC Warrior");
+  Run(driver, R"(pref QK.VW.CBS.UWDK {"Ax": 1})");
   Run(driver, "wait 2.5");
+  // The weapon bag shows with a weapon in hand: walk into the worker's hat at (-2.2, 0, -3).
+  Run(driver, "teleport -2.2 0 -5");
+  Run(driver, "stick 0 1 0.5");
+  Run(driver, "wait 1.5");
   for (const char* give : {"give Coin 12345", "give Wood 999", "give Stone 88888"}) Run(driver, give);
 
   MainUIPresenter& hud = *GameCenter::Instance()->GetUIManager().GetMainUIPresenter();
