@@ -101,11 +101,6 @@ PlayerPresenter* CreatureManager::Player() const {
   return player_.Get();
 }
 
-void CreatureManager::PopPlayer() {
-  if (!GameCenter::IsNotNull()) return;
-  if (PlayerPresenter* player = GameCenter::Instance()->GetCreatureManager().Player()) player->Pop();
-}
-
 // Areas
 
 EnemyArea* CreatureManager::GetEnemyArea(const std::string& areaID) const {
@@ -194,4 +189,9 @@ void CreatureManager::ReturnEnemy(Enemy* enemy, bool die) {
 void CreatureManager::ForgetEnemy(Enemy* enemy) {
   std::erase(allEnemies_, enemy);
   if (EnemyArea* area = GetEnemyArea(enemy->AreaID())) area->RemoveEnemy(enemy, false);
+}
+
+void CreatureManager::PopPlayer() {
+  if (!GameCenter::IsNotNull()) return;
+  if (PlayerPresenter* player = GameCenter::Instance()->GetCreatureManager().Player()) player->Pop();
 }

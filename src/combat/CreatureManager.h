@@ -31,16 +31,16 @@ class CreatureManager {
   void Save();
   void CreatePlayer();
   PlayerPresenter* Player() const;
-  // The creatures on the player's side: the player.
-  const std::vector<engine::Handle<Creature>>& Allies() const { return allies_; }
-  // A tool too weak for what it hit: the player's bounce-off, when there is a player.
-  static void PopPlayer();
   // The career stored by the last save; None when nothing readable is stored.
   static GameConstant::CareerType StoredCareer();
   // The weapon last chosen per career; the player keeps it up to date.
   engine::OrderedMap<GameConstant::CareerType, GameConstant::WeaponType>& SavedPlayerWeaponForCareer() {
     return savedPlayerWeaponForCareer_;
   }
+  // The creatures on the player's side: the player.
+  const std::vector<engine::Handle<Creature>>& Allies() const { return allies_; }
+  // A tool too weak for what it hit: the player's bounce-off, when there is a player.
+  static void PopPlayer();
 
   // Areas, in the order they were registered. An area removed while in use lives on with
   // whoever still holds it.
