@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <any>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -24,6 +25,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "foundation/NotificationCenter.h"
 #include "foundation/PlayerPrefs.h"
 #include "shell/GameCenter.h"
 #include "shell/data/PlayerModel.h"
@@ -282,6 +287,50 @@ TEST_F(Weapons, AWarriorHoldsHisGroundAgainstAMixedBand) {
   EXPECT_GT(hurt, 0);
   const json state = Run(*driver, "state");
   EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+}
+
+TEST_F(Weapons, TheUpgradePanelShowsGainsAndPricesAndOffersAShortMaterialOnlyWithTheStonesAtHand) {
+  auto driver = MakeDriver();
+  UnlockAll(*driver, 0);
+  Run(*driver, "wait 2");
+  std::vector<GoodsType> offers;
+  engine::Object& watcher = engine::Context::Current().GetWorld().Create("Watcher");
+  NotificationCenter::DefaultCenter().AddObserver(&watcher, NotificationCenter::Name::ResourceNotEnough,
+                                                  [&](const NotificationCenter::Args& args) {
+                                                    if (args.size() == 2 && std::any_cast<bool>(args[0]))
+                                                      offers.push_back(std::any_cast<GoodsType>(args[1]));
+                                                  });
+  engine::Object& panel = engine::Context::Current().GetAssets().Instantiate(
+      "WeaponUpgradePanel", &GameCenter::Instance()->GetUIManager().GetMainUIPresenter()->GetObject());
+  SingleWeaponInfo& info = *panel.Get<SingleWeaponInfo>();
+  const WeaponSoCenter& weapons = SOCenter::Instance().WeaponSoCenter();
+  const auto text = [&](const char* path) { return panel.Find(path)->Get<engine::ui::Text>(); };
+
+  // The spear's next level costs 60 wood, 40 stone and one first-level weapon stone.
+  Run(*driver, "give Wood 3");
+  info.InitUnLockView(weapons.GetWeaponModel("Spear_0"), nullptr);
+  EXPECT_FALSE(info.GoodsEnough());
+  EXPECT_EQ(text("Unlock/Info/Damage/Value")->text, "15+<size=25><color=#77FF00>5</color></size>");
+  EXPECT_EQ(text("Unlock/Info/Speed/Value")->text, "0.9+<size=25><color=#77FF00>0.05</color></size>");
+  EXPECT_EQ(text("Unlock/Price/Goods0/Count")->text, "60");
+  EXPECT_NE(text("Unlock/Price/Goods0/Count")->color, engine::Vec4(1));
+  // A single piece of a rare goods is drawn larger.
+  EXPECT_FLOAT_EQ(panel.Find("Unlock/Price/Goods2")->LocalScale().x, 1.2f);
+  EXPECT_FLOAT_EQ(panel.Find("Unlock/Price/Goods0")->LocalScale().x, 1.f);
+  // Short of a weapon stone, no goods are offered.
+  EXPECT_TRUE(offers.empty());
+
+  Run(*driver, "give WeaponLv1Stone 1");
+  info.InitUnLockView(weapons.GetWeaponModel("Spear_0"), nullptr);
+  ASSERT_EQ(offers.size(), 1u);
+  EXPECT_EQ(offers[0], GoodsType::Wood);
+
+  // At the top level there is nothing left to buy.
+  info.InitUnLockView(weapons.GetWeaponModel("Spear_3"), nullptr);
+  EXPECT_FALSE(info.UpgradeButton()->GetObject().ActiveSelf());
+  EXPECT_FALSE(panel.Find("Unlock/Price")->ActiveSelf());
+  EXPECT_EQ(text("Unlock/Info/Damage/Value")->text, "33");
+  NotificationCenter::DefaultCenter().RemoveObserver(&watcher, NotificationCenter::Name::ResourceNotEnough);
 }
 
 TEST_F(Weapons, TheBagHidesWithoutACareerAndStaysShutForTheWorkersOneAxe) {
