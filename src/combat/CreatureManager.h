@@ -7,6 +7,7 @@
 #include "engine/core/OrderedMap.h"
 #include "shell/GameConstant.h"
 
+class Creature;
 class Enemy;
 class EnemyArea;
 class PlayerPresenter;
@@ -36,6 +37,10 @@ class CreatureManager {
   engine::OrderedMap<GameConstant::CareerType, GameConstant::WeaponType>& SavedPlayerWeaponForCareer() {
     return savedPlayerWeaponForCareer_;
   }
+  // The creatures on the player's side: the player.
+  const std::vector<engine::Handle<Creature>>& Allies() const { return allies_; }
+  // A tool too weak for what it hit: the player's bounce-off, when there is a player.
+  static void PopPlayer();
 
   // Areas, in the order they were registered. An area removed while in use lives on with
   // whoever still holds it.
@@ -64,6 +69,7 @@ class CreatureManager {
 
  private:
   engine::Handle<PlayerPresenter> player_;
+  std::vector<engine::Handle<Creature>> allies_;
   engine::OrderedMap<std::string, std::shared_ptr<EnemyArea>> enemyAreas_;
   std::vector<Enemy*> allEnemies_;
   engine::OrderedMap<GameConstant::CareerType, GameConstant::WeaponType> savedPlayerWeaponForCareer_;
