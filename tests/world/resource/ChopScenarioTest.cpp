@@ -41,6 +41,13 @@ class Chop : public DriverFixture {
     for (const auto& block : tree->blocks) shown += block->ActiveSelf() ? 1 : 0;
     return shown;
   }
+  // A floating number with that text is on screen.
+  bool TipShows(const std::string& text) {
+    const nlohmann::json ui = Run(*driver, "ui");
+    for (const auto& widget : ui["widgets"])
+      if (widget["text"] == text) return true;
+    return false;
+  }
   // Pictures for looking at, when a folder is named.
   void Shot(const std::string& name) {
     if (const char* folder = std::getenv("BRISKTOR_SHOTS"))
@@ -67,6 +74,7 @@ TEST_F(Chop, EachBlowTakesABlockAndTheWoodFliesToThePlayerAndIsCredited) {
     driver->RunFrames(41);
     if (blow == 1) Shot("chop_flying.png");
     EXPECT_EQ(Wood(), expected[blow]) << blow;
+    EXPECT_TRUE(TipShows("+2")) << blow;
     EXPECT_FALSE(GameCenter::Instance()->GetLootsManager().FlyToTargetDict().empty()) << blow;
   }
   Shot("chop_felled.png");
