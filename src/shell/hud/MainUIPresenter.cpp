@@ -129,9 +129,12 @@ void MainUIPresenter::UpdateMountButton(bool isInCamp) {
 
 void MainUIPresenter::ChangeVirtualJoystickState(bool show, engine::Vec2 mouseDownPos,
                                                  engine::Vec2 mousePos) {
-  // Before the first touch the joystick keeps its resting place and its hint.
+  // Before the first touch the joystick keeps its resting place and its hint; after it, the
+  // stick shows only under a finger, so no hint plays behind a held or lifted one.
   if (show) playerTouch_ = true;
   if (!playerTouch_) return;
-  if (engine::ui::Joystick* joystick = virtualJoystick.Get())
-    joystick->ChangeState(show, mouseDownPos, mousePos);
+  engine::ui::Joystick* joystick = virtualJoystick.Get();
+  if (!joystick) return;
+  joystick->ChangeState(show, mouseDownPos, mousePos);
+  if (engine::ui::RectTransform* base = joystick->base.Get()) base->GetObject().SetActive(show);
 }
