@@ -58,6 +58,17 @@ TEST_F(Hud, TheStickShowsOnlyUnderTheFingerWithItsKnobCentredWhereTheFingerWentD
   EXPECT_TRUE(Widget(Run(*driver, "ui"), "Knob").is_null());
 }
 
+TEST_F(Hud, TheRideButtonMountsTheLatestMountAndDismounts) {
+  auto driver = MakeDriver();
+  Run(*driver, "wait 2");
+  Run(*driver, "tap RidingButton");
+  Run(*driver, "wait 0.3");
+  EXPECT_EQ(Run(*driver, "state")["player"]["riding"], "Pony");
+  Run(*driver, "tap RidingButton");
+  Run(*driver, "wait 0.3");
+  EXPECT_TRUE(Run(*driver, "state")["player"]["riding"].is_null());
+}
+
 TEST_F(Hud, TheCountersFollowTheInventoryAndShortenLargeCounts) {
   auto driver = MakeDriver();
   Run(*driver, "wait 2");

@@ -4,6 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "combat/CreatureManager.h"
+#include "combat/mount/MountManager.h"
+#include "combat/player/PlayerPresenter.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
@@ -16,6 +19,7 @@
 #include "foundation/NotificationCenter.h"
 #include "foundation/localization/I18N.h"
 #include "foundation/utility/ScreenUtils.h"
+#include "services/analytics/Tracker.h"
 #include "services/config/AppConfigManager.h"
 #include "shell/GameCenter.h"
 #include "shell/dialog/DialogManager.h"
@@ -60,6 +64,7 @@ void MainUIPresenter::OnCreate() {
   }
   if (GameCenter* root = GameCenter::Instance()) root->GetUIManager().SetMainUIPresenter(this);
   if (engine::ui::Button* button = settingButton.Get()) button->AddListener([this] { OnSettingClicked(); });
+  if (engine::ui::Button* button = ridingButton.Get()) button->AddListener([this] { OnRidingClicked(); });
   NotificationCenter::DefaultCenter().AddObserver(this, NotificationCenter::Name::StatueLevelChanged,
                                                   [this] { RefreshPlayerLevel(); });
 }
@@ -78,6 +83,19 @@ void MainUIPresenter::OnDestroy() {
 void MainUIPresenter::OnSettingClicked() {
   GameHelper::PlayClickSoundAndVibration();
   if (SettingDialog* dialog = DialogManager::GetDialog<SettingDialog>()) dialog->Show();
+}
+
+void MainUIPresenter::OnRidingClicked() {
+  GameHelper::PlayClickSoundAndVibration();
+  GameCenter* root = GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
+  PlayerPresenter* player = root ? root->GetCreatureManager().Player() : nullptr;
+  if (!player) return;
+  Tracker::Send("game", "main_ui", "clicked_ride_button", std::nullopt, GameHelper::CurrentProgressDict());
+  if (player->IsRiding())
+    player->StopRiding();
+  else
+    player->StartRiding(root->GetMountManager().LatestMountID());
+  ChangedMountIcon(player->IsRiding());
 }
 
 void MainUIPresenter::SetGroupShown(engine::ui::CanvasGroup* group, bool show) {
