@@ -7,6 +7,7 @@
 #include "combat/CreatureManager.h"
 #include "combat/mount/MountManager.h"
 #include "combat/player/PlayerPresenter.h"
+#include "combat/weapon/WeaponBagPresenter.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
@@ -46,6 +47,10 @@ engine::ui::Button* MainUIPresenter::RidingButton() const {
 
 engine::ui::Button* MainUIPresenter::WeaponBagButton() const {
   return weaponBagButton.Get();
+}
+
+WeaponBagPresenter* MainUIPresenter::WeaponBag() const {
+  return weaponBag.Get();
 }
 
 engine::Object* MainUIPresenter::TipIslandSlot() const {

@@ -12,9 +12,21 @@
 
 namespace {
 constexpr std::string_view kGoodsIconTable = "ui/GoodsIcons";
+constexpr std::string_view kWeaponIconTable = "ui/WeaponIcons";
+// A locked weapon's icon is its model darkened to a silhouette.
+constexpr float kLockedShade = 0.28f;
 
-void Paint(engine::Context& context, const std::string& model, engine::Image& texture) {
+void Paint(engine::Context& context, const std::string& model, engine::Image& texture, bool locked) {
   context.GetRenderer().RenderIcon(context.GetAssets().Model(model), SpriteManager::kGoodsIconSize, texture);
+  if (!locked) return;
+  for (size_t i = 0; i + 3 < texture.pixels.size(); i += 4)
+    for (size_t c = 0; c < 3; ++c)
+      texture.pixels[i + c] = static_cast<uint8_t>(static_cast<float>(texture.pixels[i + c]) * kLockedShade);
+}
+
+// Weapon icons name a weapon and level ("Sword_2"); the bare id ("Sword") is the locked one.
+bool IsLockedWeaponIcon(std::string_view name) {
+  return name.find('_') == std::string_view::npos;
 }
 }  // namespace
 
@@ -61,8 +73,8 @@ SpriteManager::SpritePtr SpriteManager::Get(IconType iconType, std::string_view 
 void SpriteManager::LoadSpriteSheet(IconType iconType) {
   SpriteMap& map = maps_[static_cast<size_t>(iconType)];
   if (!map.empty()) return;
-  if (iconType == IconType::GoodsIcon) {
-    LoadGoodsIcons(map);
+  if (iconType == IconType::GoodsIcon || iconType == IconType::WeaponIcons) {
+    LoadModelIcons(iconType, map);
     return;
   }
   const std::string_view folder = Folder(iconType);
@@ -73,10 +85,12 @@ void SpriteManager::LoadSpriteSheet(IconType iconType) {
   }
 }
 
-void SpriteManager::LoadGoodsIcons(SpriteMap& map) {
+void SpriteManager::LoadModelIcons(IconType iconType, SpriteMap& map) {
   engine::Context& context = engine::Context::Current();
   const bool canPaint = context.HasRenderer();
-  for (const auto& [goods, model] : context.GetAssets().Load(kGoodsIconTable).items()) {
+  const bool weapons = iconType == IconType::WeaponIcons;
+  for (const auto& [goods, model] :
+       context.GetAssets().Load(weapons ? kWeaponIconTable : kGoodsIconTable).items()) {
     std::string name = goods;
     boost::algorithm::trim(name);
     if (map.count(name)) continue;
@@ -84,12 +98,13 @@ void SpriteManager::LoadGoodsIcons(SpriteMap& map) {
     texture->width = texture->height = kGoodsIconSize;
     texture->pixels.assign(static_cast<size_t>(kGoodsIconSize * kGoodsIconSize * 4), 0);
     const std::string modelKey = model.get<std::string>();
+    const bool locked = weapons && IsLockedWeaponIcon(name);
     if (canPaint)
-      Paint(context, modelKey, *texture);
+      Paint(context, modelKey, *texture, locked);
     else
-      pending_.push_back({modelKey, texture});
+      pending_.push_back({modelKey, texture, locked});
     auto sprite = std::make_shared<engine::ui::Sprite>();
-    sprite->name = std::string(Folder(IconType::GoodsIcon)) + "/" + name;
+    sprite->name = std::string(Folder(iconType)) + "/" + name;
     sprite->texture = texture;
     sprite->width = sprite->height = kGoodsIconSize;
     map.emplace(std::move(name), std::move(sprite));
@@ -100,6 +115,6 @@ void SpriteManager::PaintPendingIcons() {
   if (pending_.empty()) return;
   engine::Context& context = engine::Context::Current();
   if (!context.HasRenderer()) return;
-  for (const Pending& pending : pending_) Paint(context, pending.model, *pending.texture);
+  for (const Pending& pending : pending_) Paint(context, pending.model, *pending.texture, pending.locked);
   pending_.clear();
 }
