@@ -6,6 +6,8 @@
 #include "foundation/PlayerPrefs.h"
 #include "scenarios/DriverFixture.h"
 #include "shell/GameCenter.h"
+#include "shell/data/Containers.h"
+#include "shell/effects/ParticleContainer.h"
 #include "shell/package/PackageManager.h"
 #include "world/resource/Obstacle.h"
 #include "world/resource/ObstacleManager.h"
@@ -112,6 +114,14 @@ TEST_F(TallTrees, APartlyCutTreeKeepsItsPiecesWhileOutOfViewAndAFelledOneStaysAw
   EXPECT_TRUE(again.TallTrees().empty());
 }
 
+// A burst of that kind plays from the effect pool.
+bool Bursting(const std::string& kind) {
+  const engine::Object& pool = Containers::Instance()->GetParticleContainer()->GetObject();
+  for (const engine::Object* child : pool.Children())
+    if (child->Name() == kind && child->ActiveSelf()) return true;
+  return false;
+}
+
 TEST_F(TallTrees, AnObstacleBreaksAtZeroAndComesBackOnlyWhenItsCellReturnsAfterItsInterval) {
   ObstacleManager& manager = Terrain().GetObstacleManager();
   const BuildingInfoModel crate = Entry("Test_Crate", "Crate_1", DynamicLoadingType::Obstacle);
@@ -121,8 +131,11 @@ TEST_F(TallTrees, AnObstacleBreaksAtZeroAndComesBackOnlyWhenItsCellReturnsAfterI
   for (float expected : {12.0f, 4.0f}) {
     obstacle->TakeDamage(8);
     EXPECT_FLOAT_EQ(obstacle->Model->HP, expected);
+    EXPECT_TRUE(Bursting("BeHit")) << "every blow bursts";
   }
+  EXPECT_FALSE(Bursting("WoodChips"));
   obstacle->TakeDamage(8);
+  EXPECT_TRUE(Bursting("WoodChips")) << "a crate breaks into wood chips";
   EXPECT_FLOAT_EQ(manager.FindModel("Test_Crate")->HP, 0);
   EXPECT_TRUE(manager.ActiveObstacles().empty());
   manager.OnExitView(crate);
