@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include "combat/CreatureManager.h"
+#include "combat/player/PlayerPresenter.h"
 #include "data/BuildingInfoModel.h"
 #include "engine/scene/Object.h"
 #include "scenarios/DriverFixture.h"
@@ -171,6 +173,23 @@ TEST_F(Harvest, ByStickAloneTheFogLiftsTreesFallAndTheWoodPaysForAWarehouseThatA
   EXPECT_TRUE(warehouse["shown"]);
   EXPECT_EQ(Goods(*driver, "Wood"), 16 + 22 - 35);
   EXPECT_TRUE(Run(*driver, "state")["errors"].empty());
+}
+
+TEST_F(Harvest, TheTreeSculptureAddsATenthPerLevelToThePlayersWoodButNotToWhatTheTreeLoses) {
+  auto driver = MakeDriver();
+  Run(*driver, R"(pref QK.VW.CBS.RMK {"TreeSculpture": {"u_l": 2, "i_t_e": true, "c_g_t_d": null}})");
+  Run(*driver, "wait 2");
+  Resource& tree = Plant("Scenario_Tree", "Tree_2", 1.8f, -7.2f);
+  engine::Object& player = GameCenter::Instance()->GetCreatureManager().Player()->GetObject();
+  // An axe of level 3 takes 4 of the tree's 20 HP: 3 of its 14 wood, credited as 3 x 1.2 = 4.
+  tree.Hit(&player, 3, 1);
+  EXPECT_EQ(tree.Model()->CurrentGoodsNum, 11);
+  Run(*driver, "wait 1.05");
+  EXPECT_EQ(Goods(*driver, "Wood"), 4);
+  bool tip = false;
+  const json ui = Run(*driver, "ui");
+  for (const json& widget : ui["widgets"]) tip = tip || widget["text"] == "+4";
+  EXPECT_TRUE(tip);
 }
 
 }  // namespace
