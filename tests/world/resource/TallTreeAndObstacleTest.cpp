@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "combat/CreatureManager.h"
 #include "combat/player/PlayerPresenter.h"
 #include "data/BuildingInfoModel.h"
@@ -46,6 +48,14 @@ class TallTrees : public DriverFixture {
     return shown;
   }
 
+  // Pictures for looking at, when a folder is named.
+  void Shot(const std::string& name) {
+    if (const char* folder = std::getenv("BRISKTOR_SHOTS")) {
+      driver->RunFrames(4);
+      Run(*driver, "shot " + std::string(folder) + "/" + name);
+    }
+  }
+
   std::unique_ptr<drive::Driver> driver;
 };
 
@@ -80,6 +90,7 @@ TEST_F(TallTrees, EachBlowTakesTheTopTrunkAndSinksTheStackThenTheCrownAndGivesFo
     EXPECT_EQ(Shown(tree->trunks), steps[i].trunks) << i;
     EXPECT_EQ(Shown(tree->trees), steps[i].crown) << i;
     EXPECT_NEAR(tree->model->LocalPosition().y, steps[i].stackY, 1e-4) << i;
+    if (i == 1) Shot("talltree_chop.png");
   }
   EXPECT_FALSE(tree->IsAlive());
   Run(*driver, "wait 2.5");
