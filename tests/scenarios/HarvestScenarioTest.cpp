@@ -54,6 +54,11 @@ class Harvest : public DriverFixture {
     }
     ADD_FAILURE() << "never reached " << x << ", " << z;
   }
+  // Up to a node from its east side, facing it (the axe works ahead), in sight of the camera.
+  static void WalkUpTo(drive::Driver& driver, float x, float z) {
+    WalkTo(driver, x + 3, z, 0.5f);
+    WalkTo(driver, x, z, 1.6f);
+  }
   static void Shot(drive::Driver& driver, const std::string& name) {
     if (const char* folder = std::getenv("BRISKTOR_SHOTS"))
       Run(driver, "shot " + std::string(folder) + "/" + name);
@@ -81,6 +86,7 @@ class Harvest : public DriverFixture {
     bool flew = false;
     for (int tick = 0; tick < 60 && node.IsAlive(); ++tick) {
       Run(driver, "wait 0.2");
+      if (tick == 4) Shot(driver, "harvest_chop_" + node.ID() + ".png");
       const int now = blocks();
       EXPECT_GE(now, lastBlocks - 1) << "one block per blow";
       EXPECT_LE(now, lastBlocks);
@@ -120,13 +126,12 @@ TEST_F(Harvest, ByStickAloneTheFogLiftsTreesFallAndTheWoodPaysForAWarehouseThatA
     Resource& first = Plant("Scenario_Tree_0", "Tree_1", -6, -10);
     Resource& second = Plant("Scenario_Tree_1", "Tree_1", -8, -12);
     Resource& rock = Plant("Scenario_Stone", "Stone_1", -5, -14);
-    WalkTo(*driver, -6, -10, 1.6f);
-    Shot(*driver, "harvest_1_chop.png");
+    WalkUpTo(*driver, -6, -10);
     ChopDown(*driver, first, "Wood");
     EXPECT_EQ(Goods(*driver, "Wood"), 8);
-    WalkTo(*driver, -8, -12, 1.6f);
+    WalkUpTo(*driver, -8, -12);
     ChopDown(*driver, second, "Wood");
-    WalkTo(*driver, -5, -14, 1.6f);
+    WalkUpTo(*driver, -5, -14);
     ChopDown(*driver, rock, "Stone");
     EXPECT_EQ(Goods(*driver, "Wood"), 16);
     stone = Goods(*driver, "Stone");
@@ -159,9 +164,9 @@ TEST_F(Harvest, ByStickAloneTheFogLiftsTreesFallAndTheWoodPaysForAWarehouseThatA
   // Nodes are not kept: the trees stand full again, and two more pay the rest.
   Resource& big = Plant("Scenario_Tree_2", "Tree_2", 4, -12);
   Resource& small = Plant("Scenario_Tree_0", "Tree_1", 6, -14);
-  WalkTo(*driver, 4, -12, 1.6f);
+  WalkUpTo(*driver, 4, -12);
   ChopDown(*driver, big, "Wood");
-  WalkTo(*driver, 6, -14, 1.6f);
+  WalkUpTo(*driver, 6, -14);
   ChopDown(*driver, small, "Wood");
   EXPECT_EQ(Goods(*driver, "Wood"), 22);
   WalkTo(*driver, kSpotX, kSpotZ, 0.8f);
