@@ -97,9 +97,11 @@ void CameraPresenter::OnUpdate(float dt) {
 }
 
 void CameraPresenter::OnDestroy() {
-  Ctx().GetUi().SetWorldCamera(nullptr);
   if (TimeManager* time = Time()) time->RemoveTimeController(this);
-  if (CameraHelper::Presenter() == this) CameraHelper::Init(nullptr);
+  // A rig of the next scene may already have taken over.
+  if (CameraHelper::Presenter() != this) return;
+  CameraHelper::Init(nullptr);
+  Ctx().GetUi().SetWorldCamera(nullptr);
 }
 
 void CameraPresenter::KillCampSeq() {
