@@ -1,6 +1,7 @@
 #include "Driver.h"
 
 #include <cmath>
+#include <ranges>
 #include <sstream>
 
 #include "LazyOffscreenSurface.h"
@@ -184,7 +185,9 @@ json Driver::Tap(std::istringstream& args) {
     TapAt(x, static_cast<float>(options_.height) - y);
     return Ok();
   }
-  for (const auto& widget : game_->Ctx().GetUi().Widgets())
+  // Of widgets sharing a name, the one drawn on top: dialogs over the HUD over world boards.
+  const auto widgets = game_->Ctx().GetUi().Widgets();
+  for (const auto& widget : std::ranges::reverse_view(widgets))
     if (widget.name == first && widget.tappable) {
       const engine::Vec2 centre = widget.rect.Center();
       TapAt(centre.x, centre.y);

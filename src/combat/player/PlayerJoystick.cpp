@@ -18,7 +18,8 @@ engine::Vec2 PlayerJoystick::Update(engine::Context& context, bool alive) {
   if (input.PrimaryDown() && !context.GetUi().IsPointerOverUi()) {
     isTouching_ = true;
     mouseButtonDownPos_ = input.PrimaryPosition();
-    Hud().ChangeVirtualJoystickState(true, mouseButtonDownPos_, engine::Vec2(0));
+    // The finger is where it went down: the knob starts at the centre.
+    Hud().ChangeVirtualJoystickState(true, mouseButtonDownPos_, mouseButtonDownPos_);
   }
   if (!isTouching_) {
     Hud().ChangeVirtualJoystickState(false, mouseButtonDownPos_, engine::Vec2(0));

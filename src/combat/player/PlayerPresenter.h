@@ -88,6 +88,7 @@ class PlayerPresenter : public Creature {
   void PlayAnim(AnimType type) { animation_.PlayAnim(static_cast<int>(type)); }
   void ShowHpBar(bool show);
   void RefreshHpBar();
+  HudPresenter* HpBar() const { return hpBar.Get(); }
   void ShowEnergy(float energy);
   // A tip over the head, by text key, fading out.
   void ShowTip(const std::string& key);

@@ -136,8 +136,11 @@ UiSystem::Hit UiSystem::HitLayer(const UiLayer& layer, Vec2 screenPoint) const {
   float distance = 0;
   if (!LayerPoint(layer, screenPoint, point, distance)) return {};
   for (auto it = layer.elements.rbegin(); it != layer.elements.rend(); ++it) {
-    const Graphic* graphic = it->graphic.Get();
+    Graphic* graphic = it->graphic.Get();
     if (!graphic || !graphic->raycastTarget || !it->blocksRaycasts) continue;
+    // Out in the world only what can be pressed takes a touch: a finger that lands on an HP
+    // bar, a tip or a board's panel still moves the stick.
+    if (layer.world && !SelectableAbove(&graphic->GetObject())) continue;
     if (it->clip >= 0 && !layer.clips[static_cast<size_t>(it->clip)].Contains(point)) continue;
     const Vec2 local(glm::inverse(it->toLayer) * Vec4(point, 0, 1));
     if (graphic->LocalRect().Contains(local)) return {&graphic->GetObject(), distance};

@@ -4,6 +4,7 @@
 
 #include "combat/CreatureManager.h"
 #include "combat/player/PlayerPresenter.h"
+#include "engine/Context.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
@@ -11,6 +12,7 @@
 #include "engine/time/Ease.h"
 #include "engine/time/ObjectTweens.h"
 #include "engine/time/Tween.h"
+#include "engine/ui/UiSystem.h"
 #include "foundation/TimeManager.h"
 #include "shell/GameCenter.h"
 #include "shell/camera/CameraHelper.h"
@@ -62,6 +64,12 @@ engine::Object* CameraPresenter::FollowTarget() const {
 void CameraPresenter::OnCreate() {
   relativelyPosition_ = CameraHelper::RelativelyPositionNormal;
   CameraHelper::Init(this);
+  // Price boards and box buttons are seen, and so tapped, through the main camera.
+  Ctx().GetUi().SetWorldCamera([self = engine::Handle<CameraPresenter>(this)] {
+    const engine::Object* main = self ? self->MainCamera() : nullptr;
+    const engine::Camera* camera = main ? main->Get<engine::Camera>() : nullptr;
+    return camera ? camera->ViewProjection(camera->ScreenAspect()) : engine::Mat4(1);
+  });
 }
 
 void CameraPresenter::OnStart() {
@@ -90,7 +98,10 @@ void CameraPresenter::OnUpdate(float dt) {
 
 void CameraPresenter::OnDestroy() {
   if (TimeManager* time = Time()) time->RemoveTimeController(this);
-  if (CameraHelper::Presenter() == this) CameraHelper::Init(nullptr);
+  // A rig of the next scene may already have taken over.
+  if (CameraHelper::Presenter() != this) return;
+  CameraHelper::Init(nullptr);
+  Ctx().GetUi().SetWorldCamera(nullptr);
 }
 
 void CameraPresenter::KillCampSeq() {

@@ -4,6 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "combat/CreatureManager.h"
+#include "combat/mount/MountManager.h"
+#include "combat/player/PlayerPresenter.h"
 #include "combat/weapon/WeaponBagPresenter.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/Object.h"
@@ -17,6 +20,7 @@
 #include "foundation/NotificationCenter.h"
 #include "foundation/localization/I18N.h"
 #include "foundation/utility/ScreenUtils.h"
+#include "services/analytics/Tracker.h"
 #include "services/config/AppConfigManager.h"
 #include "shell/GameCenter.h"
 #include "shell/dialog/DialogManager.h"
@@ -65,6 +69,7 @@ void MainUIPresenter::OnCreate() {
   }
   if (GameCenter* root = GameCenter::Instance()) root->GetUIManager().SetMainUIPresenter(this);
   if (engine::ui::Button* button = settingButton.Get()) button->AddListener([this] { OnSettingClicked(); });
+  if (engine::ui::Button* button = ridingButton.Get()) button->AddListener([this] { OnRidingClicked(); });
   NotificationCenter::DefaultCenter().AddObserver(this, NotificationCenter::Name::StatueLevelChanged,
                                                   [this] { RefreshPlayerLevel(); });
 }
@@ -83,6 +88,19 @@ void MainUIPresenter::OnDestroy() {
 void MainUIPresenter::OnSettingClicked() {
   GameHelper::PlayClickSoundAndVibration();
   if (SettingDialog* dialog = DialogManager::GetDialog<SettingDialog>()) dialog->Show();
+}
+
+void MainUIPresenter::OnRidingClicked() {
+  GameHelper::PlayClickSoundAndVibration();
+  GameCenter* root = GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
+  PlayerPresenter* player = root ? root->GetCreatureManager().Player() : nullptr;
+  if (!player) return;
+  Tracker::Send("game", "main_ui", "clicked_ride_button", std::nullopt, GameHelper::CurrentProgressDict());
+  if (player->IsRiding())
+    player->StopRiding();
+  else
+    player->StartRiding(root->GetMountManager().LatestMountID());
+  ChangedMountIcon(player->IsRiding());
 }
 
 void MainUIPresenter::SetGroupShown(engine::ui::CanvasGroup* group, bool show) {
@@ -134,9 +152,12 @@ void MainUIPresenter::UpdateMountButton(bool isInCamp) {
 
 void MainUIPresenter::ChangeVirtualJoystickState(bool show, engine::Vec2 mouseDownPos,
                                                  engine::Vec2 mousePos) {
-  // Before the first touch the joystick keeps its resting place and its hint.
+  // Before the first touch the joystick keeps its resting place and its hint; after it, the
+  // stick shows only under a finger, so no hint plays behind a held or lifted one.
   if (show) playerTouch_ = true;
   if (!playerTouch_) return;
-  if (engine::ui::Joystick* joystick = virtualJoystick.Get())
-    joystick->ChangeState(show, mouseDownPos, mousePos);
+  engine::ui::Joystick* joystick = virtualJoystick.Get();
+  if (!joystick) return;
+  joystick->ChangeState(show, mouseDownPos, mousePos);
+  if (engine::ui::RectTransform* base = joystick->base.Get()) base->GetObject().SetActive(show);
 }

@@ -49,6 +49,8 @@ class MainUIPresenter : public engine::Component {
  private:
   void SetGroupShown(engine::ui::CanvasGroup* group, bool show);
   void OnSettingClicked();
+  // Mounts the latest mount, or dismounts.
+  void OnRidingClicked();
 
   engine::Handle<engine::ui::Canvas> canvasScaler;
   engine::Handle<engine::ui::RectTransform> bgImage;

@@ -15,6 +15,7 @@
 #include "shell/package/PackageManager.h"
 #include "world/box/ResourceBillboardPresenter.h"
 #include "world/construction/ConstructionManager.h"
+#include "world/loot/GoodsTip.h"
 #include "world/loot/LootsManager.h"
 
 BRISKTOR_COMPONENT(ADResource);
@@ -82,9 +83,7 @@ void ADResource::Open() {
   refreshTime = Ctx().GetClock().Time() + GameConstant::AD_RESOURCE_REFRESH_INTERVAL;
   PlayerPresenter* player = root->GetCreatureManager().Player();
   root->GetLootsManager().CreateLootAndCollect(type, GetObject().Position(), count, kMaxPickups,
-                                               player ? &player->GetObject() : nullptr, [type, count] {
-                                                 if (GameCenter* center = GameCenter::Instance())
-                                                   center->GetPackageManager().AddGoods(type, count);
-                                               });
+                                               player ? &player->GetObject() : nullptr,
+                                               [type, count] { CreditPlayerWithTip(type, count); });
   Tracker::Send("field", LabelOf(type), "get");
 }

@@ -9,6 +9,7 @@
 #include "foundation/localization/I18N.h"
 #include "services/ads/ADHelper.h"
 #include "shell/helper/GameHelper.h"
+#include "shell/hud/GoodsIconImage.h"
 
 BRISKTOR_COMPONENT(ResourceBillboardPresenter);
 
@@ -80,11 +81,14 @@ void ResourceBillboardPresenter::Show(BoxType boxType) {
   if (icon) icon->GetObject().SetActive(false);
 }
 
-void ResourceBillboardPresenter::ShowWithCount(BoxType boxType, GoodsType, int count) {
+void ResourceBillboardPresenter::ShowWithCount(BoxType boxType, GoodsType goodsType, int count) {
   curBoxType = boxType;
   RefreshButtonView();
   if (canvas) canvas->SetActive(true);
-  if (icon) icon->GetObject().SetActive(true);
+  if (icon) {
+    icon->GetObject().SetActive(true);
+    icon->SetGoodsType(goodsType);
+  }
   if (resourceCount) resourceCount->SetText("+" + std::to_string(count));
 }
 

@@ -11,10 +11,10 @@ namespace engine {
 class Object;
 namespace ui {
 class Button;
-class Image;
 class Text;
 }  // namespace ui
 }  // namespace engine
+class GoodsIconImage;
 
 // The small board a box shows while the player stands at it: open for free, or by watching
 // a rewarded video. The first field resource box ever opened is free.
@@ -43,7 +43,7 @@ class ResourceBillboardPresenter : public engine::Component {
   engine::Handle<engine::ui::Button> openBoxByAdBtn;
   engine::Handle<engine::ui::Text> openText;
   engine::Handle<engine::ui::Text> openByAdText;
-  engine::Handle<engine::ui::Image> icon;
+  engine::Handle<GoodsIconImage> icon;
   engine::Handle<engine::ui::Text> resourceCount;
 
   BOOST_DESCRIBE_CLASS(ResourceBillboardPresenter, (engine::Component),

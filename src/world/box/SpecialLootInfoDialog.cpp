@@ -8,6 +8,7 @@
 #include "foundation/localization/I18N.h"
 #include "foundation/sound/SEPlayer.h"
 #include "foundation/vibration/VibrateHelper.h"
+#include "shell/hud/GoodsIconImage.h"
 
 BRISKTOR_COMPONENT(SpecialLootInfoDialog);
 
@@ -34,6 +35,8 @@ void SpecialLootInfoDialog::RefreshView() {
   // Every special goods type has its name under this prefix.
   const std::string nameKey = std::string(kGoodsNamePrefix) + std::string(GoodsTypeName(goodsType));
   if (goodsName) goodsName->SetText(I18N::Text(nameKey));
+  // The picture is drawn from the item's own model, statue pieces included.
+  if (icon) icon->SetGoodsType(goodsType);
 }
 
 void SpecialLootInfoDialog::OnShow() {

@@ -8,10 +8,10 @@
 namespace engine {
 class Object;
 namespace ui {
-class Image;
 class Text;
 }  // namespace ui
 }  // namespace engine
+class GoodsIconImage;
 
 // Presents one special item just received (a sculpture piece, a blueprint, a weapon stone)
 // over a spinning light; closing it plays the reward sound and runs the dismiss callback.
@@ -25,7 +25,7 @@ class SpecialLootInfoDialog : public BaseDialog {
   void Dismiss() override { DismissWithDestroy(); }
   ::GoodsType ShownGoods() const { return goodsType; }
 
-  engine::Handle<engine::ui::Image> icon;
+  engine::Handle<GoodsIconImage> icon;
   engine::Handle<engine::Object> light;
   engine::Handle<engine::ui::Text> goodsName;
 

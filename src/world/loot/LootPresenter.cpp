@@ -9,9 +9,17 @@
 #include "foundation/sound/SEPlayer.h"
 #include "foundation/vibration/VibrateHelper.h"
 #include "shell/GameCenter.h"
+#include "shell/data/PlayerModel.h"
 #include "shell/package/PackageManager.h"
+#include "world/loot/GoodsTip.h"
 
 BRISKTOR_COMPONENT(LootPresenter);
+
+namespace {
+// A picked-up item's "+N" floats at the player's waist, under the HP bar.
+constexpr float kTipBelowHpBar = 3;
+constexpr float kVialShare = 0.3f;
+}  // namespace
 
 void LootPresenter::Init(int value, ::GoodsType goodsType, std::string areaID) {
   Value = value;
@@ -62,7 +70,12 @@ void LootPresenter::AddEffectToPlayerByLootType() {
   const int type = static_cast<int>(GoodsType);
   const bool shownWithTip = GoodsType == ::GoodsType::Wood || GoodsType == ::GoodsType::Stone ||
                             (type >= 101 && type <= 103) || (type >= 201 && type <= 203);
-  if (GoodsType == ::GoodsType::Coin || shownWithTip) {
+  if (GoodsType == ::GoodsType::Coin || shownWithTip)
     root->GetPackageManager().AddGoodsWithEffect(GoodsType, Value);
+  if (shownWithTip) ShowGoodsTipBelowHpBar(GoodsType, Value, kTipBelowHpBar);
+  if (GoodsType == ::GoodsType::Vial) {
+    if (PlayerPresenter* player = root->GetCreatureManager().Player())
+      if (const PlayerModel* model = player->Model())
+        player->RecoverHp(static_cast<int>(model->MaxHP * kVialShare));
   }
 }

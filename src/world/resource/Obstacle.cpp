@@ -12,6 +12,7 @@
 #include "engine/scene/Object.h"
 #include "foundation/sound/SEPlayer.h"
 #include "shell/GameCenter.h"
+#include "shell/data/Containers.h"
 #include "shell/package/PackageManager.h"
 #include "world/construction/ConstructionManager.h"
 #include "world/loot/LootsManager.h"
@@ -24,6 +25,10 @@ namespace {
 
 constexpr float kCoinChance = 0.6f;
 constexpr int kMaxPickups = 10;
+
+ParticleContainer* Effects() {
+  return Containers::IsNull() ? nullptr : Containers::Instance()->GetParticleContainer();
+}
 
 }  // namespace
 
@@ -39,11 +44,18 @@ void Obstacle::TakeDamage(float damage) {
   // Already broken: a late hit of the same swing does nothing.
   if (!Model || Model->HP <= 0) return;
   Model->HP = std::max(0.0f, Model->HP - damage);
+  engine::Object& object = GetObject();
+  if (ParticleContainer* effects = Effects())
+    effects->PlayOneShotEffect(ParticleContainer::OneShotParticleType::BeHit, object.Position(),
+                               object.LocalScale().x);
+  flash_.Flash(*this, object);
   if (Model->HP > 0) return;
   Break();
 }
 
 void Obstacle::Break() {
+  if (ParticleContainer* effects = Effects())
+    effects->PlayOneShotEffect(particleType, GetObject().Position(), 1);
   if (SEPlayer* player = SEPlayer::Instance())
     player->PlayOneShot(SEPlayer::SoundEffectType::WoodFragmentation);
   DropCoins();

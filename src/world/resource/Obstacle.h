@@ -3,6 +3,8 @@
 
 #include "combat/ITarget.h"
 #include "engine/scene/Component.h"
+#include "shell/effects/ParticleContainer.h"
+#include "world/resource/HitFlash.h"
 
 struct ObstacleModel;
 
@@ -18,9 +20,9 @@ class Obstacle : public engine::Component, public ITarget {
   // The damage is the attack's own, with no tool rule.
   void TakeDamage(float damage);
 
-  // Set in the template: the meta id, and the child effect that plays as it breaks.
+  // Set in the template: the meta id, and the burst that plays as it breaks.
   std::string ID;
-  std::string particleType;
+  ParticleContainer::OneShotParticleType particleType = ParticleContainer::OneShotParticleType::WoodChips;
   ObstacleModel* Model = nullptr;
 
   BOOST_DESCRIBE_CLASS(Obstacle, (engine::Component), (ID, particleType), (), ())
@@ -28,4 +30,6 @@ class Obstacle : public engine::Component, public ITarget {
  private:
   void Break();
   void DropCoins();
+
+  HitFlash flash_;
 };

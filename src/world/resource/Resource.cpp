@@ -21,7 +21,10 @@
 #include "shell/GameConstant.h"
 #include "shell/package/PackageManager.h"
 #include "world/construction/ConstructionManager.h"
+#include "world/loot/GoodsTip.h"
 #include "world/loot/LootsManager.h"
+#include "world/resource/HitFlash.h"
+#include "world/resource/IGoodsCarrier.h"
 #include "world/resource/ResourceManager.h"
 #include "world/resource/ResourceModel.h"
 
@@ -115,6 +118,7 @@ void Resource::Hit(engine::Object* hitter, int weaponLevel, int creatureLevel) {
     if (ResourceManager* manager = ResourceManager::Instance()) manager->AddNeedRefreshResource(*model_);
   }
   Punch();
+  flash_.Flash(*this, meshRenderers);
   if (hitEffect) hitEffect->Emit(kChipsPerHit);
   if (model_->CurrentHP <= 0 && curCollider_) curCollider_->SetEnabled(false);
   PlaySound();
@@ -125,16 +129,16 @@ void Resource::Credit(engine::Object& hitter, GoodsType type, int drop, int pick
   if (!root) return;
   const bool byPlayer = hitter.CompareTag(GameConstant::Tag::PLAYER);
   int credited = drop;
-  if (byPlayer && IsWood(type)) {
-    // The tree sculpture adds a tenth per level.
-    const int sculpture = std::max(0, root->GetConstructionManager().ConsLevel("TreeSculpture"));
-    const float bonus = 1 + 0.1f * static_cast<float>(sculpture);
-    credited = static_cast<int>(std::nearbyint(bonus * static_cast<float>(drop)));
-  }
   std::function<void()> callBack;
   if (byPlayer) {
-    callBack = [type, credited] {
-      if (GameCenter* center = GameCenter::Instance()) center->GetPackageManager().AddGoods(type, credited);
+    if (IsWood(type))
+      credited = static_cast<int>(
+          std::nearbyint(root->GetConstructionManager().TreeBonus() * static_cast<float>(drop)));
+    callBack = [type, credited] { CreditPlayerWithTip(type, credited); };
+  } else if (hitter.Get<IGoodsCarrier>()) {
+    callBack = [worker = engine::Handle<engine::Object>(&hitter), type, drop] {
+      if (engine::Object* alive = worker.Get())
+        if (IGoodsCarrier* keeper = alive->Get<IGoodsCarrier>()) keeper->AddGoods(type, drop);
     };
   }
   root->GetLootsManager().CreateLootAndCollect(type, GetObject().Position(), credited, pickups, &hitter,

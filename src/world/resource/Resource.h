@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Tween.h"
+#include "world/resource/HitFlash.h"
 
 class ResourceModel;
 namespace engine {
@@ -68,5 +69,6 @@ class Resource : public engine::Component, public ITarget {
   ResourceModel* model_ = nullptr;
   engine::Handle<engine::AudioSource> audioSource_;
   engine::Tween anim_;
+  HitFlash flash_;
   bool isGold_ = false;
 };

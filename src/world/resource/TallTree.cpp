@@ -15,7 +15,10 @@
 #include "foundation/vibration/VibrateHelper.h"
 #include "shell/GameCenter.h"
 #include "shell/GameConstant.h"
+#include "shell/data/Containers.h"
+#include "shell/effects/ParticleContainer.h"
 #include "shell/package/PackageManager.h"
+#include "world/loot/GoodsTip.h"
 #include "world/loot/LootsManager.h"
 #include "world/resource/TallTreeManager.h"
 #include "world/resource/TallTreeModel.h"
@@ -25,6 +28,8 @@ BRISKTOR_COMPONENT(TallTree);
 namespace {
 
 constexpr int kMaxPickups = 10;
+// Chips burst at chest height, where the blow lands.
+constexpr float kChipsHeight = 1.2f;
 
 }  // namespace
 
@@ -76,11 +81,9 @@ void TallTree::Hit(engine::Object* hitter, int weaponLevel, int creatureLevel) {
   const int count =
       static_cast<int>(std::ceil(GameConstant::GetResourceToolDamage(weaponLevel, creatureLevel)));
   if (GameCenter* root = GameCenter::Instance()) {
-    root->GetLootsManager().CreateLootAndCollect(
-        GoodsType::Wood, GetObject().Position(), count, kMaxPickups, hitter, [count] {
-          if (GameCenter* center = GameCenter::Instance())
-            center->GetPackageManager().AddGoods(GoodsType::Wood, count);
-        });
+    root->GetLootsManager().CreateLootAndCollect(GoodsType::Wood, GetObject().Position(), count, kMaxPickups,
+                                                 hitter,
+                                                 [count] { CreditPlayerWithTip(GoodsType::Wood, count); });
   }
   VibrateHelper::WeakVibrate();
   if (HP <= 0 && Model) {
@@ -88,6 +91,11 @@ void TallTree::Hit(engine::Object* hitter, int weaponLevel, int creatureLevel) {
       manager->AddNeedRefreshTallTree(Model->InstanceID);
   }
   Punch();
+  flash_.Flash(*this, GetObject());
+  if (ParticleContainer* effects =
+          Containers::IsNull() ? nullptr : Containers::Instance()->GetParticleContainer())
+    effects->PlayOneShotEffect(ParticleContainer::OneShotParticleType::WoodChips,
+                               GetObject().Position() + engine::Vec3(0, kChipsHeight, 0), 1);
   if (HP <= 0 && curCollider_) curCollider_->SetEnabled(false);
   PlaySound();
 }

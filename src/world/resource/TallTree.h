@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Tween.h"
+#include "world/resource/HitFlash.h"
 
 namespace engine {
 class AudioSource;
@@ -55,4 +56,5 @@ class TallTree : public engine::Component, public ITarget {
   engine::Handle<engine::Collider> curCollider_;
   engine::Handle<engine::AudioSource> audioSource_;
   engine::Tween anim_;
+  HitFlash flash_;
 };

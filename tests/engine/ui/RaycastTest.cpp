@@ -77,6 +77,7 @@ TEST(Raycast, WorldCanvasesAreTappedThroughTheCamera) {
   Place(board, Vec2(0.5f), Vec2(0.5f), Vec2(0.5f), Vec2(0), Vec2(400, 300));
   board.SetPosition({0, 0, 10});
   board.SetLocalScale(engine::Vec3(0.01f));
+  Box(board, "Panel", Vec2(0), Vec2(400, 300));
   Object& button = Box(board, "Buy", Vec2(100, 0), Vec2(100));
   int clicks = 0;
   button.Add<engine::ui::Button>().AddListener([&] { ++clicks; });
@@ -91,7 +92,7 @@ TEST(Raycast, WorldCanvasesAreTappedThroughTheCamera) {
   // x = 1 m at 10 m depth lies 1 / (10 tan 30deg aspect) of the half width right of the centre.
   const float right = 270 + 270 * 1 / (10 * std::tan(glm::radians(30.0f)) * 540.0f / 1170);
   EXPECT_EQ(ctx.GetUi().RaycastTopmost({right, 585})->Name(), "Buy");
-  EXPECT_EQ(ctx.GetUi().RaycastTopmost({270, 585}), nullptr);
+  EXPECT_EQ(ctx.GetUi().RaycastTopmost({270, 585}), nullptr) << "a board's panel takes no touch";
 
   Touch(ctx, engine::PointerEvent::Kind::Down, {right, 585});
   EXPECT_TRUE(ctx.GetUi().IsPointerOverUi());

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
+
+#include "data/GoodsType.h"
+
 #include "engine/Context.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -9,6 +14,7 @@
 #include "shell/GameCenter.h"
 #include "shell/camera/CameraHelper.h"
 #include "shell/hud/MainUIPresenter.h"
+#include "shell/hud/SpriteManager.h"
 #include "shell/hud/UIManager.h"
 #include "support/PlayingGame.h"
 
@@ -69,6 +75,18 @@ TEST(HudRegistry, TheJoystickShowsOnlyWhileTheCameraFollowsThePlayer) {
   CameraHelper::ResetCamera();
   ui.ChangeVirtualJoystickState(true, down, now);
   EXPECT_TRUE(stick.Shown());
+}
+
+}  // namespace
+
+namespace {
+
+// Boards, tips and dialogs name goods icons after the goods type; each must find one.
+TEST(HudRegistry, EveryKindOfGoodsHasAnIconUnderItsOwnName) {
+  PlayingGame play;
+  boost::mp11::mp_for_each<boost::describe::describe_enumerators<GoodsType>>([](auto member) {
+    EXPECT_NE(SpriteManager::Instance().GetGoodsIcon(member.name), nullptr) << member.name;
+  });
 }
 
 }  // namespace

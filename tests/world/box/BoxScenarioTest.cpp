@@ -29,10 +29,10 @@ class Boxes : public DriverFixture {
     driver->RunFrames(2);
     return *box.Get<T>();
   }
-  // The board's own button, as a tap on it would press it.
+  // A finger on the board's button, through the camera and the hit test.
   void Press(engine::ui::Button& button) {
     ASSERT_TRUE(button.GetObject().ActiveInHierarchy());
-    button.OnClick();
+    Run(*driver, "tap " + button.GetObject().Name());
   }
   int Count(G type) { return GameCenter::Instance()->GetPackageManager().CountForGoodsType(type); }
   void Shot(const std::string& name) {

@@ -1,13 +1,17 @@
 #include <cstdlib>
+#include <map>
 
 #include "combat/CreatureManager.h"
 #include "combat/player/PlayerPresenter.h"
 #include "data/BuildingInfoModel.h"
+#include "engine/Context.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "scenarios/DriverFixture.h"
 #include "shell/GameCenter.h"
 #include "shell/package/PackageManager.h"
 #include "world/loot/LootsManager.h"
+#include "world/resource/IGoodsCarrier.h"
 #include "world/resource/Resource.h"
 #include "world/resource/ResourceManager.h"
 #include "world/resource/ResourceModel.h"
@@ -16,6 +20,13 @@
 namespace {
 
 using G = GoodsType;
+
+// A worker's carrying, as the warehouse's workers keep it.
+class Carrier : public engine::Component, public IGoodsCarrier {
+ public:
+  void AddGoods(GoodsType type, int num) override { carried[type] += num; }
+  std::map<GoodsType, int> carried;
+};
 
 // The real game with one streamed tree beside the player at the start.
 class Chop : public DriverFixture {
@@ -40,6 +51,13 @@ class Chop : public DriverFixture {
     int shown = 0;
     for (const auto& block : tree->blocks) shown += block->ActiveSelf() ? 1 : 0;
     return shown;
+  }
+  // A floating number with that text is on screen.
+  bool TipShows(const std::string& text) {
+    const nlohmann::json ui = Run(*driver, "ui");
+    for (const auto& widget : ui["widgets"])
+      if (widget["text"] == text) return true;
+    return false;
   }
   // Pictures for looking at, when a folder is named.
   void Shot(const std::string& name) {
@@ -67,6 +85,7 @@ TEST_F(Chop, EachBlowTakesABlockAndTheWoodFliesToThePlayerAndIsCredited) {
     driver->RunFrames(41);
     if (blow == 1) Shot("chop_flying.png");
     EXPECT_EQ(Wood(), expected[blow]) << blow;
+    EXPECT_TRUE(TipShows("+2")) << blow;
     EXPECT_FALSE(GameCenter::Instance()->GetLootsManager().FlyToTargetDict().empty()) << blow;
   }
   Shot("chop_felled.png");
@@ -98,6 +117,24 @@ TEST_F(Chop, AFallenTreeGrowsBackAfterItsIntervalAndAStreamedInOneIsNoWallWhileF
   EXPECT_TRUE(again->IsAlive());
   EXPECT_FLOAT_EQ(again->Model()->CurrentHP, 12);
   EXPECT_EQ(BlocksShown(), 4);
+}
+
+TEST_F(Chop, AWorkersBlowsGoToWhatItCarriesAtATwentiethOfThePlayersStrength) {
+  ASSERT_NE(tree, nullptr);
+  engine::Object& worker = engine::Context::Current().GetWorld().Create("Worker");
+  worker.SetTag("Ally");
+  worker.SetPosition({2.5f, 0, -7.2f});
+  Carrier& carrier = worker.Add<Carrier>();
+  // 3 x 0.05 of 12 HP a blow: twenty blows take a share of 0.25, two of its 8 wood.
+  for (int blow = 0; blow < 20; ++blow) tree->Hit(&worker, 1, 1);
+  EXPECT_NEAR(tree->Model()->CurrentHP, 9, 1e-3);
+  driver->RunFrames(70);
+  EXPECT_EQ(carrier.carried[G::Wood], 2);
+  EXPECT_EQ(Wood(), 0) << "nothing for the player";
+  // A worker gone before its wood sets off gets nothing, and nothing breaks.
+  tree->Hit(&worker, 1, 1);
+  worker.Destroy();
+  driver->RunFrames(70);
 }
 
 TEST_F(Chop, AToolTwoLevelsBelowTheNodeLeavesItWhole) {

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "combat/CreatureManager.h"
 #include "combat/player/PlayerPresenter.h"
 #include "data/BuildingInfoModel.h"
@@ -6,6 +8,8 @@
 #include "foundation/PlayerPrefs.h"
 #include "scenarios/DriverFixture.h"
 #include "shell/GameCenter.h"
+#include "shell/data/Containers.h"
+#include "shell/effects/ParticleContainer.h"
 #include "shell/package/PackageManager.h"
 #include "world/resource/Obstacle.h"
 #include "world/resource/ObstacleManager.h"
@@ -44,6 +48,14 @@ class TallTrees : public DriverFixture {
     return shown;
   }
 
+  // Pictures for looking at, when a folder is named.
+  void Shot(const std::string& name) {
+    if (const char* folder = std::getenv("BRISKTOR_SHOTS")) {
+      driver->RunFrames(4);
+      Run(*driver, "shot " + std::string(folder) + "/" + name);
+    }
+  }
+
   std::unique_ptr<drive::Driver> driver;
 };
 
@@ -78,6 +90,7 @@ TEST_F(TallTrees, EachBlowTakesTheTopTrunkAndSinksTheStackThenTheCrownAndGivesFo
     EXPECT_EQ(Shown(tree->trunks), steps[i].trunks) << i;
     EXPECT_EQ(Shown(tree->trees), steps[i].crown) << i;
     EXPECT_NEAR(tree->model->LocalPosition().y, steps[i].stackY, 1e-4) << i;
+    if (i == 1) Shot("talltree_chop.png");
   }
   EXPECT_FALSE(tree->IsAlive());
   Run(*driver, "wait 2.5");
@@ -112,6 +125,14 @@ TEST_F(TallTrees, APartlyCutTreeKeepsItsPiecesWhileOutOfViewAndAFelledOneStaysAw
   EXPECT_TRUE(again.TallTrees().empty());
 }
 
+// A burst of that kind plays from the effect pool.
+bool Bursting(const std::string& kind) {
+  const engine::Object& pool = Containers::Instance()->GetParticleContainer()->GetObject();
+  for (const engine::Object* child : pool.Children())
+    if (child->Name() == kind && child->ActiveSelf()) return true;
+  return false;
+}
+
 TEST_F(TallTrees, AnObstacleBreaksAtZeroAndComesBackOnlyWhenItsCellReturnsAfterItsInterval) {
   ObstacleManager& manager = Terrain().GetObstacleManager();
   const BuildingInfoModel crate = Entry("Test_Crate", "Crate_1", DynamicLoadingType::Obstacle);
@@ -127,8 +148,11 @@ TEST_F(TallTrees, AnObstacleBreaksAtZeroAndComesBackOnlyWhenItsCellReturnsAfterI
   for (float expected : {12.0f, 4.0f}) {
     obstacle->TakeDamage(8);
     EXPECT_FLOAT_EQ(obstacle->Model->HP, expected);
+    EXPECT_TRUE(Bursting("BeHit")) << "every blow bursts";
   }
+  EXPECT_FALSE(Bursting("WoodChips"));
   obstacle->TakeDamage(8);
+  EXPECT_TRUE(Bursting("WoodChips")) << "a crate breaks into wood chips";
   EXPECT_FLOAT_EQ(manager.FindModel("Test_Crate")->HP, 0);
   EXPECT_EQ(shown(), nullptr);
   manager.OnExitView(crate);
