@@ -28,6 +28,7 @@
 #include "shell/hud/TriggerPresenter.h"
 #include "shell/hud/UIManager.h"
 #include "world/construction/ConstructionManager.h"
+#include "world/island/IslandEnemyLocations.h"
 #include "world/island/IslandLayout.h"
 #include "world/loot/LootsManager.h"
 
@@ -351,9 +352,11 @@ void CampPresenter::OnReviveOutside() {
 }
 
 void CampPresenter::OnCreate() {
-  // The island names where each camp stands; the camp's door looks along the site's yaw.
-  if (const IslandSite* site = IslandLayout::Instance().FindSite(campID))
-    GetObject().SetPositionAndRotation(site->position, engine::Euler(0, site->yaw, 0));
+  // The island names the spot before each camp's gate; the yard lies behind it.
+  const IslandLayout& island = IslandLayout::Instance();
+  if (const IslandSite* site = island.FindSite(campID))
+    GetObject().SetPositionAndRotation(IslandEnemyLocations::CampYardCenter(*site, island),
+                                       engine::Euler(0, site->yaw, 0));
   if (closeDoorTrigger) {
     closeDoorTrigger->GetObject().SetActive(false);
     closeDoorTrigger->OnPlayerEnter = [this] { NeedCloseDoor(true); };

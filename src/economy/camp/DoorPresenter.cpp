@@ -13,9 +13,12 @@ BRISKTOR_COMPONENT(DoorPresenter);
 BRISKTOR_COMPONENT(StoneDoorPresenter);
 
 void DoorPresenter::OnCreate() {
+  // Kept in the door's own frame, so the door may still be stood on its ground after this.
   if (!doorCollider) return;
-  doorColliderOpenPos = doorCollider->GetObject().Position();
+  doorColliderOpenPos = doorCollider->GetObject().LocalPosition();
   doorColliderClosePos = doorColliderOpenPos + engine::Vec3(0, CLOSED_RAISE, 0);
+  // A door stands open until it is first closed: its collider bars nothing yet.
+  doorCollider->SetEnabled(false);
 }
 
 void DoorPresenter::OpenDoor() {
@@ -23,7 +26,7 @@ void DoorPresenter::OpenDoor() {
   isOpen_ = true;
   if (animator) animator->CrossFade(OPEN_ID, 0);
   if (doorCollider) {
-    doorCollider->GetObject().SetPosition(doorColliderOpenPos);
+    doorCollider->GetObject().SetLocalPosition(doorColliderOpenPos);
     doorCollider->SetEnabled(false);
   }
 }
@@ -35,7 +38,7 @@ void DoorPresenter::CloseDoor(bool playAudio) {
     if (SEPlayer* se = SEPlayer::Instance()) se->PlayOneShot(SEPlayer::SoundEffectType::CampCloseDoor);
   if (animator) animator->CrossFade(CLOSE_ID, 0);
   if (doorCollider) {
-    doorCollider->GetObject().SetPosition(doorColliderClosePos);
+    doorCollider->GetObject().SetLocalPosition(doorColliderClosePos);
     doorCollider->SetEnabled(true);
   }
 }
