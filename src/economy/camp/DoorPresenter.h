@@ -10,7 +10,8 @@ class Object;
 }  // namespace engine
 
 // A closed camp's door. Closed, its blocking collider stands 6 m above where it was placed (in
-// the door's upright frame) and bars the way; open, the collider is back and switched off. Open and close act only on a change.
+// the door's upright frame) and bars the way; open, the collider is back and switched off. Open and close act
+// only on a change.
 class DoorPresenter : public engine::Component {
  public:
   static constexpr const char* OPEN_ID = "Open";
