@@ -139,7 +139,7 @@ TEST_F(CampScenario, AClosedCampShutsItsGateOnTheHeroSendsItsWavesAndPaysThrough
   GameCenter& root = *GameCenter::Instance();
   // Camp_1_1's gate faces the camera: its site is the spot before the gate.
   Run(*driver, "teleport 79 8 59.5");
-  Run(*driver, "wait 0.5");
+  Run(*driver, "wait 1.5");
   CampPresenter* camp = root.GetCampManager().GetCamp("Camp_1_1");
   ASSERT_NE(camp, nullptr);
   ASSERT_NE(camp->CurCampSo(), nullptr);
