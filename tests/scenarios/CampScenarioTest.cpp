@@ -17,6 +17,7 @@
 #include "economy/camp/OpenCampManager.h"
 #include "economy/camp/OpenCampPresenter.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Text.h"
 #include "progression/quest/QuestsManager.h"
 #include "shell/GameCenter.h"
 #include "shell/data/PlayerModel.h"
@@ -179,6 +180,20 @@ TEST_F(CampScenario, AClosedCampShutsItsGateOnTheHeroSendsItsWavesAndPaysThrough
   EXPECT_EQ(state["goods"].value("Coin", 0), coins + 150) << "the coins come once, through the dialog";
   // The next level waits for the close-door trigger and its minute.
   EXPECT_EQ(*root.GetCampManager().AllCampRefreshTimeDict.Find("Camp_1_1"), CampManager::REFRESH_NEVER);
+  // Out through the gate: it shuts behind the hero and counts a minute down on its face.
+  WalkTo(*driver, 79, 60);
+  Run(*driver, "wait 1.2");
+  EXPECT_FALSE(camp->FirstDoor()->IsOpen());
+  ASSERT_TRUE(camp->countDownObj->ActiveSelf());
+  const std::string label = camp->countDownText->text;
+  EXPECT_TRUE(label == "00:59" || label == "00:58") << label;
+  Shot(*driver, "countdown");
+  EXPECT_TRUE(area->Enemies().empty()) << "no guards while the camp refreshes";
+  Run(*driver, "wait 60");
+  EXPECT_TRUE(camp->FirstDoor()->IsOpen());
+  EXPECT_FALSE(camp->countDownObj->ActiveSelf());
+  EXPECT_EQ(area->Enemies().size(), 3u) << "the second level's guards";
+  state = Run(*driver, "state");
   EXPECT_TRUE(Errors(state).empty()) << state["errors"].dump();
 }
 
