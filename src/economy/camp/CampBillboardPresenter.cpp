@@ -82,9 +82,7 @@ void CampBillboardPresenter::OnPlayerExit() {
 }
 
 void CampBillboardPresenter::ResetPose() {
-  if (swordOne) swordOne->SetLocalRotation(engine::Euler(0, 0, -60));
-  if (swordTwo) swordTwo->SetLocalRotation(engine::Euler(0, 0, 60));
-  if (bgImage) bgImage->SetLocalScale(engine::Vec3(0.3f, 0.23f, 1));
+  CampLevelView::ResetOpening(swordOne.Get(), swordTwo.Get(), bgImage.Get());
   for (auto* group : {infoCanvasGroup.Get(), enemyIconCanvasGroup.Get(), progressCg.Get(), redMask.Get()})
     if (group) group->alpha = 0;
 }
@@ -92,9 +90,7 @@ void CampBillboardPresenter::ResetPose() {
 void CampBillboardPresenter::BuildShowAni() {
   const float p = PTF;
   showAni = engine::Sequence();
-  if (swordOne) showAni.Insert(p, engine::LocalRotateTo(*swordOne, {0, 0, 0}, 3 * p));
-  if (swordTwo) showAni.Insert(p, engine::LocalRotateTo(*swordTwo, {0, 0, 0}, 3 * p));
-  if (bgImage) showAni.Insert(7 * p, engine::ScaleTo(*bgImage, 1.f, 5 * p).SetEase(engine::Ease::Linear));
+  CampLevelView::AddOpening(showAni, swordOne.Get(), swordTwo.Get(), bgImage.Get(), p);
   if (progressCg)
     showAni.Insert(12 * p, engine::ui::FadeTo(*progressCg, 1, 4 * p).SetEase(engine::Ease::Linear));
   if (infoCanvasGroup) showAni.Insert(14 * p, engine::ui::FadeTo(*infoCanvasGroup, 1, 2 * p));

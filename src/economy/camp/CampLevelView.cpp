@@ -5,6 +5,8 @@
 #include "engine/Context.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Object.h"
+#include "engine/time/ObjectTweens.h"
+#include "engine/time/TweenSequence.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
@@ -80,6 +82,19 @@ void FillLoots(engine::Object* parent, const engine::OrderedMap<GoodsType, int>&
     cell.SetLocalScale(engine::Vec3(counted ? 1.f : 1.2f));
   }
   for (size_t i = next; i < cells.size(); ++i) cells[i]->SetActive(false);
+}
+
+void ResetOpening(engine::Object* swordOne, engine::Object* swordTwo, engine::Object* panel) {
+  if (swordOne) swordOne->SetLocalRotation(engine::Euler(0, 0, -60));
+  if (swordTwo) swordTwo->SetLocalRotation(engine::Euler(0, 0, 60));
+  if (panel) panel->SetLocalScale(engine::Vec3(0.3f, 0.23f, 1));
+}
+
+void AddOpening(engine::TweenSequence& sequence, engine::Object* swordOne, engine::Object* swordTwo,
+                engine::Object* panel, float p) {
+  if (swordOne) sequence.Insert(p, engine::LocalRotateTo(*swordOne, {0, 0, 0}, 3 * p));
+  if (swordTwo) sequence.Insert(p, engine::LocalRotateTo(*swordTwo, {0, 0, 0}, 3 * p));
+  if (panel) sequence.Insert(7 * p, engine::ScaleTo(*panel, 1.f, 5 * p).SetEase(engine::Ease::Linear));
 }
 
 }  // namespace CampLevelView

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Object;
+class TweenSequence;
 namespace ui {
 class HorizontalLayout;
 }
@@ -24,5 +25,11 @@ void FillEnemyIcons(engine::ui::HorizontalLayout* layout, engine::Object* parent
 bool ShowsCount(GoodsType goods, int amount);
 // One cell per reward entry, in order; the coins are left out when skipCoin.
 void FillLoots(engine::Object* parent, const engine::OrderedMap<GoodsType, int>& loots, bool skipCoin);
+
+// The swords and the panel that open both views: swords crossed at 60 degrees, the panel small.
+void ResetOpening(engine::Object* swordOne, engine::Object* swordTwo, engine::Object* panel);
+// The swords swing upright from 1p to 4p and the panel grows from 7p to 12p.
+void AddOpening(engine::TweenSequence& sequence, engine::Object* swordOne, engine::Object* swordTwo,
+                engine::Object* panel, float p);
 
 }  // namespace CampLevelView

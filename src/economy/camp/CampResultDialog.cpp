@@ -103,9 +103,7 @@ void CampResultDialog::OnDismiss() {
 }
 
 void CampResultDialog::ResetPose() {
-  if (swordOne) swordOne->SetLocalRotation(engine::Euler(0, 0, -60));
-  if (swordTwo) swordTwo->SetLocalRotation(engine::Euler(0, 0, 60));
-  if (bgImage) bgImage->SetLocalScale(engine::Vec3(0.3f, 0.23f, 1));
+  CampLevelView::ResetOpening(swordOne.Get(), swordTwo.Get(), bgImage.Get());
   for (auto* group : {lootObjsCanvasGroup.Get(), enemyIconCanvasGroup.Get(), rewardCoinInfoCanvasGroup.Get(),
                       closeBtnCanvasGroup.Get()})
     if (group) group->alpha = 0;
@@ -122,9 +120,7 @@ void CampResultDialog::ResetPose() {
 void CampResultDialog::BuildShowAni() {
   const float p = PTF;
   showAni = engine::Sequence();
-  if (swordOne) showAni.Insert(p, engine::LocalRotateTo(*swordOne, {0, 0, 0}, 3 * p));
-  if (swordTwo) showAni.Insert(p, engine::LocalRotateTo(*swordTwo, {0, 0, 0}, 3 * p));
-  if (bgImage) showAni.Insert(7 * p, engine::ScaleTo(*bgImage, 1.f, 5 * p).SetEase(engine::Ease::Linear));
+  CampLevelView::AddOpening(showAni, swordOne.Get(), swordTwo.Get(), bgImage.Get(), p);
   const float lootAt = 14.25f * p;
   for (auto* group : {lootObjsCanvasGroup.Get(), enemyIconCanvasGroup.Get(), rewardCoinInfoCanvasGroup.Get()})
     if (group) showAni.Insert(lootAt, engine::ui::FadeTo(*group, 1, 3.75f * p).SetEase(engine::Ease::Linear));
