@@ -137,7 +137,7 @@ void CampManager::JudgeCurrentCampState(const std::string& campID) {
     if (DoorPresenter* inner = camp->SecondDoor()) {
       CameraHelper::ChangeFollowTarget(inner->lookTarget.Get());
       const CampSo* record = clearedSo;
-      engine::After(2.0).Do([this, campID, record] {
+      engine::After(2.0).BoundTo(*root).Do([this, campID, record] {
         if (GameCenter* again = GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr)
           again->GetCreatureManager().RemoveEnemyArea(campID);
         if (record) OpenResultDialog(*record, nullptr);
