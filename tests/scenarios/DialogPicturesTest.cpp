@@ -9,9 +9,11 @@
 
 #include "DriverFixture.h"
 #include "app/Game.h"
+#include "economy/camp/CampResultDialog.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "shell/data/SOCenter.h"
 #include "shell/dialog/DialogManager.h"
 #include "shell/dialog/ErrorDialog.h"
 #include "shell/dialog/GameOverDialog.h"
@@ -103,6 +105,12 @@ const std::vector<Picture>& Pictures() {
          return dialog;
        },
        3.5},
+      {"camp_result",
+       [](const std::string&) {
+         const CampSo& level = *SOCenter::Instance().CampSoCenter().GetCampSo("Camp_1_3_3");
+         return &DialogManager::GetDialog<CampResultDialog>()->Init(level, nullptr);
+       },
+       2.5},
   };
   return pictures;
 }

@@ -1,6 +1,8 @@
 #include "combat/player/PlayerFocus.h"
 
 #include "combat/player/PlayerPresenter.h"
+#include "economy/camp/CampManager.h"
+#include "economy/camp/CampPresenter.h"
 #include "foundation/sound/SoundPresenter.h"
 #include "progression/tower/TowerManager.h"
 #include "shell/GameCenter.h"
@@ -9,6 +11,12 @@ bool PlayerFocus::AnyEnemyTargetsPlayer() const {
   for (const Creature* enemy : player_.FocusCandidates())
     if (enemy->IsAlive() && enemy->Target() == &player_.GetObject()) return true;
   return false;
+}
+
+bool PlayerFocus::InUnfinishedCamp() const {
+  const auto& camp = player_.Areas().CampID();
+  const CampPresenter* presenter = camp ? GameCenter::Instance()->GetCampManager().GetCamp(*camp) : nullptr;
+  return presenter && presenter->ClearProgress() < 1;
 }
 
 void PlayerFocus::CheckIsCombatStatus() {
@@ -29,6 +37,5 @@ void PlayerFocus::CheckIsCombatStatus() {
     if (now - outOfFocusTime_ > kOutOfFocusDelay) isOutOfFocusOver3Second_ = true;
   }
   isCombatStatus_ = isFocusedByEnemy_ || !isOutOfFocusOver3Second_ || player_.Areas().ArenaID().has_value() ||
-                    player_.Areas().CampID().has_value() ||
-                    GameCenter::Instance()->GetTowerManager().IsInTowerFighting();
+                    InUnfinishedCamp() || GameCenter::Instance()->GetTowerManager().IsInTowerFighting();
 }

@@ -17,6 +17,8 @@ class PlayerFocus {
 
  private:
   bool AnyEnemyTargetsPlayer() const;
+  // Inside a camp whose level is still being fought.
+  bool InUnfinishedCamp() const;
 
   PlayerPresenter& player_;
   bool isFocusedByEnemy_ = false;
