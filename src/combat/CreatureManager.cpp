@@ -14,11 +14,14 @@
 #include "combat/enemy/SingleEnemyConfig.h"
 #include "combat/player/PlayerPresenter.h"
 #include "data/EnemySO.h"
+#include "data/WeaponLevelModel.h"
+#include "economy/ally/WorkerAlly.h"
 #include "economy/camp/CampManager.h"
 #include "economy/camp/CampPresenter.h"
 #include "engine/Context.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "platform/PreferenceStore.h"
 #include "shell/GameCenter.h"
@@ -28,6 +31,7 @@
 #include "shell/data/Containers.h"
 #include "shell/data/PlayerModel.h"
 #include "shell/data/SOCenter.h"
+#include "world/construction/ConstructionManager.h"
 
 CreatureManager::CreatureManager() = default;
 CreatureManager::~CreatureManager() = default;
@@ -94,6 +98,31 @@ void CreatureManager::CreatePlayer() {
 
 PlayerPresenter* CreatureManager::Player() const {
   return player_.Get();
+}
+
+WorkerAlly* CreatureManager::CreateWorkerAlly(GameConstant::ResourceType type) {
+  using Career = GameConstant::CareerType;
+  const WeaponLevelModel* axe = nullptr;
+  for (const WeaponLevelModel* weapon :
+       GameCenter::Instance()->GetConstructionManager().AvailableWeaponLevelModels(Career::Worker))
+    if (weapon->ID == "Ax") {
+      axe = weapon;
+      break;
+    }
+  Containers* containers = Containers::Instance();
+  CreatureContainer* pool = containers ? containers->GetCreatureContainer() : nullptr;
+  if (!axe || !pool) return nullptr;
+  const std::string name =
+      std::string("WorkerAlly_") + (type == GameConstant::ResourceType::Stone ? "Stone" : "Tree");
+  engine::Object* object = pool->GetWorkerAllyInstance(name);
+  WorkerAlly* worker = object ? object->Get<WorkerAlly>() : nullptr;
+  const PlayerSO* record = SOCenter::Instance().CreatureSOCenter().GetPlayerMetaModel(Career::Worker, 1);
+  if (!worker || !record) {
+    if (object) object->Destroy();
+    return nullptr;
+  }
+  worker->Init(std::make_shared<PlayerModel>(*record, GameConstant::Camp::Ally, Career::Worker, axe));
+  return worker;
 }
 
 // Areas

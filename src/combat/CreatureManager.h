@@ -10,6 +10,7 @@
 class Enemy;
 class EnemyArea;
 class PlayerPresenter;
+class WorkerAlly;
 struct SingleEnemyConfig;
 
 // The registry of a run's creatures: the player, the allies, the enemy areas and every live
@@ -30,6 +31,8 @@ class CreatureManager {
   void Save();
   void CreatePlayer();
   PlayerPresenter* Player() const;
+  // A worker of the worker career with its axe; none while the career has no axe.
+  WorkerAlly* CreateWorkerAlly(GameConstant::ResourceType type);
   // The career stored by the last save; None when nothing readable is stored.
   static GameConstant::CareerType StoredCareer();
   // The weapon last chosen per career; the player keeps it up to date.

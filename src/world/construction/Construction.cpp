@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "data/ConstructionItemModel.h"
+#include "economy/ally/WorkerAlly.h"
 #include "economy/priceboard/PriceBoardPresenter.h"
+#include "economy/warehouse/WareHousePresenter.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Object.h"
@@ -30,8 +32,6 @@ namespace {
 
 using Sound = SEPlayer::SoundEffectType;
 using Status = ConstructionItemModel::ConsStatus;
-
-constexpr const char* kDonkeyCarPath = "SceneContainer/Buildings/DonkeyCar";
 
 ConstructionManager& Manager() {
   return GameCenter::Instance()->GetConstructionManager();
@@ -245,10 +245,12 @@ void Construction::CompleteBuild() {
       if (constructionItemModel_->RestrictionModel->InteractionTriggerEnable) OnPlayerEnterInfoTrigger();
       auto& warehouses = SOCenter::Writable().ConstructionBuildingSoCenter().WarehouseStorageDict;
       if (WarehouseStorageModel* storage = warehouses.Find(consID))
-        storage->TryChangeBuildStatus(WarehouseStorageModel::BuildStatus::Built);
+        storage->TryChangeBuildStatus(WarehouseStorageModel::BuildingStatus::Built);
+      if (auto* warehouse = dynamic_cast<WareHousePresenter*>(this))
+        if (WorkerAlly* worker = warehouse->Worker()) worker->StartWork();
       manager.TryChangeInteractionEnable(consID);
-      if (consID == ConstructionManager::Keys::WAREHOUSE_5)
-        if (engine::Object* car = GetObject().GetWorld().FindByPath(kDonkeyCarPath)) car->SetActive(true);
+      // The warehouse's own refresh shows the donkey car once "WareHouse_5" stands.
+      RefreshState();
       break;
     }
     case ConsType::Shop:

@@ -6,6 +6,7 @@
 
 #include "combat/DamageSource.h"
 #include "data/ResourceMetaModel.h"
+#include "economy/ally/WorkerAlly.h"
 #include "engine/Context.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioSource.h"
@@ -131,6 +132,12 @@ void Resource::Credit(engine::Object& hitter, GoodsType type, int drop, int pick
   if (byPlayer) {
     callBack = [type, credited] {
       if (GameCenter* center = GameCenter::Instance()) center->GetPackageManager().AddGoods(type, credited);
+    };
+  } else if (WorkerAlly* worker = hitter.Get<WorkerAlly>()) {
+    // A worker's goods land in its pack, if it is still there when they arrive.
+    engine::Handle<WorkerAlly> held = worker;
+    callBack = [held, credited] {
+      if (WorkerAlly* carrier = held.Get()) carrier->AddGoods(credited);
     };
   }
   root->GetLootsManager().CreateLootAndCollect(type, GetObject().Position(), credited, pickups, &hitter,
