@@ -77,6 +77,10 @@ WareHousePresenter* WorkerAlly::WareHouse() const {
   return wareHouse_.Get();
 }
 
+engine::Object* WorkerAlly::FollowingTarget() const {
+  return followingTarget_.Get();
+}
+
 PlayerModel* WorkerAlly::Model() const {
   return model_.get();
 }

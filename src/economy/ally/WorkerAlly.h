@@ -71,6 +71,7 @@ class WorkerAlly : public Creature {
 
   bool IsFollowingPlayer() const { return isFollowingPlayer_; }
   bool StartedWork() const { return startedWork_; }
+  engine::Object* FollowingTarget() const;
   PlayerModel* Model() const;
   NPCPackage* Package() const;
   AllyBillboardPresenter* Billboard() const;
