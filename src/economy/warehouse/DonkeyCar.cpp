@@ -21,6 +21,7 @@
 #include "shell/GameConstant.h"
 #include "shell/helper/GameHelper.h"
 #include "world/construction/ConstructionManager.h"
+#include "world/island/IslandLayout.h"
 
 BRISKTOR_COMPONENT(DonkeyCarBillboardPresenter);
 BRISKTOR_COMPONENT(DonkeyCar);
@@ -80,6 +81,9 @@ void DonkeyCarBillboardPresenter::CollectAll() {
 // Cart
 
 void DonkeyCar::OnCreate() {
+  // The island names where the cart stands; the donkey looks along the site's yaw.
+  if (const IslandSite* site = IslandLayout::Instance().FindSite("DonkeyCar"))
+    GetObject().SetPositionAndRotation(site->position, engine::Euler(0, site->yaw, 0));
   if (DonkeyCarBillboardPresenter* board = donkeyCarBillboardPresenter.Get())
     board->OnStartCollectResource = [this](int wood, int stone) { OnStartCollectResource(wood, stone); };
 }
