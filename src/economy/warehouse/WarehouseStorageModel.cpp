@@ -78,11 +78,10 @@ bool ReadInt(const nlohmann::ordered_json& json, const char* key, int32_t& out) 
 std::optional<WarehouseStorageModel> WarehouseStorageModelFromJson(const nlohmann::ordered_json& json) {
   if (!json.is_object()) return std::nullopt;
   WarehouseStorageModel model;
+  // A record names its warehouse; other members may be missing.
   const auto id = json.find("w_id");
-  if (id != json.end()) {
-    if (!id->is_string()) return std::nullopt;
-    model.WarehouseID = id->get<std::string>();
-  }
+  if (id == json.end() || !id->is_string()) return std::nullopt;
+  model.WarehouseID = id->get<std::string>();
   int32_t goods = static_cast<int32_t>(model.CurrentGoodsType), storage = 0, status = 0;
   if (!ReadInt(json, "c_g_t", goods) || !ReadInt(json, "c_s", storage) || !ReadInt(json, "bs", status))
     return std::nullopt;

@@ -46,6 +46,6 @@ BOOST_DESCRIBE_ENUM(WarehouseStorageModel::BuildingStatus, NotShowing, WaitingFo
 
 // {"w_id": id, "c_g_t": goods number, "c_s": amount, "bs": status number, "IsMaxLevel": bool}.
 nlohmann::ordered_json ToJson(const WarehouseStorageModel& model);
-// Missing members keep their defaults and "IsMaxLevel" is ignored; none for a member of the
-// wrong kind.
+// Missing members but the id keep their defaults and "IsMaxLevel" is ignored; none without an id
+// or for a member of the wrong kind.
 std::optional<WarehouseStorageModel> WarehouseStorageModelFromJson(const nlohmann::ordered_json& json);
