@@ -11,11 +11,14 @@
 #include "economy/ally/WorkerAlly.h"
 #include "economy/warehouse/DonkeyCar.h"
 #include "economy/warehouse/WareHousePresenter.h"
+#include "economy/warehouse/WareHouseUpgradeDialog.h"
 #include "economy/warehouse/WarehouseStorageModel.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Text.h"
 #include "scenarios/DriverFixture.h"
 #include "shell/GameCenter.h"
 #include "shell/data/SOCenter.h"
+#include "shell/dialog/DialogManager.h"
 #include "shell/helper/GameHelper.h"
 #include "shell/package/PackageManager.h"
 #include "world/construction/ConstructionManager.h"
@@ -206,6 +209,46 @@ TEST_F(Warehouses, InvitedWorkersFollowInAChainThatClosesUpWhenOneIsParked) {
   EXPECT_FALSE(workers[0]->IsFollowingPlayer());
   EXPECT_TRUE(workers[0]->StartedWork());
   EXPECT_EQ(workers[2]->FollowingTarget(), player);
+}
+
+TEST_F(Warehouses, TheUpgradeDialogShowsCostsCapacitiesAndAtTheTopOnlyTheCapacity) {
+  Built("WareHouse_1", 1);
+  Run(*driver, "give Wood 200");
+  WareHouseUpgradeDialog& dialog = *DialogManager::GetDialog<WareHouseUpgradeDialog>();
+  dialog.Init("WareHouse_1", nullptr).Show();
+  Run(*driver, "wait 1");
+  engine::Object& root = dialog.GetObject();
+  const auto text = [&](const char* path) { return root.Find(path)->Get<engine::ui::Text>(); };
+  const auto shown = [&](const char* path) { return root.Find(path)->ActiveInHierarchy(); };
+  EXPECT_EQ(text("Window/Bg/LevelBg/Level")->text, "LV.1");
+  EXPECT_EQ(text("Window/Bg/HintBg/Hint")->text, "Capacity 100 > 200");
+  EXPECT_EQ(text("Window/Bg/CostHolder/Costs/Slot0/Count")->text, "105");
+  EXPECT_EQ(text("Window/Bg/CostHolder/Costs/Slot1/Count")->text, "70");
+  EXPECT_GT(text("Window/Bg/CostHolder/Costs/Slot0/Count")->color.g, 0.9f) << "wood is held: white";
+  EXPECT_LT(text("Window/Bg/CostHolder/Costs/Slot1/Count")->color.g, 0.5f) << "stone is short: red";
+  EXPECT_FALSE(shown("Window/Bg/CostHolder/Costs/Slot2"));
+  EXPECT_TRUE(shown("Window/Bg/UpgradeByAdButton")) << "stone is short";
+  EXPECT_FALSE(shown("Window/Bg/UpgradeButton"));
+
+  // A label hidden for a single special item shows again for a count.
+  root.Find("Window/Bg/CostHolder/Costs/Slot0/Count")->SetActive(false);
+  Run(*driver, "give Stone 70");
+  dialog.RefreshView();
+  EXPECT_TRUE(shown("Window/Bg/CostHolder/Costs/Slot0/Count"));
+  EXPECT_TRUE(shown("Window/Bg/UpgradeButton"));
+  root.Find("Window/Bg/UpgradeButton")->Get<engine::ui::Button>()->OnClick();
+  EXPECT_EQ(Data().ConstructionItemModelDict.Find("WareHouse_1")->CurrentLevel(), 2);
+  EXPECT_EQ(Held(GoodsType::Wood), 95);
+  EXPECT_EQ(text("Window/Bg/LevelBg/Level")->text, "LV.2");
+
+  Data().ConstructionItemModelDict.Find("WareHouse_1")->RestrictionModel->UnlockedLevel = 5;
+  dialog.RefreshView();
+  EXPECT_EQ(text("Window/Bg/LevelBg/Level")->text, "MAX");
+  EXPECT_EQ(text("Window/Bg/HintBg/Hint")->text, "Capacity 1000 (highest level)");
+  EXPECT_FALSE(shown("Window/Bg/CostHolder/Costs"));
+  EXPECT_FALSE(shown("Window/Bg/UpgradeButton"));
+  EXPECT_FALSE(shown("Window/Bg/UpgradeByAdButton"));
+  dialog.Dismiss();
 }
 
 }  // namespace
