@@ -37,7 +37,7 @@ BRISKTOR_COMPONENT(WorkerAlly);
 
 namespace {
 
-using Status = WarehouseStorageModel::BuildingStatus;
+using Status = WarehouseStorageModel::BuildStatus;
 
 // One chain of followers per run.
 struct NpcChain {

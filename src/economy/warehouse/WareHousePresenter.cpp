@@ -29,7 +29,7 @@ BRISKTOR_COMPONENT(WareHousePresenter);
 
 namespace {
 
-using Status = WarehouseStorageModel::BuildingStatus;
+using Status = WarehouseStorageModel::BuildStatus;
 constexpr const char* kDonkeyCarPath = "SceneContainer/Buildings/DonkeyCar";
 constexpr const char* kDonkeyCarWareHouse = "WareHouse_5";
 constexpr float kCollectSeconds = 0.1f;
@@ -57,7 +57,7 @@ void WareHousePresenter::OnCreate() {
 void WareHousePresenter::OnStart() {
   Construction::OnStart();
   const WarehouseStorageModel* record = StorageModel();
-  if (record && record->CurrentBuildingStatus != Status::NotShowing) CreateNpc();
+  if (record && record->CurrentBuildStatus != Status::NotShowing) CreateNpc();
 }
 
 void WareHousePresenter::RefreshState() {
@@ -88,7 +88,7 @@ void WareHousePresenter::OnPlayerEnterPreviewTrigger() {
   Construction::OnPlayerEnterPreviewTrigger();
   WorkerAlly* worker = workerAlly_.Get();
   const WarehouseStorageModel* record = StorageModel();
-  if (worker && record && record->CurrentBuildingStatus == Status::FollowPlayer) worker->WaitingForBuild();
+  if (worker && record && record->CurrentBuildStatus == Status::FollowPlayer) worker->WaitingForBuild();
 }
 
 void WareHousePresenter::IncreaseResource(int value) {
@@ -141,7 +141,7 @@ void WareHousePresenter::GenNPC() {
 
 void WareHousePresenter::CreateNpc() {
   const WarehouseStorageModel* record = StorageModel();
-  if (!record || record->CurrentBuildingStatus == Status::NotShowing) return;
+  if (!record || record->CurrentBuildStatus == Status::NotShowing) return;
   if (!workerAlly_ && !MakeWorker()) return;
   RefreshNpcState();
 }
@@ -149,11 +149,11 @@ void WareHousePresenter::CreateNpc() {
 // Makes a missing worker once; when none can be made (no axe for the career) placing is skipped.
 void WareHousePresenter::RefreshNpcState() {
   const WarehouseStorageModel* record = StorageModel();
-  if (!record || record->CurrentBuildingStatus == Status::NotShowing) return;
+  if (!record || record->CurrentBuildStatus == Status::NotShowing) return;
   if (!workerAlly_ && !MakeWorker()) return;
   WorkerAlly& worker = *workerAlly_;
   engine::Object& body = worker.GetObject();
-  switch (record->CurrentBuildingStatus) {
+  switch (record->CurrentBuildStatus) {
     case Status::WaitingForInvite:
       if (engine::Object* point = npcWaitInvitePos.Get())
         body.SetPositionAndRotation(point->Position(), engine::LookRotation(-engine::kForward));

@@ -245,7 +245,7 @@ void Construction::CompleteBuild() {
       if (constructionItemModel_->RestrictionModel->InteractionTriggerEnable) OnPlayerEnterInfoTrigger();
       auto& warehouses = SOCenter::Writable().ConstructionBuildingSoCenter().WarehouseStorageDict;
       if (WarehouseStorageModel* storage = warehouses.Find(consID))
-        storage->TryChangeBuildStatus(WarehouseStorageModel::BuildingStatus::Built);
+        storage->TryChangeBuildStatus(WarehouseStorageModel::BuildStatus::Built);
       if (auto* warehouse = dynamic_cast<WareHousePresenter*>(this))
         if (WorkerAlly* worker = warehouse->Worker()) worker->StartWork();
       manager.TryChangeInteractionEnable(consID);

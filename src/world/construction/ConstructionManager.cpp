@@ -289,7 +289,7 @@ std::vector<WareHousePresenter*> ConstructionManager::GetAllBuiltWareHouse() con
     auto* warehouse = dynamic_cast<WareHousePresenter*>(held.Get());
     if (!warehouse || !id.starts_with("WareHouse")) continue;
     const WarehouseStorageModel* storage = warehouse->StorageModel();
-    if (storage && storage->CurrentBuildingStatus == WarehouseStorageModel::BuildingStatus::Built)
+    if (storage && storage->CurrentBuildStatus == WarehouseStorageModel::BuildStatus::Built)
       built.push_back(warehouse);
   }
   return built;
@@ -298,12 +298,12 @@ std::vector<WareHousePresenter*> ConstructionManager::GetAllBuiltWareHouse() con
 bool ConstructionManager::WareHouseNpcIsShowing(std::string_view consID) const {
   auto* warehouse = dynamic_cast<WareHousePresenter*>(GetConstructionPresenter(consID));
   const WarehouseStorageModel* storage = warehouse ? warehouse->StorageModel() : nullptr;
-  return storage && storage->CurrentBuildingStatus != WarehouseStorageModel::BuildingStatus::NotShowing;
+  return storage && storage->CurrentBuildStatus != WarehouseStorageModel::BuildStatus::NotShowing;
 }
 
 void ConstructionManager::CreatNpc(std::string_view consID) {
   if (WarehouseStorageModel* storage = Data().WarehouseStorageDict.Find(std::string(consID)))
-    storage->TryChangeBuildStatus(WarehouseStorageModel::BuildingStatus::WaitingForInvite);
+    storage->TryChangeBuildStatus(WarehouseStorageModel::BuildStatus::WaitingForInvite);
   if (auto* warehouse = dynamic_cast<WareHousePresenter*>(GetConstructionPresenter(consID)))
     warehouse->GenNPC();
 }
