@@ -110,6 +110,12 @@ void WareHouseUpgradeDialog::Dismiss() {
 void WareHouseUpgradeDialog::RefreshView() {
   ConstructionItemModel* model = curConstructionItemModel_;
   if (!model) return;
+  // The emblem shows what this warehouse stores.
+  const WarehouseStorageModel* record =
+      SOCenter::Instance().ConstructionBuildingSoCenter().WarehouseStorageDict.Find(model->MetaModel.ID);
+  if (GoodsIconImage* emblem = circleGray ? circleGray->GetInChildren<GoodsIconImage>(true) : nullptr;
+      emblem && record)
+    emblem->SetGoodsType(record->CurrentGoodsType);
   const int level = model->CurrentLevel();
   const int maxLevel = WarehouseStorageModel::MaxLevel();
   engine::Object* row = needGoodsRectTrans ? &needGoodsRectTrans->GetObject() : nullptr;
