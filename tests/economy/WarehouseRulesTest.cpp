@@ -7,6 +7,7 @@
 #include "combat/CreatureManager.h"
 #include "combat/player/PlayerPresenter.h"
 #include "data/ConstructionItemModel.h"
+#include "economy/ally/AllyBillboardPresenter.h"
 #include "economy/ally/NPCPackage.h"
 #include "economy/ally/WorkerAlly.h"
 #include "economy/warehouse/DonkeyCar.h"
@@ -22,6 +23,8 @@
 #include "shell/helper/GameHelper.h"
 #include "shell/package/PackageManager.h"
 #include "world/construction/ConstructionManager.h"
+#include "world/resource/Resource.h"
+#include "world/resource/ResourceModel.h"
 
 namespace {
 
@@ -249,6 +252,31 @@ TEST_F(Warehouses, TheUpgradeDialogShowsCostsCapacitiesAndAtTheTopOnlyTheCapacit
   EXPECT_FALSE(shown("Window/Bg/UpgradeButton"));
   EXPECT_FALSE(shown("Window/Bg/UpgradeByAdButton"));
   dialog.Dismiss();
+}
+
+TEST_F(Warehouses, AWorkerWaitsAtItsFullWarehouseWithATipUntilThereIsRoom) {
+  WareHousePresenter& house = Built("WareHouse_1", 1);
+  WorkerAlly& worker = *house.Worker();
+  Run(*driver, "wait 2");
+  ASSERT_TRUE(worker.StartedWork());
+  // Its grove spent, it brings home what it carries.
+  for (engine::Object* node : house.GetObject().Find("WorkNodes")->Children())
+    node->Get<Resource>()->Model()->CurrentHP = 0;
+  worker.AddGoods(6);
+  Record("WareHouse_1").CurrentStorage = 100;
+  Run(*driver, "wait 8");
+  EXPECT_EQ(worker.CurrentDestination()->Type, WorkerAlly::DestinationType::Storehouse);
+  EXPECT_EQ(worker.Package()->Count(), 6);
+  EXPECT_EQ(worker.Billboard()->TipAlpha(), 1.0f) << "storage full";
+  Record("WareHouse_1").CurrentStorage = 97;
+  Run(*driver, "wait 2");
+  EXPECT_EQ(Record("WareHouse_1").CurrentStorage, 100);
+  EXPECT_EQ(worker.Package()->Count(), 3) << "what finds no room stays in the pack";
+  Record("WareHouse_1").CurrentStorage = 0;
+  Run(*driver, "wait 6");
+  EXPECT_EQ(Record("WareHouse_1").CurrentStorage, 3);
+  EXPECT_EQ(worker.Package()->Count(), 0);
+  EXPECT_EQ(worker.Billboard()->TipAlpha(), 0.0f);
 }
 
 }  // namespace
