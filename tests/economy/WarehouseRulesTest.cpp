@@ -224,7 +224,7 @@ TEST_F(Warehouses, TheUpgradeDialogShowsCostsCapacitiesAndAtTheTopOnlyTheCapacit
   const auto text = [&](const char* path) { return root.Find(path)->Get<engine::ui::Text>(); };
   const auto shown = [&](const char* path) { return root.Find(path)->ActiveInHierarchy(); };
   EXPECT_EQ(text("Window/Bg/LevelBg/Level")->text, "LV.1");
-  EXPECT_EQ(text("Window/Bg/HintBg/Hint")->text, "Capacity 100 > 200");
+  EXPECT_EQ(text("Window/Bg/HintBg/Hint")->text, "Now 100 · next 200");
   EXPECT_EQ(text("Window/Bg/CostHolder/Costs/Slot0/Count")->text, "105");
   EXPECT_EQ(text("Window/Bg/CostHolder/Costs/Slot1/Count")->text, "70");
   EXPECT_GT(text("Window/Bg/CostHolder/Costs/Slot0/Count")->color.g, 0.9f) << "wood is held: white";
@@ -244,10 +244,10 @@ TEST_F(Warehouses, TheUpgradeDialogShowsCostsCapacitiesAndAtTheTopOnlyTheCapacit
   EXPECT_EQ(Held(GoodsType::Wood), 95);
   EXPECT_EQ(text("Window/Bg/LevelBg/Level")->text, "LV.2");
 
-  Data().ConstructionItemModelDict.Find("WareHouse_1")->RestrictionModel->UnlockedLevel = 5;
+  Data().ConstructionItemModelDict.Find("WareHouse_1")->RestrictionModel->UnlockedLevel = 10;
   dialog.RefreshView();
   EXPECT_EQ(text("Window/Bg/LevelBg/Level")->text, "MAX");
-  EXPECT_EQ(text("Window/Bg/HintBg/Hint")->text, "Capacity 1000 (highest level)");
+  EXPECT_EQ(text("Window/Bg/HintBg/Hint")->text, "4000 · highest level");
   EXPECT_FALSE(shown("Window/Bg/CostHolder/Costs"));
   EXPECT_FALSE(shown("Window/Bg/UpgradeButton"));
   EXPECT_FALSE(shown("Window/Bg/UpgradeByAdButton"));
