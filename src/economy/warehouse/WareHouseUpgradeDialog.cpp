@@ -32,6 +32,8 @@ namespace {
 
 constexpr engine::Vec4 kWhite{1, 1, 1, 1};
 constexpr engine::Vec4 kRed{0.95f, 0.25f, 0.2f, 1};
+constexpr float kSlotSpacing = 150;
+constexpr float kSlotShift = 28;
 
 void PostShortage(bool show, GoodsType type = GoodsType::Wood) {
   NotificationCenter::Args args{std::any(show)};
@@ -160,8 +162,14 @@ void WareHouseUpgradeDialog::RefreshView() {
       }
     }
     if (!posted) PostShortage(false);
-    if (row)
+    if (row) {
       for (size_t i = slot; i < row->Children().size(); ++i) row->Children()[i]->SetActive(false);
+      // The shown costs stand centred under the hint; the row itself sits kSlotShift to the left.
+      for (size_t i = 0; i < slot; ++i)
+        if (auto* rect = row->Children()[i]->Get<engine::ui::RectTransform>())
+          rect->anchoredPosition.x =
+              kSlotShift + kSlotSpacing * (static_cast<float>(i) - static_cast<float>(slot - 1) / 2);
+    }
     SetActive(upgradeButton.Get(), allHeld);
     SetActive(upgradeByAdButton.Get(), !allHeld);
   } else {
