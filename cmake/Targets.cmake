@@ -10,9 +10,12 @@ target_include_directories(brisktor_options INTERFACE ${CMAKE_SOURCE_DIR}/src)
 if(MOLD)
   target_link_options(brisktor_options INTERFACE -fuse-ld=mold)
 endif()
+# Debug info is most of a build's size: the linked programs carry it compressed.
+target_link_options(brisktor_options INTERFACE -gz)
 if(BRISKTOR_SANITIZE)
+  # Line tables are all a sanitizer report needs; compressed and piped, a checked build fits a small disk.
   target_compile_options(brisktor_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                                    -fno-sanitize-recover=undefined)
+                                                    -fno-sanitize-recover=undefined -g1 -gz -pipe)
   target_link_options(brisktor_options INTERFACE -fsanitize=address,undefined)
 endif()
 

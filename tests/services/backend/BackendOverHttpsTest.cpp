@@ -158,7 +158,7 @@ TEST(BackendOverHttp, ASlowOrBrokenServerNeverHoldsUpAFrame) {
   server.Http().Get(".*", [&](const httplib::Request& request, httplib::Response& response) {
     if (request.path == "/common/time/sync") {
       std::unique_lock lock(mutex);
-      released.wait_for(lock, std::chrono::seconds(20), [&] { return release; });
+      released.wait_for(lock, std::chrono::seconds(90), [&] { return release; });
     }
     response.status = request.path == "/app_config" ? 500 : 200;
     response.set_content(R"({"status":1,"data":{"timestamp":)", "application/json");
@@ -175,7 +175,10 @@ TEST(BackendOverHttp, ASlowOrBrokenServerNeverHoldsUpAFrame) {
   RequestOutcome held, timedOut, broken;
   platform::HttpRequest quick = NetworkHelper::GetRequest(URLHelper::TIME_SYNC);
   quick.timeoutSeconds = 0.3;
-  engine::Task<void> a = SendInTask(NetworkHelper::GetRequest(URLHelper::TIME_SYNC), held);
+  // The held request must outlast a slow, loaded machine; only the server's release ends it.
+  platform::HttpRequest patient = NetworkHelper::GetRequest(URLHelper::TIME_SYNC);
+  patient.timeoutSeconds = 80;
+  engine::Task<void> a = SendInTask(patient, held);
   engine::Task<void> b = SendInTask(quick, timedOut);
   engine::Task<void> c = SendInTask(NetworkHelper::GetRequest(URLHelper::APP_CONFIG), broken);
   FramesUntil(game, [&] { return timedOut.done && broken.done; });
