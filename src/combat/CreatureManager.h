@@ -10,8 +10,8 @@
 class Enemy;
 class EnemyArea;
 class PlayerPresenter;
-class WorkerAlly;
 struct SingleEnemyConfig;
+class WorkerAlly;
 
 // The registry of a run's creatures: the player, the allies, the enemy areas and every live
 // enemy. It spawns enemies into areas and takes them back when they die or are cleared.
@@ -31,8 +31,6 @@ class CreatureManager {
   void Save();
   void CreatePlayer();
   PlayerPresenter* Player() const;
-  // A worker of the worker career with its axe; none while the career has no axe.
-  WorkerAlly* CreateWorkerAlly(GameConstant::ResourceType type);
   // The career stored by the last save; None when nothing readable is stored.
   static GameConstant::CareerType StoredCareer();
   // The weapon last chosen per career; the player keeps it up to date.
@@ -64,6 +62,9 @@ class CreatureManager {
   const std::vector<Enemy*>& AllEnemies() const { return allEnemies_; }
   // An enemy object going away for good.
   void ForgetEnemy(Enemy* enemy);
+
+  // A worker of the worker career with its axe; none while the career has no axe.
+  WorkerAlly* CreateWorkerAlly(GameConstant::ResourceType type);
 
  private:
   engine::Handle<PlayerPresenter> player_;
