@@ -68,6 +68,11 @@ void WareHousePresenter::RefreshState() {
     board->GetObject().SetActive(built);
     if (built) board->RefreshView();
   }
+  // Built by the player: the worker parked at the site goes to work.
+  const WarehouseStorageModel* record = StorageModel();
+  if (WorkerAlly* worker = workerAlly_.Get();
+      built && worker && record && record->CurrentBuildStatus == Status::Built)
+    worker->StartWork();
   if (built && consID == kDonkeyCarWareHouse)
     if (engine::Object* car = GetObject().GetWorld().FindByPath(kDonkeyCarPath)) car->SetActive(true);
 }

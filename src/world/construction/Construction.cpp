@@ -6,9 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/ConstructionItemModel.h"
-#include "economy/ally/WorkerAlly.h"
 #include "economy/priceboard/PriceBoardPresenter.h"
-#include "economy/warehouse/WareHousePresenter.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Object.h"
@@ -246,10 +244,8 @@ void Construction::CompleteBuild() {
       auto& warehouses = SOCenter::Writable().ConstructionBuildingSoCenter().WarehouseStorageDict;
       if (WarehouseStorageModel* storage = warehouses.Find(consID))
         storage->TryChangeBuildStatus(WarehouseStorageModel::BuildStatus::Built);
-      if (auto* warehouse = dynamic_cast<WareHousePresenter*>(this))
-        if (WorkerAlly* worker = warehouse->Worker()) worker->StartWork();
       manager.TryChangeInteractionEnable(consID);
-      // The warehouse's own refresh shows the donkey car once "WareHouse_5" stands.
+      // The warehouse's own refresh sets its worker to work and shows the donkey car.
       RefreshState();
       break;
     }
