@@ -99,6 +99,33 @@ PlayerPresenter* CreatureManager::Player() const {
   return player_.Get();
 }
 
+// Workers
+
+WorkerAlly* CreatureManager::CreateWorkerAlly(GameConstant::ResourceType type) {
+  using Career = GameConstant::CareerType;
+  const WeaponLevelModel* axe = nullptr;
+  for (const WeaponLevelModel* weapon :
+       SOCenter::Instance().ConstructionBuildingSoCenter().AvailableWeaponLevelModels(Career::Worker))
+    if (weapon->ID == "Ax") {
+      axe = weapon;
+      break;
+    }
+  Containers* containers = Containers::Instance();
+  CreatureContainer* pool = containers ? containers->GetCreatureContainer() : nullptr;
+  if (!axe || !pool) return nullptr;
+  const std::string name =
+      std::string("WorkerAlly_") + (type == GameConstant::ResourceType::Stone ? "Stone" : "Tree");
+  engine::Object* object = pool->GetWorkerAllyInstance(name);
+  WorkerAlly* worker = object ? object->Get<WorkerAlly>() : nullptr;
+  const PlayerSO* record = SOCenter::Instance().CreatureSOCenter().GetPlayerMetaModel(Career::Worker, 1);
+  if (!worker || !record) {
+    if (object) object->Destroy();
+    return nullptr;
+  }
+  worker->Init(std::make_shared<PlayerModel>(*record, GameConstant::Camp::Ally, Career::Worker, axe));
+  return worker;
+}
+
 // Areas
 
 EnemyArea* CreatureManager::GetEnemyArea(const std::string& areaID) const {
@@ -187,31 +214,4 @@ void CreatureManager::ReturnEnemy(Enemy* enemy, bool die) {
 void CreatureManager::ForgetEnemy(Enemy* enemy) {
   std::erase(allEnemies_, enemy);
   if (EnemyArea* area = GetEnemyArea(enemy->AreaID())) area->RemoveEnemy(enemy, false);
-}
-
-// Workers
-
-WorkerAlly* CreatureManager::CreateWorkerAlly(GameConstant::ResourceType type) {
-  using Career = GameConstant::CareerType;
-  const WeaponLevelModel* axe = nullptr;
-  for (const WeaponLevelModel* weapon :
-       SOCenter::Instance().ConstructionBuildingSoCenter().AvailableWeaponLevelModels(Career::Worker))
-    if (weapon->ID == "Ax") {
-      axe = weapon;
-      break;
-    }
-  Containers* containers = Containers::Instance();
-  CreatureContainer* pool = containers ? containers->GetCreatureContainer() : nullptr;
-  if (!axe || !pool) return nullptr;
-  const std::string name =
-      std::string("WorkerAlly_") + (type == GameConstant::ResourceType::Stone ? "Stone" : "Tree");
-  engine::Object* object = pool->GetWorkerAllyInstance(name);
-  WorkerAlly* worker = object ? object->Get<WorkerAlly>() : nullptr;
-  const PlayerSO* record = SOCenter::Instance().CreatureSOCenter().GetPlayerMetaModel(Career::Worker, 1);
-  if (!worker || !record) {
-    if (object) object->Destroy();
-    return nullptr;
-  }
-  worker->Init(std::make_shared<PlayerModel>(*record, GameConstant::Camp::Ally, Career::Worker, axe));
-  return worker;
 }
