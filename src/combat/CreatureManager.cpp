@@ -82,23 +82,6 @@ void CreatureManager::Save() {
   StoreText(Keys::PLAYER_WEAPON_FOR_EACH_CAREER, weapons.dump());
 }
 
-void CreatureManager::CreatePlayer() {
-  engine::Context& context = engine::Context::Current();
-  engine::Object& object = context.GetAssets().Instantiate("Player");
-  context.GetWorld().DontDestroyOnLoad(object);
-  object.SetPosition(GameConstant::PLAYER_INIT_POS);
-  auto* player = object.Get<PlayerPresenter>();
-  if (!player) throw std::runtime_error("the Player template has no PlayerPresenter");
-  using Career = GameConstant::CareerType;
-  const PlayerSO* record = SOCenter::Instance().CreatureSOCenter().GetPlayerMetaModel(Career::None, 1);
-  player->Init(std::make_shared<PlayerModel>(*record, GameConstant::Camp::Ally, Career::None, nullptr));
-  player_ = player;
-}
-
-PlayerPresenter* CreatureManager::Player() const {
-  return player_.Get();
-}
-
 // Workers
 
 WorkerAlly* CreatureManager::CreateWorkerAlly(GameConstant::ResourceType type) {
@@ -124,6 +107,23 @@ WorkerAlly* CreatureManager::CreateWorkerAlly(GameConstant::ResourceType type) {
   }
   worker->Init(std::make_shared<PlayerModel>(*record, GameConstant::Camp::Ally, Career::Worker, axe));
   return worker;
+}
+
+void CreatureManager::CreatePlayer() {
+  engine::Context& context = engine::Context::Current();
+  engine::Object& object = context.GetAssets().Instantiate("Player");
+  context.GetWorld().DontDestroyOnLoad(object);
+  object.SetPosition(GameConstant::PLAYER_INIT_POS);
+  auto* player = object.Get<PlayerPresenter>();
+  if (!player) throw std::runtime_error("the Player template has no PlayerPresenter");
+  using Career = GameConstant::CareerType;
+  const PlayerSO* record = SOCenter::Instance().CreatureSOCenter().GetPlayerMetaModel(Career::None, 1);
+  player->Init(std::make_shared<PlayerModel>(*record, GameConstant::Camp::Ally, Career::None, nullptr));
+  player_ = player;
+}
+
+PlayerPresenter* CreatureManager::Player() const {
+  return player_.Get();
 }
 
 // Areas
