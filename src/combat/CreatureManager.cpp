@@ -14,11 +14,14 @@
 #include "combat/enemy/SingleEnemyConfig.h"
 #include "combat/player/PlayerPresenter.h"
 #include "data/EnemySO.h"
+#include "data/WeaponLevelModel.h"
+#include "economy/ally/WorkerAlly.h"
 #include "economy/camp/CampManager.h"
 #include "economy/camp/CampPresenter.h"
 #include "engine/Context.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "platform/PreferenceStore.h"
 #include "shell/GameCenter.h"
@@ -81,6 +84,33 @@ void CreatureManager::Save() {
   for (const auto& [career, weapon] : savedPlayerWeaponForCareer_)
     weapons[boost::describe::enum_to_string(career, "None")] = static_cast<int>(weapon);
   StoreText(Keys::PLAYER_WEAPON_FOR_EACH_CAREER, weapons.dump());
+}
+
+// Workers
+
+WorkerAlly* CreatureManager::CreateWorkerAlly(GameConstant::ResourceType type) {
+  using Career = GameConstant::CareerType;
+  const WeaponLevelModel* axe = nullptr;
+  for (const WeaponLevelModel* weapon :
+       SOCenter::Instance().ConstructionBuildingSoCenter().AvailableWeaponLevelModels(Career::Worker))
+    if (weapon->ID == "Ax") {
+      axe = weapon;
+      break;
+    }
+  Containers* containers = Containers::Instance();
+  CreatureContainer* pool = containers ? containers->GetCreatureContainer() : nullptr;
+  if (!axe || !pool) return nullptr;
+  const std::string name =
+      std::string("WorkerAlly_") + (type == GameConstant::ResourceType::Stone ? "Stone" : "Tree");
+  engine::Object* object = pool->GetWorkerAllyInstance(name);
+  WorkerAlly* worker = object ? object->Get<WorkerAlly>() : nullptr;
+  const PlayerSO* record = SOCenter::Instance().CreatureSOCenter().GetPlayerMetaModel(Career::Worker, 1);
+  if (!worker || !record) {
+    if (object) object->Destroy();
+    return nullptr;
+  }
+  worker->Init(std::make_shared<PlayerModel>(*record, GameConstant::Camp::Ally, Career::Worker, axe));
+  return worker;
 }
 
 void CreatureManager::CreatePlayer() {

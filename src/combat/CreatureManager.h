@@ -12,6 +12,7 @@ class Enemy;
 class EnemyArea;
 class PlayerPresenter;
 struct SingleEnemyConfig;
+class WorkerAlly;
 
 // The registry of a run's creatures: the player, the allies, the enemy areas and every live
 // enemy. It spawns enemies into areas and takes them back when they die or are cleared.
@@ -68,6 +69,9 @@ class CreatureManager {
   const std::vector<Enemy*>& AllEnemies() const { return allEnemies_; }
   // An enemy object going away for good.
   void ForgetEnemy(Enemy* enemy);
+
+  // A worker of the worker career with its axe; none while the career has no axe.
+  WorkerAlly* CreateWorkerAlly(GameConstant::ResourceType type);
 
  private:
   engine::Handle<PlayerPresenter> player_;

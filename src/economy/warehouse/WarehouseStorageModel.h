@@ -7,7 +7,8 @@
 
 #include "data/GoodsType.h"
 
-// The content of one warehouse and how far its worker has come.
+// The content of one warehouse and how far its worker has come. One record per warehouse id,
+// shared by everyone who reads or changes it.
 struct WarehouseStorageModel {
   enum class BuildStatus {
     NotShowing = 0,
@@ -22,6 +23,19 @@ struct WarehouseStorageModel {
   int CurrentStorage = 0;
   BuildStatus CurrentBuildStatus = BuildStatus::NotShowing;
 
+  // The warehouse construction's saved level; -1 without a saved state.
+  int Level() const;
+  // The capacity table's entry for the level, 0 when it has none.
+  int MaxStorage() const;
+  bool IsMaxLevel() const;
+  static int CapacityAt(int level);
+  // Entries of the capacity table: the highest level.
+  static int MaxLevel();
+
+  // Stores up to the capacity; false when already full or for a count below 1.
+  bool Increase(int count);
+  // Takes up to what is held and answers the amount taken.
+  int TakeOut(int count);
   // Moves the status forward to `status`; never backwards. True when it changed.
   bool TryChangeBuildStatus(BuildStatus status);
 
@@ -30,6 +44,8 @@ struct WarehouseStorageModel {
 BOOST_DESCRIBE_ENUM(WarehouseStorageModel::BuildStatus, NotShowing, WaitingForInvite, FollowPlayer,
                     WaitingToBuild, Built)
 
-// {"w_id": id, "c_g_t": goods number, "c_s": amount, "bs": status number}.
+// {"w_id": id, "c_g_t": goods number, "c_s": amount, "bs": status number, "IsMaxLevel": bool}.
 nlohmann::ordered_json ToJson(const WarehouseStorageModel& model);
+// Missing members but the id keep their defaults and "IsMaxLevel" is ignored; none without an id
+// or for a member of the wrong kind.
 std::optional<WarehouseStorageModel> WarehouseStorageModelFromJson(const nlohmann::ordered_json& json);

@@ -128,7 +128,8 @@ void ObjectBuilder::BuildAll(const Json& file, const std::string& fileName, Scen
 }
 
 Object& ObjectBuilder::BuildNode(const Json& raw, const FieldContext& at, Object* parent, Scene* scene,
-                                 std::vector<std::function<void()>>& deferred, Object*& treeRoot) {
+                                 std::vector<std::function<void()>>& deferred, Object*& treeRoot,
+                                 Object* templateRoot) {
   const Json node = Expand(raw, at);
   static const char* const kKeys[] = {"name",  "position", "rotation",   "scale",   "tag",
                                       "layer", "active",   "components", "children"};
@@ -141,13 +142,19 @@ Object& ObjectBuilder::BuildNode(const Json& raw, const FieldContext& at, Object
   if (node.contains("name")) ReadField(name, node["name"], at.Child("name"));
   Object& object = parent ? parent->CreateChild(name) : world_.Create(name, scene);
   if (!treeRoot) treeRoot = &object;
+  // A template placed inside another keeps its own paths: they are tried from its root first.
+  if (raw.is_object() && raw.contains("template")) templateRoot = &object;
 
   FieldContext fields = at;
   Object* root = treeRoot;
+  Object* inner = templateRoot != treeRoot ? templateRoot : nullptr;
   fields.deferred = &deferred;
-  fields.resolve = [this, root](const std::string& path) -> Object* {
+  fields.resolve = [this, root, inner](const std::string& path) -> Object* {
     if (!path.empty() && path[0] == '/') return world_.FindByPath(path.substr(1));
-    return path.empty() || path == "." ? root : root->Find(path);
+    if (path.empty() || path == ".") return root;
+    if (inner)
+      if (Object* found = inner->Find(path)) return found;
+    return root->Find(path);
   };
 
   if (node.contains("position")) {
@@ -189,7 +196,7 @@ Object& ObjectBuilder::BuildNode(const Json& raw, const FieldContext& at, Object
     const Json& children = node["children"];
     if (!children.is_array()) at.Child("children").Fail("expected a list of objects");
     for (size_t i = 0; i < children.size(); ++i)
-      BuildNode(children[i], at.Child("children").Child(i), &object, scene, deferred, treeRoot);
+      BuildNode(children[i], at.Child("children").Child(i), &object, scene, deferred, treeRoot, templateRoot);
   }
   if (node.contains("active")) {
     bool active = true;

@@ -29,7 +29,8 @@ class ObjectBuilder {
 
  private:
   Object& BuildNode(const Json& node, const FieldContext& at, Object* parent, Scene* scene,
-                    std::vector<std::function<void()>>& deferred, Object*& treeRoot);
+                    std::vector<std::function<void()>>& deferred, Object*& treeRoot,
+                    Object* templateRoot = nullptr);
   Json Expand(const Json& node, const FieldContext& at);
 
   Assets& assets_;

@@ -31,8 +31,6 @@ namespace {
 using Sound = SEPlayer::SoundEffectType;
 using Status = ConstructionItemModel::ConsStatus;
 
-constexpr const char* kDonkeyCarPath = "SceneContainer/Buildings/DonkeyCar";
-
 ConstructionManager& Manager() {
   return GameCenter::Instance()->GetConstructionManager();
 }
@@ -247,8 +245,8 @@ void Construction::CompleteBuild() {
       if (WarehouseStorageModel* storage = warehouses.Find(consID))
         storage->TryChangeBuildStatus(WarehouseStorageModel::BuildStatus::Built);
       manager.TryChangeInteractionEnable(consID);
-      if (consID == ConstructionManager::Keys::WAREHOUSE_5)
-        if (engine::Object* car = GetObject().GetWorld().FindByPath(kDonkeyCarPath)) car->SetActive(true);
+      // The warehouse's own refresh sets its worker to work and shows the donkey car.
+      RefreshState();
       break;
     }
     case ConsType::Shop:

@@ -304,6 +304,12 @@ bool ConstructionManager::WareHouseNpcIsShowing(std::string_view consID) const {
 void ConstructionManager::CreatNpc(std::string_view consID) {
   if (WarehouseStorageModel* storage = Data().WarehouseStorageDict.Find(std::string(consID)))
     storage->TryChangeBuildStatus(WarehouseStorageModel::BuildStatus::WaitingForInvite);
+  if (auto* warehouse = dynamic_cast<WareHousePresenter*>(GetConstructionPresenter(consID)))
+    warehouse->GenNPC();
+}
+
+void ConstructionManager::CollectAllWareHouseResource() {
+  for (WareHousePresenter* warehouse : GetAllBuiltWareHouse()) warehouse->CollectResource();
 }
 
 float ConstructionManager::AttackBonus() const {

@@ -99,6 +99,8 @@ class ConstructionManager : public engine::Tracked {
   std::vector<WareHousePresenter*> GetAllBuiltWareHouse() const;
   bool WareHouseNpcIsShowing(std::string_view consID) const;
   void CreatNpc(std::string_view consID);
+  // Empties every built warehouse into the inventory.
+  void CollectAllWareHouseResource();
 
   float AttackBonus() const;
   float TreeBonus() const;

@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "shell/GameCenter.h"
+#include "shell/GameConstant.h"
 #include "shell/data/SOCenter.h"
 #include "shell/package/PackageManager.h"
 #include "world/construction/BridgePresenter.h"
@@ -21,6 +22,8 @@ using Status = ConstructionItemModel::ConsStatus;
 class ConstructionSite : public ::testing::Test {
  protected:
   ConstructionSite() {
+    // The warehouses' groves stand on the game's own layers.
+    GameConstant::RegisterLayers(ctx.GetWorld());
     ctx.GetAssets().Instantiate("Constructions");
     Frames(1);
   }
