@@ -12,6 +12,8 @@
 
 namespace {
 constexpr std::string_view kGoodsIconTable = "ui/GoodsIcons";
+// Buildings and hats, pictured from their models beside the theme's glyph icons.
+constexpr std::string_view kFunctionIconTable = "ui/FunctionIcons";
 
 void Paint(engine::Context& context, const std::string& model, engine::Image& texture) {
   context.GetRenderer().RenderIcon(context.GetAssets().Model(model), SpriteManager::kGoodsIconSize, texture);
@@ -62,7 +64,7 @@ void SpriteManager::LoadSpriteSheet(IconType iconType) {
   SpriteMap& map = maps_[static_cast<size_t>(iconType)];
   if (!map.empty()) return;
   if (iconType == IconType::GoodsIcon) {
-    LoadGoodsIcons(map);
+    LoadModelIcons(iconType, map);
     return;
   }
   const std::string_view folder = Folder(iconType);
@@ -71,12 +73,14 @@ void SpriteManager::LoadSpriteSheet(IconType iconType) {
     boost::algorithm::trim(name);
     map.emplace(std::move(name), sprite);
   }
+  if (iconType == IconType::FunctionIcons) LoadModelIcons(iconType, map);
 }
 
-void SpriteManager::LoadGoodsIcons(SpriteMap& map) {
+void SpriteManager::LoadModelIcons(IconType iconType, SpriteMap& map) {
   engine::Context& context = engine::Context::Current();
   const bool canPaint = context.HasRenderer();
-  for (const auto& [goods, model] : context.GetAssets().Load(kGoodsIconTable).items()) {
+  const std::string_view table = iconType == IconType::FunctionIcons ? kFunctionIconTable : kGoodsIconTable;
+  for (const auto& [goods, model] : context.GetAssets().Load(table).items()) {
     std::string name = goods;
     boost::algorithm::trim(name);
     if (map.count(name)) continue;
@@ -89,7 +93,7 @@ void SpriteManager::LoadGoodsIcons(SpriteMap& map) {
     else
       pending_.push_back({modelKey, texture});
     auto sprite = std::make_shared<engine::ui::Sprite>();
-    sprite->name = std::string(Folder(IconType::GoodsIcon)) + "/" + name;
+    sprite->name = std::string(Folder(iconType)) + "/" + name;
     sprite->texture = texture;
     sprite->width = sprite->height = kGoodsIconSize;
     map.emplace(std::move(name), std::move(sprite));

@@ -48,7 +48,8 @@ class SpriteManager : public Singleton<SpriteManager> {
     std::shared_ptr<engine::Image> texture;
   };
   SpritePtr Get(IconType iconType, std::string_view name);
-  void LoadGoodsIcons(SpriteMap& map);
+  // Goods and function icons: pictures of the models their table names.
+  void LoadModelIcons(IconType iconType, SpriteMap& map);
 
   std::array<SpriteMap, 5> maps_;
   std::vector<Pending> pending_;
