@@ -59,6 +59,15 @@ void SetText(engine::Object& slot, std::string_view path, std::string text) {
     if (auto* label = object->Get<engine::ui::Text>()) label->SetText(std::move(text));
 }
 
+// A weapon without a picture shows no blank square.
+void SetIcon(engine::Object& slot, SpriteManager::SpritePtr sprite) {
+  engine::Object* icon = slot.Find("Icon");
+  auto* image = icon ? icon->Get<engine::ui::Image>() : nullptr;
+  if (!image) return;
+  icon->SetActive(sprite != nullptr);
+  image->SetSprite(std::move(sprite));
+}
+
 }  // namespace
 
 void CareerHouseInfoDialog::OnCreate() {
@@ -167,9 +176,7 @@ void CareerHouseInfoDialog::ShowUnlockedWeapon(engine::Object& slot, const Weapo
 
 void CareerHouseInfoDialog::ShowLockedWeapon(engine::Object& slot, const std::string& weaponID) {
   if (engine::Object* lock = slot.Find("Lock")) lock->SetActive(true);
-  if (engine::Object* icon = slot.Find("Icon"))
-    if (auto* image = icon->Get<engine::ui::Image>())
-      if (!weaponID.empty()) image->SetSprite(SpriteManager::Instance().GetWeaponIcon(weaponID));
+  if (!weaponID.empty()) SetIcon(slot, SpriteManager::Instance().GetWeaponIcon(weaponID));
   SetText(slot, "Name", weaponID.empty() ? std::string() : I18N::Text("Weapon_" + weaponID + "_Name"));
   SetText(slot, "Level", I18N::Text("weapon_locked_hint"));
 }

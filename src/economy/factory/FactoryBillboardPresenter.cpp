@@ -27,9 +27,12 @@ void FactoryBillboardPresenter::OnCreate() {
   HideInfo();
 }
 
-void FactoryBillboardPresenter::Init(std::string consID, FactoryModel* model) {
+void FactoryBillboardPresenter::Init(std::string consID) {
   curConsId = std::move(consID);
-  curFactoryModel_ = model;
+}
+
+FactoryModel* FactoryBillboardPresenter::CurFactoryModel() const {
+  return GameCenter::Instance()->GetConstructionManager().FactoryModelDict.Find(curConsId);
 }
 
 int FactoryBillboardPresenter::VideoBatch() const {
@@ -55,7 +58,7 @@ void FactoryBillboardPresenter::RefreshView(const FactoryModel* model, float pro
 void FactoryBillboardPresenter::ShowInfo() {
   if (upgradeBtn) upgradeBtn->GetObject().SetActive(true);
   if (adGetProductBtn) adGetProductBtn->GetObject().SetActive(true);
-  RefreshView(curFactoryModel_, -1);
+  RefreshView(CurFactoryModel(), -1);
 }
 
 void FactoryBillboardPresenter::HideInfo() {
@@ -69,15 +72,15 @@ void FactoryBillboardPresenter::OnUpgrade() {
   DialogManager::GetDialog<FactoryUpgradeDialog>()
       ->Init(curConsId,
              [self] {
-               if (self) self->RefreshView(self->curFactoryModel_, -1);
+               if (self) self->RefreshView(self->CurFactoryModel(), -1);
              })
       .Show();
 }
 
 void FactoryBillboardPresenter::OnAdGetProduct() {
   GameHelper::PlayClickSoundAndVibration();
-  if (!curFactoryModel_) return;
-  const bool wood = curFactoryModel_->factoryType == FactoryModel::FactoryType::WoodFactory;
+  if (!CurFactoryModel()) return;
+  const bool wood = CurFactoryModel()->factoryType == FactoryModel::FactoryType::WoodFactory;
   const engine::Handle<FactoryBillboardPresenter> self(this);
   ADHelper::TryShow(
       wood ? ADHelper::ManualADPlacementType::WoodPlank : ADHelper::ManualADPlacementType::StoneBrick,

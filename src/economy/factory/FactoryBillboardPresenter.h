@@ -17,7 +17,8 @@ class FactoryBillboardPresenter : public engine::Component {
  public:
   static constexpr float kBarSeconds = 1;
 
-  void Init(std::string consID, FactoryModel* model);
+  void Init(std::string consID);
+  FactoryModel* CurFactoryModel() const;
   // progress 0 empties the bar at once, a positive value fills it to there over 1 s, and a
   // negative one leaves it.
   void RefreshView(const FactoryModel* model, float progress);
@@ -37,12 +38,8 @@ class FactoryBillboardPresenter : public engine::Component {
   engine::Handle<engine::ui::Image> timerSlider;
   engine::Handle<engine::ui::Text> resourceCount;
   engine::Handle<engine::ui::Text> adCanGetCount;
-  // The board leans back to face the camera whichever way the factory turns.
-  engine::Handle<engine::Object> panel;
   std::string curConsId = "WoodFactory";
-  FactoryModel* curFactoryModel_ = nullptr;
 
   BOOST_DESCRIBE_CLASS(FactoryBillboardPresenter, (engine::Component), (), (),
-                       (upgradeBtn, adGetProductBtn, timerSlider, resourceCount, adCanGetCount, panel,
-                        curConsId))
+                       (upgradeBtn, adGetProductBtn, timerSlider, resourceCount, adCanGetCount, curConsId))
 };

@@ -74,9 +74,8 @@ engine::Vec3 FactoryPresenter::GetPutResourcePos(GoodsType goodsType, int index,
 void FactoryPresenter::OnStart() {
   Construction::OnStart();
   Init();
-  if (factoryModel_ && factoryModel_->resourceCount > 1) StartWork();
-  if (FactoryBillboardPresenter* board = factoryBillboardPresenter.Get())
-    board->Init(ConsID(), factoryModel_);
+  if (Model() && Model()->resourceCount > 1) StartWork();
+  if (FactoryBillboardPresenter* board = factoryBillboardPresenter.Get()) board->Init(ConsID());
   RefreshBoard(0);
 }
 
@@ -84,7 +83,11 @@ void FactoryPresenter::InitData() {
   Construction::InitData();
   auto& records = GameCenter::Instance()->GetConstructionManager().FactoryModelDict;
   if (!records.Find(ConsID())) records[ConsID()] = FactoryModel(factoryType);
-  factoryModel_ = records.Find(ConsID());
+}
+
+FactoryModel* FactoryPresenter::Model() const {
+  // Looked up each time: the map moves its records as others are added.
+  return GameCenter::Instance()->GetConstructionManager().FactoryModelDict.Find(ConsID());
 }
 
 void FactoryPresenter::RefreshInfoTriggerState() {
@@ -130,7 +133,7 @@ void FactoryPresenter::OnPlayerExitInfoTrigger() {
 
 void FactoryPresenter::RefreshBoard(float progress) {
   if (FactoryBillboardPresenter* board = factoryBillboardPresenter.Get())
-    board->RefreshView(factoryModel_, progress);
+    board->RefreshView(Model(), progress);
 }
 
 LootPresenter* FactoryPresenter::CreatePileItem(GoodsType type, engine::Object& anchor) {
@@ -151,7 +154,7 @@ void FactoryPresenter::ClearPiles() {
 
 void FactoryPresenter::Init() {
   ClearPiles();
-  if (!factoryModel_) return;
+  if (!Model()) return;
   struct Pile {
     engine::Object* anchor;
     GoodsType type;
@@ -159,10 +162,10 @@ void FactoryPresenter::Init() {
     int max;
     std::vector<engine::Handle<LootPresenter>>* pool;
   };
-  const Pile piles[] = {{resourceTarget.Get(), GetConsumeGoodsType(), factoryModel_->resourceCount,
-                         SHOW_RESOURCES_MAX_COUNT, &resourcePool_},
-                        {productTarget.Get(), GetGenGoodsType(), factoryModel_->productCount,
-                         SHOW_PRODUCT_MAX_COUNT, &productPool_}};
+  const Pile piles[] = {
+      {resourceTarget.Get(), GetConsumeGoodsType(), Model()->resourceCount, SHOW_RESOURCES_MAX_COUNT,
+       &resourcePool_},
+      {productTarget.Get(), GetGenGoodsType(), Model()->productCount, SHOW_PRODUCT_MAX_COUNT, &productPool_}};
   for (const Pile& pile : piles) {
     if (!pile.anchor) continue;
     for (int i = 1; i <= std::min(pile.count, pile.max); ++i) {
@@ -177,7 +180,7 @@ void FactoryPresenter::Init() {
 void FactoryPresenter::OnRecordChanged() {
   Init();
   RefreshBoard(-1);
-  if (factoryModel_ && factoryModel_->resourceCount >= 2 && !isWorking_) StartWork();
+  if (Model() && Model()->resourceCount >= 2 && !isWorking_) StartWork();
 }
 
 void FactoryPresenter::OnPlayEnterPutTrigger() {
@@ -198,34 +201,34 @@ void FactoryPresenter::OnPlayExitGainTrigger() {
 }
 
 void FactoryPresenter::PlayerPutResource() {
-  if (!factoryModel_ || factoryModel_->IsMaxResource()) return;
+  if (!Model() || Model()->IsMaxResource()) return;
   putTimer_.Cancel();
   putTimer_ = engine::Every(kTransferSeconds).FirstAtOnce().BoundTo(*this).Do([this] { PutTick(); });
 }
 
 void FactoryPresenter::PutTick() {
+  if (!Model()) return;
   const bool wood = factoryType == FactoryModel::FactoryType::WoodFactory;
   PackageManager& package = GameCenter::Instance()->GetPackageManager();
-  if (factoryModel_->IsMaxResource() ||
-      !package.ConsumeGoods(wood ? GoodsType::Wood : GoodsType::Stone, 1,
-                            wood ? "put_wood_factory" : "put_stone_factory")) {
+  if (Model()->IsMaxResource() || !package.ConsumeGoods(wood ? GoodsType::Wood : GoodsType::Stone, 1,
+                                                        wood ? "put_wood_factory" : "put_stone_factory")) {
     SEPlayer::Instance()->StopContinuousSound(Sound::SpendResource);
     return;
   }
   SEPlayer::Instance()->PlayContinuousSound(Sound::SpendResource, false);
-  factoryModel_->IncreaseResource(1);
+  Model()->IncreaseResource(1);
   if (!GameCenter::Instance()->GetQuestsManager().putResourceQuestsFinished) {
     const char* key = wood ? ConstructionManager::Keys::WOOD_FACTORY_TOTAL_PUT_GOODS_COUNT
                            : ConstructionManager::Keys::STONE_FACTORY_TOTAL_PUT_GOODS_COUNT;
     GameHelper::SetPlayerPrefForInt(key, GameHelper::GetPlayerPrefForInt(key, 0) + 1);
   }
-  if (factoryModel_->resourceCount >= 2 && !isWorking_) StartWork();
+  if (Model()->resourceCount >= 2 && !isWorking_) StartWork();
   RefreshBoard(-1);
   engine::Object* anchor = resourceTarget.Get();
   if (!anchor) return;
   LootPresenter* item = Loots().CreateSingleLootNoRotate(PlayerPosition(), GetConsumeGoodsType(), 0, false);
   if (!item) return;
-  const int number = factoryModel_->resourceCount;
+  const int number = Model()->resourceCount;
   const bool kept = number <= SHOW_RESOURCES_MAX_COUNT;
   if (kept) resourcePool_.emplace_back(item);
   item->GetObject().SetParent(anchor);
@@ -246,11 +249,11 @@ void FactoryPresenter::PlayerGainProduct() {
 }
 
 void FactoryPresenter::GainTick() {
-  if (!factoryModel_ || factoryModel_->productCount <= 0 || !productTarget) return;
+  if (!Model() || Model()->productCount <= 0 || !productTarget) return;
   const bool wood = factoryType == FactoryModel::FactoryType::WoodFactory;
   GameCenter::Instance()->GetPackageManager().AddGoods(wood ? GoodsType::Plank : GoodsType::Rock, 1);
   LootPresenter* item = nullptr;
-  if (factoryModel_->productCount > SHOW_PRODUCT_MAX_COUNT || productPool_.empty()) {
+  if (Model()->productCount > SHOW_PRODUCT_MAX_COUNT || productPool_.empty()) {
     item = CreatePileItem(GetGenGoodsType(), *productTarget);
     if (item)
       item->GetObject().SetLocalPosition(
@@ -259,7 +262,7 @@ void FactoryPresenter::GainTick() {
     item = productPool_.back().Get();
     productPool_.pop_back();
   }
-  factoryModel_->TakeOutProduct(1);
+  Model()->TakeOutProduct(1);
   RefreshBoard(-1);
   if (!item) return;
   const engine::Handle<LootPresenter> flying(item);
@@ -278,7 +281,7 @@ void FactoryPresenter::StartWork() {
 }
 
 void FactoryPresenter::WorkTick() {
-  if (!factoryModel_ || factoryModel_->resourceCount < 2) {
+  if (!Model() || Model()->resourceCount < 2) {
     isWorking_ = false;
     RefreshBoard(0);
     workTimer_.Cancel();
@@ -304,11 +307,11 @@ void FactoryPresenter::PlayWork() {
 }
 
 void FactoryPresenter::ConsumeResource(int count) {
-  if (!factoryModel_) return;
-  const int old = factoryModel_->resourceCount;
-  if (!factoryModel_->ConsumeResource(count)) return;
+  if (!Model()) return;
+  const int old = Model()->resourceCount;
+  if (!Model()->ConsumeResource(count)) return;
   RefreshBoard(-1);
-  for (int number = old; number > factoryModel_->resourceCount; --number) {
+  for (int number = old; number > Model()->resourceCount; --number) {
     if (number > SHOW_RESOURCES_MAX_COUNT || resourcePool_.empty()) continue;
     engine::Handle<LootPresenter> item = resourcePool_.back();
     resourcePool_.pop_back();
@@ -317,14 +320,14 @@ void FactoryPresenter::ConsumeResource(int count) {
 }
 
 void FactoryPresenter::GenProduct() {
-  if (!factoryModel_) return;
-  factoryModel_->IncreaseProduct(1);
+  if (!Model()) return;
+  Model()->IncreaseProduct(1);
   engine::Object* anchor = productTarget.Get();
   if (!anchor) return;
   LootPresenter* item = CreatePileItem(GetGenGoodsType(), *anchor);
   if (!item) return;
   if (productGenTarget) item->GetObject().SetPosition(productGenTarget->Position());
-  const int number = factoryModel_->productCount;
+  const int number = Model()->productCount;
   const bool kept = number <= SHOW_PRODUCT_MAX_COUNT;
   if (kept) productPool_.emplace_back(item);
   const engine::Handle<LootPresenter> flying(item);

@@ -26,7 +26,8 @@ class FactoryPresenter : public Construction {
 
   TriggerPresenter* GetPutGoodsTriggerPresenter() const { return putTriggerPresenter.Get(); }
   TriggerPresenter* GetGainGoodsTriggerPresenter() const { return gainTriggerPresenter.Get(); }
-  FactoryModel* Model() const { return factoryModel_; }
+  // The saved record, once InitData has made it.
+  FactoryModel* Model() const;
   bool IsWorking() const { return isWorking_; }
   // Pile items standing now.
   size_t ResourcePileCount() const { return resourcePool_.size(); }
@@ -77,7 +78,6 @@ class FactoryPresenter : public Construction {
   engine::Handle<engine::ParticleSystem> genProductEffect;
   FactoryModel::FactoryType factoryType = FactoryModel::FactoryType::WoodFactory;
 
-  FactoryModel* factoryModel_ = nullptr;
   engine::TimerHandle putTimer_;
   engine::TimerHandle genTimer_;
   engine::TimerHandle workTimer_;
