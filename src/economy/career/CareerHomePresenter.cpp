@@ -142,6 +142,8 @@ void CareerHomePresenter::SetHatParent() {
 }
 
 void CareerHomePresenter::OnPlayPutOnHat() {
+  // The hat is on the player's head now: no spin or drop of the house's may move it on.
+  if (Hat* hat = curHat_.Get()) engine::KillTweensOf(hat->GetObject());
   curHat_ = nullptr;
 }
 

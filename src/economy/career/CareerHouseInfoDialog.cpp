@@ -111,7 +111,8 @@ void CareerHouseInfoDialog::RefreshView() {
   if (careerIcon)
     careerIcon->SetSprite(
         SpriteManager::Instance().GetFunctionIcons(fmt::format("{}_{}", HatName(consType), level)));
-  if (houseName) houseName->SetText(I18N::Text("cons_name_" + constructionItemModel_->MetaModel.ID));
+  const std::string nameKey = "cons_name_" + constructionItemModel_->MetaModel.ID;
+  if (houseName) houseName->SetText(I18N::Text(nameKey));
   if (curLevel) curLevel->SetText(fmt::format("LV.{}", level));
   const bool below = level < MaxLevel(consType);
   if (upgradeButtons) upgradeButtons->SetActive(below);
@@ -177,7 +178,8 @@ void CareerHouseInfoDialog::ShowUnlockedWeapon(engine::Object& slot, const Weapo
 void CareerHouseInfoDialog::ShowLockedWeapon(engine::Object& slot, const std::string& weaponID) {
   if (engine::Object* lock = slot.Find("Lock")) lock->SetActive(true);
   if (!weaponID.empty()) SetIcon(slot, SpriteManager::Instance().GetWeaponIcon(weaponID));
-  SetText(slot, "Name", weaponID.empty() ? std::string() : I18N::Text("Weapon_" + weaponID + "_Name"));
+  const std::string nameKey = "Weapon_" + weaponID + "_Name";
+  SetText(slot, "Name", weaponID.empty() ? std::string() : I18N::Text(nameKey));
   SetText(slot, "Level", I18N::Text("weapon_locked_hint"));
 }
 

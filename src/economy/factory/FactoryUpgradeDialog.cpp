@@ -64,7 +64,8 @@ void FactoryUpgradeDialog::RefreshView() {
   ConstructionItemModel* model = curConstructionItemModel_;
   if (!model) return;
   if (consIcon) consIcon->SetSprite(SpriteManager::Instance().GetFunctionIcons(consId));
-  if (consName) consName->SetText(I18N::Text("cons_name_" + consId));
+  const std::string nameKey = "cons_name_" + consId;
+  if (consName) consName->SetText(I18N::Text(nameKey));
   const int level = model->CurrentLevel();
   const int levels =
       static_cast<int>(SOCenter::Instance().ConstructionBuildingSoCenter().WarehouseStorageMetaDict.Size());
