@@ -73,6 +73,15 @@ void SetIcon(engine::Object& slot, SpriteManager::SpritePtr sprite) {
 void CareerHouseInfoDialog::OnCreate() {
   BaseDialog::OnCreate();
   if (upgradeButton) upgradeButton->AddListener([this] { OnUpgrade(); });
+  engine::Object& self = GetObject();
+  std::vector<PopInSequence::Step> steps = {{self.Find("Window/Circle"), 0, 4},
+                                            {self.Find("Window/LevelBg"), 5, 4},
+                                            {upgradeButtons.Get(), 10, 6},
+                                            {needGoodsRectTrans.Get(), 12, 4}};
+  if (engine::Object* slots = weaponInfoParentTrans.Get())
+    for (size_t i = 0; i < slots->Children().size(); ++i)
+      steps.push_back({slots->Children()[i], 13 + 2 * static_cast<float>(i), 3});
+  showAni_.Build(*this, ptf, steps);
 }
 
 CareerHouseInfoDialog& CareerHouseInfoDialog::Init(ConstructionItemModel* constructionItemModel,
@@ -90,6 +99,7 @@ void CareerHouseInfoDialog::Show() {
   UpgradeHouseNeedAdRes = false;
   RefreshView();
   ShowWithFade();
+  showAni_.Restart();
   if (GetResourcePresenter* offer = GameCenter::Instance()->GetUIManager().GetGetResourcePresenter()) {
     const engine::Handle<CareerHouseInfoDialog> self(this);
     offer->OnGetResourceSucceed = [self] {

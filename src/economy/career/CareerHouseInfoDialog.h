@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/ConsType.h"
+#include "economy/goods/PopInSequence.h"
 #include "shell/dialog/BaseDialog.h"
 
 struct ConstructionItemModel;
@@ -53,6 +54,9 @@ class CareerHouseInfoDialog : public BaseDialog {
   std::string greenBtnSprite = "buttons/green";
   std::string grayBtnSprite = "buttons/grey";
 
+  // The time unit of the show animation, in seconds.
+  float ptf = 0.03f;
+  PopInSequence showAni_;
   std::function<void()> OnClickUpgradeBtn;
   ConsType consType = ConsType::WarriorHouse;
   ConstructionItemModel* constructionItemModel_ = nullptr;

@@ -30,6 +30,14 @@ void FactoryUpgradeDialog::OnCreate() {
   BaseDialog::OnCreate();
   if (upgradeButton) upgradeButton->AddListener([this] { OnUpgrade(); });
   if (upgradeByAdButton) upgradeByAdButton->AddListener([this] { OnUpgradeByAd(); });
+  engine::Object& self = GetObject();
+  showAni_.Build(*this, ptf,
+                 {{self.Find("Window/Circle"), 0, 4},
+                  {self.Find("Window/LevelBg"), 5, 4},
+                  {self.Find("Window/HintBg"), 9, 4},
+                  {needGoodsRectTrans.Get(), 12, 4},
+                  {upgradeButton ? &upgradeButton->GetObject() : nullptr, 13, 5},
+                  {upgradeByAdButton ? &upgradeByAdButton->GetObject() : nullptr, 13, 5}});
 }
 
 FactoryUpgradeDialog& FactoryUpgradeDialog::Init(const std::string& consID,
@@ -47,6 +55,7 @@ void FactoryUpgradeDialog::Show() {
   VibrateHelper::WeakVibrate();
   RefreshView();
   ShowWithFade();
+  showAni_.Restart();
   if (GetResourcePresenter* offer = GameCenter::Instance()->GetUIManager().GetGetResourcePresenter()) {
     const engine::Handle<FactoryUpgradeDialog> self(this);
     offer->OnGetResourceSucceed = [self] {

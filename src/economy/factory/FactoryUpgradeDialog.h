@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "economy/goods/PopInSequence.h"
 #include "shell/dialog/BaseDialog.h"
 
 struct ConstructionItemModel;
@@ -38,6 +39,9 @@ class FactoryUpgradeDialog : public BaseDialog {
   engine::Handle<engine::ui::Image> consIcon;
   engine::Handle<engine::ui::Text> consName;
 
+  // The time unit of the show animation, in seconds.
+  float ptf = 0.03f;
+  PopInSequence showAni_;
   ConstructionItemModel* curConstructionItemModel_ = nullptr;
   std::function<void()> OnClickUpgradeBtn;
   std::string consId;
