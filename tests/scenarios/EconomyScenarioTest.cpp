@@ -173,7 +173,7 @@ TEST_F(Economy, TheWarriorHouseOffersItsHatAndItsDialogUpgradesTheHouse) {
   ASSERT_NE(house.CurHat(), nullptr);
   EXPECT_LT(glm::distance(house.CurHat()->GetObject().Position(), house.HatPos()), 0.05f);
   Run(*driver, "teleport -13 0 -9");
-  Run(*driver, "wait 0.2");
+  Run(*driver, "wait 2");
   Shot("warrior-house.png");
   Run(*driver, "stick 0 1 0.6");
   Run(*driver, "wait 2");
