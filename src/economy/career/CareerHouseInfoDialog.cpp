@@ -12,6 +12,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/localization/I18N.h"
@@ -125,6 +126,11 @@ void CareerHouseInfoDialog::RefreshView() {
   if (houseName) houseName->SetText(I18N::Text(nameKey));
   if (curLevel) curLevel->SetText(fmt::format("LV.{}", level));
   const bool below = level < MaxLevel(consType);
+  // At the top level the window keeps only the hat and the weapons.
+  if (engine::Object* frame = GetObject().Find("Window"))
+    if (auto* rect = frame->Get<engine::ui::RectTransform>())
+      rect->sizeDelta.y =
+          below ? bgHeight : compactBgHeight + slotHeight * static_cast<float>(MaxLevel(consType) - 1);
   if (upgradeButtons) upgradeButtons->SetActive(below);
   if (needGoodsRectTrans) needGoodsRectTrans->SetActive(below);
   if (below && needGoodsRectTrans) {

@@ -56,6 +56,10 @@ class CareerHouseInfoDialog : public BaseDialog {
 
   // The time unit of the show animation, in seconds.
   float ptf = 0.03f;
+  // Heights of the window below the top level, and at it with one weapon slot, and of a slot.
+  float bgHeight = 960;
+  float compactBgHeight = 610;
+  float slotHeight = 128;
   PopInSequence showAni_;
   std::function<void()> OnClickUpgradeBtn;
   ConsType consType = ConsType::WarriorHouse;
