@@ -6,7 +6,6 @@
 #include "economy/factory/FactoryPresenter.h"
 #include "economy/goods/GetResourcePresenter.h"
 #include "engine/scene/Object.h"
-#include "engine/ui/Button.h"
 #include "scenarios/DriverFixture.h"
 #include "shell/GameCenter.h"
 #include "shell/hud/UIManager.h"
@@ -99,13 +98,8 @@ TEST_F(Economy, TheFactoryBoardOpensTheUpgradeDialogAndAFullPriceUpgradesTheSawm
   Run(*driver, "teleport -20 0 20");
   Run(*driver, "stick -1 0 0.6");
   Run(*driver, "wait 0.5");
-  engine::Object& board = Presenter<FactoryPresenter>("WoodFactory").GetObject();
-  engine::Object* upgrade = board.Find("Billboard/Panel/Canvas/UpgradeButton");
-  ASSERT_NE(upgrade, nullptr);
-  ASSERT_TRUE(upgrade->ActiveInHierarchy());
   Shot("factory-board.png");
-  // World-space board buttons are pressed as a tap on them would.
-  upgrade->Get<engine::ui::Button>()->OnClick();
+  Run(*driver, "tap BoardUpgradeButton");
   Run(*driver, "wait 1");
   EXPECT_TRUE(Showing("FactoryUpgradeDialog"));
   Shot("factory-upgrade.png");
@@ -121,7 +115,7 @@ TEST_F(Economy, TheFactoryBoardOpensTheUpgradeDialogAndAFullPriceUpgradesTheSawm
   Run(*driver, "give Wood 150");
   Run(*driver, "give Stone 80");
   Run(*driver, "give BluePrintWoodFactory 1");
-  upgrade->Get<engine::ui::Button>()->OnClick();
+  Run(*driver, "tap BoardUpgradeButton");
   Run(*driver, "wait 1");
   Run(*driver, "tap UpgradeButton");
   Run(*driver, "wait 0.5");
