@@ -168,10 +168,6 @@ void CareerHomePresenter::OnPlayerExitInfoTrigger() {
     DialogManager::GetDialog<CareerHouseInfoDialog>()->Dismiss();
 }
 
-void CareerHomePresenter::OnPlayerEnterPreviewTrigger() {
-  Construction::OnPlayerEnterPreviewTrigger();
-}
-
 void CareerHomePresenter::Upgrade() {
   CameraHelper::ChangeFollowTarget(&GetObject());
   timer_.Cancel();

@@ -36,7 +36,6 @@ class CareerHomePresenter : public Construction {
   void RefreshState() override;
   void OnPlayerEnterInfoTrigger() override;
   void OnPlayerExitInfoTrigger() override;
-  void OnPlayerEnterPreviewTrigger() override;
 
   // The dialog of this house, opened as its info area or an upgrade does.
   void ShowDialog();

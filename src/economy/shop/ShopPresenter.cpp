@@ -47,10 +47,6 @@ void ShopPresenter::OnPlayerExitInfoTrigger() {
   if (DialogManager::IsDialogLoaded<ShopInfoDialog>()) DialogManager::GetDialog<ShopInfoDialog>()->Dismiss();
 }
 
-void ShopPresenter::OnPlayerEnterPreviewTrigger() {
-  Construction::OnPlayerEnterPreviewTrigger();
-}
-
 void ShopPresenter::PlayAni(GoodsType goodsType, int count) {
   engine::Object* building = CurConstructionObj();
   if (!building) return;

@@ -21,7 +21,6 @@ class ShopPresenter : public Construction {
   void RefreshState() override;
   void OnPlayerEnterInfoTrigger() override;
   void OnPlayerExitInfoTrigger() override;
-  void OnPlayerEnterPreviewTrigger() override;
 
  private:
   void FountainTick();

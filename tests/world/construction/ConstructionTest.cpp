@@ -83,6 +83,16 @@ TEST_F(ConstructionSite, StandingOnTheSpotPaysInBatchesUntilTheHouseIsBuilt) {
   EXPECT_EQ(package.CountForGoodsType(G::Wood), 100 - cost);
 }
 
+// The tutorial lays out nine wood pickups before it asks for the worker house.
+TEST_F(ConstructionSite, TheNineWoodOfTheTutorialPayForTheWorkerHouse) {
+  package.AddGoods(G::Wood, 9);
+  manager.TryChangeDisplayEnable("WorkerHouse");
+  At("WorkerHouse").ReportBuildContact(true);
+  Ticks(30);
+  EXPECT_EQ(Item("WorkerHouse").CurrentLevel(), 1);
+  EXPECT_EQ(package.CountForGoodsType(G::Wood), 0);
+}
+
 TEST_F(ConstructionSite, ASecondEntryWithoutAnExitRunsOnePaymentSeries) {
   package.AddGoods(G::Wood, 1000);
   package.AddGoods(G::Stone, 1000);
