@@ -146,8 +146,12 @@ LootPresenter* FactoryPresenter::CreatePileItem(GoodsType type, engine::Object& 
 
 void FactoryPresenter::ClearPiles() {
   for (auto* pool : {&resourcePool_, &productPool_}) {
-    for (auto& item : *pool)
-      if (item) Loots().ReturnLoot(*item);
+    for (auto& item : *pool) {
+      if (!item) continue;
+      // A pile item still in flight must not land on whatever reuses it.
+      engine::KillTweensOf(item->GetObject());
+      Loots().ReturnLoot(*item);
+    }
     pool->clear();
   }
 }
