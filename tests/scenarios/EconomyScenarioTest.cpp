@@ -48,10 +48,16 @@ class Economy : public DriverFixture {
 };
 
 // The sawmill faces +x at (-26, 20): its put area lies at (-21.4, 17), its collect area at (-21.4, 23).
-TEST_F(Economy, TheSawmillTakesWoodMakesPlanksAlsoInTheBackgroundAndHandsThemOut) {
-  Launch(R"({"WoodFactory": {"u_l": 1, "i_t_e": true, "c_g_t_d": null}})");
+TEST_F(Economy, TheSawmillIsBuiltTakesWoodMakesPlanksAlsoInTheBackgroundAndHandsThemOut) {
+  // Revealed, waiting to be paid: its build spot lies at (-22, 20).
+  Launch(R"({"WoodFactory": {"u_l": 0, "i_t_e": false, "c_g_t_d": null}})");
   Run(*driver, "wait 2");
-  Run(*driver, "give Wood 7");
+  Run(*driver, "give Wood 47");
+  Run(*driver, "teleport -19 0 20");
+  Run(*driver, "stick -1 0 0.55");
+  Run(*driver, "wait 4");
+  ASSERT_EQ(GameCenter::Instance()->GetConstructionManager().ConsLevel("WoodFactory"), 1);
+  EXPECT_EQ(Goods("Wood"), 7);
   Run(*driver, "teleport -18 0 17");
   Run(*driver, "stick -1 0 0.6");
   Run(*driver, "wait 1.5");
