@@ -87,13 +87,23 @@ void CreatureManager::CreatePlayer() {
   auto* player = object.Get<PlayerPresenter>();
   if (!player) throw std::runtime_error("the Player template has no PlayerPresenter");
   using Career = GameConstant::CareerType;
-  const PlayerSO* record = SOCenter::Instance().CreatureSOCenter().GetPlayerMetaModel(Career::None, 1);
-  player->Init(std::make_shared<PlayerModel>(*record, GameConstant::Camp::Ally, Career::None, nullptr));
+  // A new player has the Worker's stats while its career stays None.
+  const Career career = StoredCareer();
+  const PlayerSO* record = SOCenter::Instance().CreatureSOCenter().GetPlayerMetaModel(
+      career == Career::None ? Career::Worker : career, 1);
+  if (!record) throw std::runtime_error("no player record for the stored career at level 1");
+  player->Init(std::make_shared<PlayerModel>(*record, GameConstant::Camp::Ally, career, nullptr));
   player_ = player;
+  allies_.push_back(player);
 }
 
 PlayerPresenter* CreatureManager::Player() const {
   return player_.Get();
+}
+
+void CreatureManager::PopPlayer() {
+  if (!GameCenter::IsNotNull()) return;
+  if (PlayerPresenter* player = GameCenter::Instance()->GetCreatureManager().Player()) player->Pop();
 }
 
 // Areas

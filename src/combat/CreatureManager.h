@@ -7,6 +7,7 @@
 #include "engine/core/OrderedMap.h"
 #include "shell/GameConstant.h"
 
+class Creature;
 class Enemy;
 class EnemyArea;
 class PlayerPresenter;
@@ -30,6 +31,10 @@ class CreatureManager {
   void Save();
   void CreatePlayer();
   PlayerPresenter* Player() const;
+  // The creatures on the player's side: the player.
+  const std::vector<engine::Handle<Creature>>& Allies() const { return allies_; }
+  // A tool too weak for what it hit: the player's bounce-off, when there is a player.
+  static void PopPlayer();
   // The career stored by the last save; None when nothing readable is stored.
   static GameConstant::CareerType StoredCareer();
   // The weapon last chosen per career; the player keeps it up to date.
@@ -64,6 +69,7 @@ class CreatureManager {
 
  private:
   engine::Handle<PlayerPresenter> player_;
+  std::vector<engine::Handle<Creature>> allies_;
   engine::OrderedMap<std::string, std::shared_ptr<EnemyArea>> enemyAreas_;
   std::vector<Enemy*> allEnemies_;
   engine::OrderedMap<GameConstant::CareerType, GameConstant::WeaponType> savedPlayerWeaponForCareer_;

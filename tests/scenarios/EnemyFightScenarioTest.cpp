@@ -14,27 +14,13 @@
 #include "combat/player/PlayerPresenter.h"
 #include "engine/scene/Object.h"
 #include "shell/GameCenter.h"
-#include "world/area/IContains.h"
+#include "support/Disc.h"
 
 // A ring of every enemy kind closing in on the hero on the meadow, in the real game. With
 // BRISKTOR_SHOT_DIR set, the fight is kept there as enemy_fight_<n>.png.
 namespace {
 
-class Disc : public IContains {
- public:
-  Disc(engine::Vec3 center, float radius) : center_(center), radius_(radius) {}
-  bool Contains(engine::Vec3 p) const override {
-    const float dx = p.x - center_.x;
-    const float dz = p.z - center_.z;
-    return dx * dx + dz * dz < radius_ * radius_;
-  }
-  void SetCenter(engine::Vec3 center) override { center_ = center; }
-  void SetDir(engine::Vec3) override {}
-
- private:
-  engine::Vec3 center_;
-  float radius_;
-};
+using testing_support::Disc;
 
 const char* const kKinds[] = {"Goblin", "GoblinSpear", "GoblinArcher", "Skeleton", "Orc",
                               "Shaman", "Boar",        "Wolf",         "Slime",    "Mushroom"};

@@ -52,12 +52,16 @@ TEST_P(HudPictures, TheHudFitsEveryScreenAndKeepsClearOfTheHero) {
   options.width = width;
   options.height = height;
   drive::Driver driver(options);
+  Run(driver, R"(pref QK.VW.CBS.UWDK {"Ax": 1})");
   Run(driver, "wait 2.5");
+  // The weapon bag shows with a weapon in hand: walk into the worker's hat at (-2.2, 0, -3).
+  Run(driver, "teleport -2.2 0 -5");
+  Run(driver, "stick 0 1 0.5");
+  Run(driver, "wait 1.5");
   for (const char* give : {"give Coin 12345", "give Wood 999", "give Stone 88888"}) Run(driver, give);
 
   MainUIPresenter& hud = *GameCenter::Instance()->GetUIManager().GetMainUIPresenter();
   hud.ChangeRidingBtnState(true);
-  hud.WeaponBagButton()->GetObject().SetActive(true);
   hud.SetChallengeProgressVisible(true);
   hud.RefreshArenaProgress("12/30");
   const engine::Vec3 hero = GameCenter::Instance()->GetCreatureManager().Player()->GetObject().Position();

@@ -15,6 +15,7 @@
 #include "engine/time/Clock.h"
 #include "foundation/sound/SEPlayer.h"
 #include "foundation/vibration/VibrateHelper.h"
+#include "progression/quest/QuestsManager.h"
 #include "shell/GameCenter.h"
 #include "shell/data/PlayerModel.h"
 #include "shell/data/SOCenter.h"
@@ -146,8 +147,12 @@ void PlayerCombat::UpdateTarget() {
   searchForward_ = player_.Forward();
   // The Ax targets like a melee weapon but looks for a clear line.
   engine::Object* found = FindTarget(player_.EnemyTargets(), melee);
-  if (!found && player_.Model()->CareerType() == GameConstant::CareerType::Worker)
+  if (!found && player_.Model()->CareerType() == GameConstant::CareerType::Worker) {
     found = FindTarget(player_.ResourceTargets(), true);
+    if (!found) found = FindTarget(player_.TallTreeTargets(), true);
+  }
+  if (!found && GameCenter::Instance()->GetQuestsManager().earlyAccessFinished)
+    found = FindTarget(player_.ObstacleTargets(), melee);
   target_ = found;
 }
 

@@ -7,6 +7,7 @@
 #include "combat/hat/HatContainer.h"
 #include "combat/player/PlayerAnimatorEventReceiver.h"
 #include "combat/weapon/Weapon.h"
+#include "data/ResourceMetaModel.h"
 #include "data/WeaponLevelModel.h"
 #include "economy/ally/AllyBillboardPresenter.h"
 #include "engine/Context.h"
@@ -29,6 +30,13 @@
 #include "shell/hud/EnergySlider.h"
 #include "shell/hud/HudPresenter.h"
 #include "world/construction/ConstructionManager.h"
+#include "world/resource/Obstacle.h"
+#include "world/resource/ObstacleManager.h"
+#include "world/resource/Resource.h"
+#include "world/resource/ResourceManager.h"
+#include "world/resource/ResourceModel.h"
+#include "world/resource/TallTree.h"
+#include "world/resource/TallTreeManager.h"
 
 BRISKTOR_COMPONENT(PlayerPresenter);
 
@@ -245,7 +253,59 @@ std::vector<ITarget*> PlayerPresenter::EnemyTargets() const {
 }
 
 std::vector<ITarget*> PlayerPresenter::ResourceTargets() const {
-  return {};
+  std::vector<ITarget*> targets;
+  const ResourceManager* resources = ResourceManager::Instance();
+  if (!resources) return targets;
+  for (const GameConstant::ResourceType type :
+       {GameConstant::ResourceType::Tree, GameConstant::ResourceType::Stone})
+    for (const engine::Handle<Resource>& resource : resources->AllResources(type))
+      if (Resource* live = resource.Get()) targets.push_back(live);
+  return targets;
+}
+
+std::vector<ITarget*> PlayerPresenter::TallTreeTargets() const {
+  std::vector<ITarget*> targets;
+  if (const TallTreeManager* trees = TallTreeManager::Instance())
+    for (const engine::Handle<TallTree>& tree : trees->TallTrees())
+      if (TallTree* live = tree.Get()) targets.push_back(live);
+  return targets;
+}
+
+std::vector<ITarget*> PlayerPresenter::ObstacleTargets() const {
+  std::vector<ITarget*> targets;
+  if (const ObstacleManager* obstacles = ObstacleManager::Instance())
+    for (const engine::Handle<Obstacle>& obstacle : obstacles->ActiveObstacles())
+      if (Obstacle* live = obstacle.Get()) targets.push_back(live);
+  return targets;
+}
+
+Resource* PlayerPresenter::ClosestResource(GameConstant::ResourceType type, float zLimit) const {
+  const ResourceManager* resources = ResourceManager::Instance();
+  if (!resources) return nullptr;
+  int toolLevel = -1;
+  for (const WeaponLevelModel* weapon :
+       GameCenter::Instance()->GetConstructionManager().AvailableWeaponLevelModels(
+           GameConstant::CareerType::Worker))
+    if (weapon->ID == "Ax") {
+      toolLevel = weapon->Level;
+      break;
+    }
+  const engine::Vec3 own = GetObject().Position();
+  Resource* closest = nullptr;
+  float closestSqr = std::numeric_limits<float>::max();
+  for (const engine::Handle<Resource>& handle : resources->AllResources(type)) {
+    Resource* resource = handle.Get();
+    if (!resource || !resource->IsAlive() || !resource->Model()) continue;
+    if (resource->Model()->MetaModel->ResourceLevel - 1 > toolLevel) continue;
+    const engine::Vec3 at = resource->GetObject().Position();
+    if (at.z >= zLimit) continue;
+    const float dx = at.x - own.x, dz = at.z - own.z;
+    if (dx * dx + dz * dz < closestSqr) {
+      closestSqr = dx * dx + dz * dz;
+      closest = resource;
+    }
+  }
+  return closest;
 }
 
 std::vector<const Creature*> PlayerPresenter::FocusCandidates() const {

@@ -24,6 +24,7 @@ class EnergySlider;
 class PlayerModel;
 class PlayerAnimatorEventReceiver;
 class Hat;
+class Resource;
 class Weapon;
 struct WeaponLevelModel;
 
@@ -94,10 +95,16 @@ class PlayerPresenter : public Creature {
   void PlayAttackEffect(int segmentIndex, float segmentRange);
 
   // What the player may aim at: live enemies, coin goblins and mimics, in that order; for a
-  // Worker, the trees and stones; and whoever can take notice of the player.
+  // Worker, the trees and stones (trees first), then the tall trees; the obstacles once the
+  // tutorial is over; and whoever can take notice of the player.
   std::vector<ITarget*> EnemyTargets() const;
   std::vector<ITarget*> ResourceTargets() const;
+  std::vector<ITarget*> TallTreeTargets() const;
+  std::vector<ITarget*> ObstacleTargets() const;
   std::vector<const Creature*> FocusCandidates() const;
+  // The live node of that kind nearest on the ground that the Worker's axe can harvest, with z
+  // below zLimit; none without one.
+  Resource* ClosestResource(GameConstant::ResourceType type, float zLimit) const;
 
   // Areas.
   void EnterArea(const std::string& areaID) { areas_.EnterArea(areaID); }

@@ -10,6 +10,12 @@
 #include "engine/scene/World.h"
 #include "shell/GameCenter.h"
 #include "world/area/IContains.h"
+#include "world/resource/Obstacle.h"
+#include "world/resource/ObstacleManager.h"
+#include "world/resource/Resource.h"
+#include "world/resource/ResourceManager.h"
+#include "world/resource/TallTree.h"
+#include "world/resource/TallTreeManager.h"
 
 std::vector<ITarget*> SkillSegmentAction::Candidates(GameConstant::Camp targetCamp, bool hitResource) {
   std::vector<ITarget*> candidates;
@@ -18,10 +24,21 @@ std::vector<ITarget*> SkillSegmentAction::Candidates(GameConstant::Camp targetCa
   CreatureManager& creatures = center->GetCreatureManager();
   if (targetCamp == GameConstant::Camp::Enemy) {
     for (Enemy* enemy : creatures.AllEnemies()) candidates.push_back(enemy);
+    if (const ObstacleManager* obstacles = ObstacleManager::Instance())
+      for (const engine::Handle<Obstacle>& obstacle : obstacles->ActiveObstacles())
+        if (Obstacle* live = obstacle.Get()) candidates.push_back(live);
   } else if (targetCamp == GameConstant::Camp::Ally) {
     if (auto* player = dynamic_cast<ITarget*>(creatures.Player())) candidates.push_back(player);
   }
-  (void)hitResource;
+  if (!hitResource) return candidates;
+  if (const ResourceManager* resources = ResourceManager::Instance())
+    for (const GameConstant::ResourceType type :
+         {GameConstant::ResourceType::Tree, GameConstant::ResourceType::Stone})
+      for (const engine::Handle<Resource>& resource : resources->AllResources(type))
+        if (Resource* live = resource.Get()) candidates.push_back(live);
+  if (const TallTreeManager* tallTrees = TallTreeManager::Instance())
+    for (const engine::Handle<TallTree>& tree : tallTrees->TallTrees())
+      if (TallTree* live = tree.Get()) candidates.push_back(live);
   return candidates;
 }
 

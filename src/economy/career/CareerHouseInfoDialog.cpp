@@ -4,10 +4,13 @@
 
 #include <fmt/format.h>
 
+#include "combat/weapon/SingleWeaponInfo.h"
 #include "data/ConstructionItemModel.h"
 #include "data/WeaponLevelModel.h"
 #include "economy/goods/GetResourcePresenter.h"
 #include "economy/goods/GoodsCostList.h"
+#include "engine/Context.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
@@ -29,6 +32,8 @@ BRISKTOR_COMPONENT(CareerHouseInfoDialog);
 namespace {
 
 using Career = GameConstant::CareerType;
+
+constexpr const char* kWeaponPanel = "WeaponUpgradePanel";
 
 void Notice(std::vector<std::any> args) {
   NotificationCenter::DefaultCenter().PostNotification(NotificationCenter::Name::ResourceNotEnough, args);
@@ -55,34 +60,34 @@ std::string HatName(ConsType type) {
   }
 }
 
-void SetText(engine::Object& slot, std::string_view path, std::string text) {
-  if (engine::Object* object = slot.Find(path))
-    if (auto* label = object->Get<engine::ui::Text>()) label->SetText(std::move(text));
-}
-
-// A weapon without a picture shows no blank square.
-void SetIcon(engine::Object& slot, SpriteManager::SpritePtr sprite) {
-  engine::Object* icon = slot.Find("Icon");
-  auto* image = icon ? icon->Get<engine::ui::Image>() : nullptr;
-  if (!image) return;
-  icon->SetActive(sprite != nullptr);
-  image->SetSprite(std::move(sprite));
-}
-
 }  // namespace
 
 void CareerHouseInfoDialog::OnCreate() {
   BaseDialog::OnCreate();
   if (upgradeButton) upgradeButton->AddListener([this] { OnUpgrade(); });
   engine::Object& self = GetObject();
+  // Each weapon slot holds the weapon's own upgrade panel.
+  if (engine::Object* slots = weaponInfoParentTrans.Get())
+    for (engine::Object* slot : slots->Children()) Ctx().GetAssets().Instantiate(kWeaponPanel, slot);
   std::vector<PopInSequence::Step> steps = {{self.Find("Window/Circle"), 0, 4},
                                             {self.Find("Window/LevelBg"), 5, 4},
                                             {upgradeButtons.Get(), 10, 6},
                                             {needGoodsRectTrans.Get(), 12, 4}};
+  std::vector<PopInSequence::Call> calls;
   if (engine::Object* slots = weaponInfoParentTrans.Get())
-    for (size_t i = 0; i < slots->Children().size(); ++i)
-      steps.push_back({slots->Children()[i], 13 + 2 * static_cast<float>(i), 3});
-  showAni_.Build(*this, ptf, steps);
+    for (size_t i = 0; i < slots->Children().size(); ++i) {
+      SingleWeaponInfo* panel = slots->Children()[i]->GetInChildren<SingleWeaponInfo>(true);
+      if (!panel) continue;
+      const engine::Handle<SingleWeaponInfo> info(panel);
+      if (panel->circleSubBg) steps.push_back({&panel->circleSubBg->GetObject(), 13, 3});
+      calls.push_back({0, [info] {
+                         if (info) info->ResetState();
+                       }});
+      calls.push_back({16 + 2 * static_cast<float>(i), [info] {
+                         if (info) info->PlayAni();
+                       }});
+    }
+  showAni_.Build(*this, ptf, steps, calls);
 }
 
 CareerHouseInfoDialog& CareerHouseInfoDialog::Init(ConstructionItemModel* constructionItemModel,
@@ -169,34 +174,23 @@ void CareerHouseInfoDialog::RefreshWeapons(int level) {
   for (size_t i = 0; i < slots.size(); ++i) {
     engine::Object& slot = *slots[i];
     const int index = static_cast<int>(i);
+    SingleWeaponInfo* info = slot.GetInChildren<SingleWeaponInfo>(true);
+    if (!info) continue;
     if (index < level && i < unlocked.size()) {
       slot.SetActive(true);
-      ShowUnlockedWeapon(slot, *unlocked[i]);
+      // The panel offers a short material of its own only while the house offers none.
+      info->SetHouseOffersGoods(UpgradeHouseNeedAdRes);
+      const engine::Handle<CareerHouseInfoDialog> self(this);
+      info->InitUnLockView(unlocked[i], [self] {
+        if (self) self->RefreshView();
+      });
     } else if (index >= level && index < max) {
       slot.SetActive(true);
-      ShowLockedWeapon(slot, i < all.size() ? all[i].first : std::string());
+      info->InitLockView(i < all.size() ? all[i].first : std::string());
     } else if (index >= max) {
       slot.SetActive(false);
     }
   }
-}
-
-void CareerHouseInfoDialog::ShowUnlockedWeapon(engine::Object& slot, const WeaponLevelModel& weapon) {
-  if (engine::Object* lock = slot.Find("Lock")) lock->SetActive(false);
-  if (engine::Object* icon = slot.Find("Icon"))
-    if (auto* image = icon->Get<engine::ui::Image>())
-      image->SetSprite(
-          SpriteManager::Instance().GetWeaponIcon(fmt::format("{}_{}", weapon.ID, weapon.Level)));
-  SetText(slot, "Name", I18N::Text(weapon.NameKey));
-  SetText(slot, "Level", fmt::format("LV.{}", weapon.Level));
-}
-
-void CareerHouseInfoDialog::ShowLockedWeapon(engine::Object& slot, const std::string& weaponID) {
-  if (engine::Object* lock = slot.Find("Lock")) lock->SetActive(true);
-  if (!weaponID.empty()) SetIcon(slot, SpriteManager::Instance().GetWeaponIcon(weaponID));
-  const std::string nameKey = "Weapon_" + weaponID + "_Name";
-  SetText(slot, "Name", weaponID.empty() ? std::string() : I18N::Text(nameKey));
-  SetText(slot, "Level", I18N::Text("weapon_locked_hint"));
 }
 
 void CareerHouseInfoDialog::OnUpgrade() {

@@ -40,8 +40,6 @@ class CareerHouseInfoDialog : public BaseDialog {
  private:
   void OnUpgrade();
   void RefreshWeapons(int level);
-  void ShowUnlockedWeapon(engine::Object& slot, const WeaponLevelModel& weapon);
-  void ShowLockedWeapon(engine::Object& slot, const std::string& weaponID);
 
   engine::Handle<engine::ui::Image> careerIcon;
   engine::Handle<engine::ui::Text> houseName;

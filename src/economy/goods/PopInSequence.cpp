@@ -4,7 +4,8 @@
 #include "engine/scene/Object.h"
 #include "engine/time/ObjectTweens.h"
 
-void PopInSequence::Build(const engine::Component& dialog, float unit, const std::vector<Step>& steps) {
+void PopInSequence::Build(const engine::Component& dialog, float unit, const std::vector<Step>& steps,
+                          const std::vector<Call>& calls) {
   std::vector<engine::Handle<engine::Object>> parts;
   for (const Step& step : steps)
     if (step.part) parts.emplace_back(step.part);
@@ -17,6 +18,7 @@ void PopInSequence::Build(const engine::Component& dialog, float unit, const std
       sequence_ = sequence_.Insert(
           step.at * unit,
           engine::ScaleTo(*step.part, 1.0f, step.duration * unit).SetEase(engine::Ease::OutBack));
+  for (const Call& call : calls) sequence_ = sequence_.InsertCallback(call.at * unit, call.call);
   sequence_ = sequence_.Unscaled().BoundTo(dialog).SetAutoKill(false);
   sequence_.Pause();
 }

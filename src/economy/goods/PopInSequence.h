@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -18,7 +19,13 @@ class PopInSequence {
     float at;        // in time units
     float duration;  // in time units
   };
-  void Build(const engine::Component& dialog, float unit, const std::vector<Step>& steps);
+  // A call at a time, in time units; a call at 0 runs right after the parts are folded.
+  struct Call {
+    float at;
+    std::function<void()> call;
+  };
+  void Build(const engine::Component& dialog, float unit, const std::vector<Step>& steps,
+             const std::vector<Call>& calls = {});
   void Restart();
 
  private:

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "combat/weapon/WeaponBagPresenter.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
@@ -42,6 +43,10 @@ engine::ui::Button* MainUIPresenter::RidingButton() const {
 
 engine::ui::Button* MainUIPresenter::WeaponBagButton() const {
   return weaponBagButton.Get();
+}
+
+WeaponBagPresenter* MainUIPresenter::WeaponBag() const {
+  return weaponBag.Get();
 }
 
 engine::Object* MainUIPresenter::TipIslandSlot() const {

@@ -14,6 +14,7 @@ class Joystick;
 class RectTransform;
 class Text;
 }  // namespace engine::ui
+class WeaponBagPresenter;
 
 // The main HUD: joystick, settings and ride buttons, the player's level with the statue
 // icon, the goods counters, the quest panel's slot, the weapon bag's slot and the challenge
@@ -37,6 +38,7 @@ class MainUIPresenter : public engine::Component {
   engine::ui::Button* SettingButton() const;
   engine::ui::Button* RidingButton() const;
   engine::ui::Button* WeaponBagButton() const;
+  WeaponBagPresenter* WeaponBag() const;
   engine::Object* TipIslandSlot() const;
   engine::ui::Joystick* VirtualJoystick() const;
 
@@ -61,6 +63,7 @@ class MainUIPresenter : public engine::Component {
   std::string ridingSprite;
   std::string unRidingSprite;
   engine::Handle<engine::ui::Button> weaponBagButton;
+  engine::Handle<WeaponBagPresenter> weaponBag;
   engine::Handle<engine::ui::Text> playerLevel;
   engine::Handle<engine::ui::Image> statueIcon;
   engine::Handle<engine::Object> arenaUiObj;
@@ -70,5 +73,5 @@ class MainUIPresenter : public engine::Component {
   BOOST_DESCRIBE_CLASS(MainUIPresenter, (engine::Component), (), (),
                        (canvasScaler, bgImage, infoCg, mainUICg, tipIslandCg, tipIsland, virtualJoystick,
                         settingButton, ridingButton, mountIcon, ridingSprite, unRidingSprite, weaponBagButton,
-                        playerLevel, statueIcon, arenaUiObj, curArenaProgress))
+                        weaponBag, playerLevel, statueIcon, arenaUiObj, curArenaProgress))
 };

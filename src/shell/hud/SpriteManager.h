@@ -18,14 +18,16 @@ struct Sprite;
 }
 
 // Icon sprites by kind and name. Glyph icons are theme sprites under the kind's folder; goods
-// icons are pictures of the goods' models (content/ui/GoodsIcons.json names them), painted as
-// soon as there is a renderer to paint with.
+// and weapon icons are pictures of their models (content/ui/GoodsIcons.json and
+// WeaponIcons.json name them), painted as soon as there is a renderer to paint with.
 class SpriteManager : public Singleton<SpriteManager> {
  public:
   enum class IconType { GoodsIcon = 0, FunctionIcons = 1, EnemyIcons = 2, MountIcons = 3, WeaponIcons = 4 };
   using SpritePtr = std::shared_ptr<const engine::ui::Sprite>;
 
   static constexpr int kGoodsIconSize = 128;
+  // Weapon icons are painted at the goods size and shown this large in canvas units.
+  static constexpr int kWeaponIconUnits = 80;
 
   // Each: the sprite of that name, or null for an empty or unknown name.
   SpritePtr GetGoodsIcon(std::string_view name);
@@ -46,9 +48,10 @@ class SpriteManager : public Singleton<SpriteManager> {
   struct Pending {
     std::string model;
     std::shared_ptr<engine::Image> texture;
+    bool locked = false;
   };
   SpritePtr Get(IconType iconType, std::string_view name);
-  // Goods and function icons: pictures of the models their table names.
+  // Goods, weapon and function icons: pictures of the models their table names.
   void LoadModelIcons(IconType iconType, SpriteMap& map);
 
   std::array<SpriteMap, 5> maps_;

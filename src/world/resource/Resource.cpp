@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "combat/CreatureManager.h"
 #include "combat/DamageSource.h"
 #include "data/ResourceMetaModel.h"
 #include "engine/Context.h"
@@ -95,7 +96,10 @@ void Resource::Hit(engine::Object* hitter, int weaponLevel, int creatureLevel) {
   if (!model_ || model_->CurrentHP <= 0) return;
   const bool byPlayer = hitter && hitter->CompareTag(GameConstant::Tag::PLAYER);
   const bool byAlly = hitter && hitter->CompareTag(GameConstant::Tag::ALLY);
-  if (weaponLevel < model_->MetaModel->ResourceLevel - 1) return;
+  if (weaponLevel < model_->MetaModel->ResourceLevel - 1) {
+    if (byPlayer) CreatureManager::PopPlayer();
+    return;
+  }
 
   float damage = GameConstant::GetResourceToolDamage(weaponLevel, creatureLevel);
   if (!byPlayer) damage *= GameConstant::ALLY_RATE;

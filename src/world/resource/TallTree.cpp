@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "combat/CreatureManager.h"
 #include "combat/DamageSource.h"
 #include "data/GoodsType.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -64,7 +65,10 @@ void TallTree::BeHit(float, const DamageSource& source) {
 
 void TallTree::Hit(engine::Object* hitter, int weaponLevel, int creatureLevel) {
   if (HP <= 0 || !hitter || !hitter->CompareTag(GameConstant::Tag::PLAYER)) return;
-  if (weaponLevel <= 1) return;
+  if (weaponLevel <= 1) {
+    CreatureManager::PopPlayer();
+    return;
+  }
   --HP;
   if (Model) Model->CurrentHPRate = static_cast<float>(HP) / static_cast<float>(AllPieces());
   RefreshState();
