@@ -31,11 +31,11 @@ TEST_F(Building, AHalfPaidHouseSurvivesARestartAndIsBuiltByStandingOnItsSpot) {
     Run(*driver, R"(pref QK.VW.CBS.RMK {"WorkerHouse": {"u_l": 0, "i_t_e": false, "c_g_t_d": null}})");
     Run(*driver, "wait 2");
     EXPECT_EQ(Construction(*driver, "WorkerHouse")["status"], "TriggerEnabled");
-    Run(*driver, "give Wood 12");
+    Run(*driver, "give Wood 6");
     WalkToTheWorkerHouseSpot(*driver);
     Run(*driver, "wait 3");
     const json house = Construction(*driver, "WorkerHouse");
-    EXPECT_EQ(house["paid"], (json{{"Wood", 12}}));
+    EXPECT_EQ(house["paid"], (json{{"Wood", 6}}));
     EXPECT_EQ(house["level"], 0);
     EXPECT_FALSE(Run(*driver, "state")["goods"].contains("Wood"));
     Run(*driver, "shot " + Shot("build-half-paid.png"));
@@ -45,7 +45,7 @@ TEST_F(Building, AHalfPaidHouseSurvivesARestartAndIsBuiltByStandingOnItsSpot) {
   auto driver = MakeDriver();
   Run(*driver, "wait 2");
   json house = Construction(*driver, "WorkerHouse");
-  EXPECT_EQ(house["paid"], (json{{"Wood", 12}}));
+  EXPECT_EQ(house["paid"], (json{{"Wood", 6}}));
   EXPECT_EQ(house["status"], "TriggerEnabled");
   EXPECT_FALSE(house["shown"]);
 
@@ -56,7 +56,7 @@ TEST_F(Building, AHalfPaidHouseSurvivesARestartAndIsBuiltByStandingOnItsSpot) {
   EXPECT_EQ(house["status"], "Unlocked");
   EXPECT_EQ(house["level"], 1);
   EXPECT_TRUE(house["shown"]);
-  EXPECT_EQ(Run(*driver, "state")["goods"]["Wood"], 22);
+  EXPECT_EQ(Run(*driver, "state")["goods"]["Wood"], 27);
   Run(*driver, "shot " + Shot("build-done.png"));
   EXPECT_TRUE(Run(*driver, "state")["errors"].empty());
 }

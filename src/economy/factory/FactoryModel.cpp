@@ -1,8 +1,12 @@
 #include "economy/factory/FactoryModel.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "foundation/JsonInt32.h"
+#include "shell/GameCenter.h"
+#include "world/construction/ConstructionManager.h"
 
 nlohmann::ordered_json ToJson(const FactoryModel& model) {
   return {{"f_t", static_cast<int>(model.factoryType)},
@@ -25,4 +29,33 @@ std::optional<FactoryModel> FactoryModelFromJson(const nlohmann::ordered_json& j
   if (type < 0 || type > 1) return std::nullopt;
   model.factoryType = static_cast<FactoryModel::FactoryType>(type);
   return model;
+}
+
+const char* FactoryModel::ConsID() const {
+  return factoryType == FactoryType::StoneFactory ? "StoneFactory" : "WoodFactory";
+}
+
+int FactoryModel::MaxResourceReserves() const {
+  const int level =
+      GameCenter::IsNotNull() ? GameCenter::Instance()->GetConstructionManager().ConsLevel(ConsID()) : -1;
+  return Capacity(level);
+}
+
+bool FactoryModel::IncreaseResource(int count) {
+  const int max = MaxResourceReserves();
+  if (resourceCount >= max) return false;
+  resourceCount = std::min(max, resourceCount + count);
+  return true;
+}
+
+bool FactoryModel::ConsumeResource(int count) {
+  if (resourceCount < count) return false;
+  resourceCount -= count;
+  return true;
+}
+
+bool FactoryModel::TakeOutProduct(int count) {
+  if (productCount < count) return false;
+  productCount -= count;
+  return true;
 }

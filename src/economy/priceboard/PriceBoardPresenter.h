@@ -7,10 +7,11 @@
 #include "engine/ui/Text.h"
 
 struct ConstructionItemModel;
+class GoodsIconImage;
 
 // The board at the build spot of a construction waiting to be built: up to two goods with the
-// amount of each still due for the first level. Paid goods fly from the player onto it, and it
-// counts down as each batch lands.
+// amount of each still due for the first level. Paid goods fly from the player onto it as
+// pickups, and it counts down as each batch lands.
 class PriceBoardPresenter : public engine::Component {
  public:
   static constexpr float kThrowSeconds = 0.3f;
@@ -25,17 +26,13 @@ class PriceBoardPresenter : public engine::Component {
 
   void OnStart() override;
 
-  // The icon model of a goods type on the board and in flight.
-  static std::string GoodsIconModel(GoodsType type);
-
  private:
-  void ShowGoods(engine::Object* icon, engine::ui::Text* count, GoodsType type, int due);
+  void ShowGoods(GoodsIconImage* icon, engine::ui::Text* count, GoodsType type, int due);
 
   engine::Handle<engine::ui::Text> needGoodsOneCount;
   engine::Handle<engine::ui::Text> needGoodsTwoCount;
-  // Objects drawing the goods type's icon model.
-  engine::Handle<engine::Object> needGoodsOneIcon;
-  engine::Handle<engine::Object> needGoodsTwoIcon;
+  engine::Handle<GoodsIconImage> needGoodsOneIcon;
+  engine::Handle<GoodsIconImage> needGoodsTwoIcon;
   engine::Handle<engine::ui::Canvas> canvas;
   // The panel with the goods and counts: it faces the camera whichever way the construction turns.
   engine::Handle<engine::Object> panel;

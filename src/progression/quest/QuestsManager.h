@@ -26,6 +26,8 @@ class QuestsManager {
 
   // Set for good once quest "7", the end of the tutorial, is finished.
   bool earlyAccessFinished = false;
+  // Set once the last put-resource quest is finished; the factories stop counting puts then.
+  bool putResourceQuestsFinished = false;
 
  private:
   std::vector<std::string> allQuestIDs_;

@@ -13,8 +13,21 @@
 namespace {
 constexpr std::string_view kGoodsIconTable = "ui/GoodsIcons";
 constexpr std::string_view kWeaponIconTable = "ui/WeaponIcons";
+// Buildings and hats, pictured from their models beside the theme's glyph icons.
+constexpr std::string_view kFunctionIconTable = "ui/FunctionIcons";
 // A locked weapon's icon is its model darkened to a silhouette.
 constexpr float kLockedShade = 0.28f;
+
+std::string_view ModelIconTable(SpriteManager::IconType iconType) {
+  switch (iconType) {
+    case SpriteManager::IconType::WeaponIcons:
+      return kWeaponIconTable;
+    case SpriteManager::IconType::FunctionIcons:
+      return kFunctionIconTable;
+    default:
+      return kGoodsIconTable;
+  }
+}
 
 void Paint(engine::Context& context, const std::string& model, engine::Image& texture, bool locked) {
   context.GetRenderer().RenderIcon(context.GetAssets().Model(model), SpriteManager::kGoodsIconSize, texture);
@@ -83,14 +96,14 @@ void SpriteManager::LoadSpriteSheet(IconType iconType) {
     boost::algorithm::trim(name);
     map.emplace(std::move(name), sprite);
   }
+  if (iconType == IconType::FunctionIcons) LoadModelIcons(iconType, map);
 }
 
 void SpriteManager::LoadModelIcons(IconType iconType, SpriteMap& map) {
   engine::Context& context = engine::Context::Current();
   const bool canPaint = context.HasRenderer();
   const bool weapons = iconType == IconType::WeaponIcons;
-  for (const auto& [goods, model] :
-       context.GetAssets().Load(weapons ? kWeaponIconTable : kGoodsIconTable).items()) {
+  for (const auto& [goods, model] : context.GetAssets().Load(ModelIconTable(iconType)).items()) {
     std::string name = goods;
     boost::algorithm::trim(name);
     if (map.count(name)) continue;

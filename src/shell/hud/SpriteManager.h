@@ -51,7 +51,7 @@ class SpriteManager : public Singleton<SpriteManager> {
     bool locked = false;
   };
   SpritePtr Get(IconType iconType, std::string_view name);
-  // Goods and weapon icons: pictures of the models their table names.
+  // Goods, weapon and function icons: pictures of the models their table names.
   void LoadModelIcons(IconType iconType, SpriteMap& map);
 
   std::array<SpriteMap, 5> maps_;

@@ -1,5 +1,6 @@
 #include "shell/hud/UIManager.h"
 
+#include "economy/goods/GetResourcePresenter.h"
 #include "economy/goods/GoodsContainerUIPresenter.h"
 #include "shell/camera/CameraHelper.h"
 #include "shell/hud/MainUIPresenter.h"
@@ -33,4 +34,12 @@ void UIManager::SetGoodsContainerUIPresenter(GoodsContainerUIPresenter* presente
 
 GoodsContainerUIPresenter* UIManager::GetGoodsContainerUIPresenter() const {
   return goodsContainerUIPresenter_.Get();
+}
+
+void UIManager::SetGetResourcePresenter(GetResourcePresenter* presenter) {
+  getResourcePresenter_ = presenter;
+}
+
+GetResourcePresenter* UIManager::GetGetResourcePresenter() const {
+  return getResourcePresenter_.Get();
 }

@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "data/ConstructionItemModel.h"
+#include "economy/career/CareerHomePresenter.h"
 #include "economy/priceboard/PriceBoardPresenter.h"
+#include "economy/shop/ShopInfoDialog.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Object.h"
@@ -19,6 +21,7 @@
 #include "shell/GameCenter.h"
 #include "shell/GameConstant.h"
 #include "shell/data/SOCenter.h"
+#include "shell/dialog/DialogManager.h"
 #include "shell/hud/TriggerPresenter.h"
 #include "shell/package/PackageManager.h"
 #include "world/construction/ConstructionManager.h"
@@ -250,9 +253,18 @@ void Construction::CompleteBuild() {
       break;
     }
     case ConsType::Shop:
+      manager.TryChangeInteractionEnable(consID);
+      DialogManager::GetDialog<ShopInfoDialog>()->Show();
+      break;
     case ConsType::Factory:
     case ConsType::Sculpture:
       manager.TryChangeInteractionEnable(consID);
+      break;
+    case ConsType::WarriorHouse:
+    case ConsType::HunterHouse:
+    case ConsType::WorkerHouse:
+      if (constructionItemModel_->RestrictionModel->InteractionTriggerEnable)
+        if (auto* house = dynamic_cast<CareerHomePresenter*>(this)) house->ShowDialog();
       break;
     case ConsType::MountFence:
       NotificationCenter::DefaultCenter().PostNotification(NotificationCenter::Name::MountFenceBuilt);

@@ -6,6 +6,7 @@
 
 #include "data/ConstructionItemModel.h"
 #include "data/WeaponLevelModel.h"
+#include "economy/factory/FactoryPresenter.h"
 #include "economy/warehouse/WareHousePresenter.h"
 #include "economy/warehouse/WarehouseStorageModel.h"
 #include "engine/core/Log.h"
@@ -114,7 +115,12 @@ void ConstructionManager::DealOnLineWork() {
     if (weapon->ID == "Ax") axeLevel = weapon->Level;
   const int32_t amount = OfflineProduction::WarehouseAmount(elapsed, axeLevel, PlayerLevel());
   for (WareHousePresenter* warehouse : GetAllBuiltWareHouse()) warehouse->IncreaseResource(amount);
-  for (auto& [id, factory] : FactoryModelDict) OfflineProduction::RunFactory(factory, elapsed);
+  for (auto& [id, factory] : FactoryModelDict) {
+    OfflineProduction::RunFactory(factory, elapsed);
+    // The piles and the board show what the time away made.
+    if (auto* presenter = dynamic_cast<FactoryPresenter*>(GetConstructionPresenter(id)))
+      presenter->OnRecordChanged();
+  }
 }
 
 void ConstructionManager::AddConstructionPresenter(const std::string& consID, Construction& construction) {

@@ -61,11 +61,12 @@ TEST_F(ConstructionSite, StandingOnTheSpotPaysInBatchesUntilTheHouseIsBuilt) {
   Construction& house = At("WorkerHouse");
   EXPECT_TRUE(Shown(house.BuildTriggerTransform()));
 
+  const int cost = Item("WorkerHouse").BuildPrice()->begin()->second;
   house.ReportBuildContact(true);
-  Ticks(2);
+  Ticks(1);
   const int early = Paid("WorkerHouse", G::Wood);
   EXPECT_GT(early, 0);
-  EXPECT_LT(early, 20);
+  EXPECT_LT(early, cost);
   EXPECT_EQ(package.CountForGoodsType(G::Wood), 100 - early);
 
   // Leaving keeps what was paid; a hidden or built construction takes nothing.
@@ -76,13 +77,23 @@ TEST_F(ConstructionSite, StandingOnTheSpotPaysInBatchesUntilTheHouseIsBuilt) {
   house.ReportBuildContact(true);
   Ticks(30);
   EXPECT_EQ(Item("WorkerHouse").CurrentLevel(), 1);
-  EXPECT_EQ(Paid("WorkerHouse", G::Wood), 20);
-  EXPECT_EQ(package.CountForGoodsType(G::Wood), 80);
+  EXPECT_EQ(Paid("WorkerHouse", G::Wood), cost);
+  EXPECT_EQ(package.CountForGoodsType(G::Wood), 100 - cost);
   EXPECT_TRUE(Shown(house.CurConstructionObj()));
   EXPECT_FALSE(Shown(house.BuildTriggerTransform()));
   house.ReportBuildContact(true);
   Ticks(3);
-  EXPECT_EQ(package.CountForGoodsType(G::Wood), 80);
+  EXPECT_EQ(package.CountForGoodsType(G::Wood), 100 - cost);
+}
+
+// The tutorial lays out nine wood pickups before it asks for the worker house.
+TEST_F(ConstructionSite, TheNineWoodOfTheTutorialPayForTheWorkerHouse) {
+  package.AddGoods(G::Wood, 9);
+  manager.TryChangeDisplayEnable("WorkerHouse");
+  At("WorkerHouse").ReportBuildContact(true);
+  Ticks(30);
+  EXPECT_EQ(Item("WorkerHouse").CurrentLevel(), 1);
+  EXPECT_EQ(package.CountForGoodsType(G::Wood), 0);
 }
 
 TEST_F(ConstructionSite, ASecondEntryWithoutAnExitRunsOnePaymentSeries) {

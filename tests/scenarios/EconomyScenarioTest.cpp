@@ -1,0 +1,208 @@
+#include <cstdlib>
+
+#include "combat/hat/Hat.h"
+#include "economy/career/CareerHomePresenter.h"
+#include "economy/factory/FactoryBillboardPresenter.h"
+#include "economy/factory/FactoryPresenter.h"
+#include "economy/goods/GetResourcePresenter.h"
+#include "engine/scene/Object.h"
+#include "scenarios/DriverFixture.h"
+#include "shell/GameCenter.h"
+#include "shell/hud/UIManager.h"
+#include "world/construction/ConstructionManager.h"
+
+namespace {
+
+using nlohmann::json;
+
+// Built economy buildings, prepared in the save as a player past them would have it; the player
+// walks and taps.
+class Economy : public DriverFixture {
+ protected:
+  void Launch(const std::string& records) {
+    driver = MakeDriver();
+    Run(*driver, "pref QK.VW.CBS.RMK " + records);
+  }
+  json State() { return Run(*driver, "state"); }
+  int Goods(const std::string& type) {
+    const json state = State();
+    const json& goods = state["goods"];
+    return goods.contains(type) ? goods[type].get<int>() : 0;
+  }
+  bool Showing(const std::string& dialog) {
+    const json state = State();
+    for (const json& name : state["dialogs"])
+      if (name == dialog) return true;
+    return false;
+  }
+  template <class T>
+  T& Presenter(const char* id) {
+    return *dynamic_cast<T*>(GameCenter::Instance()->GetConstructionManager().GetConstructionPresenter(id));
+  }
+  void Shot(const std::string& name) {
+    if (const char* folder = std::getenv("BRISKTOR_SHOTS"))
+      Run(*driver, "shot " + std::string(folder) + "/" + name);
+  }
+
+  std::unique_ptr<drive::Driver> driver;
+};
+
+// The sawmill faces +x at (-26, 20): its put area lies at (-21.4, 17), its collect area at (-21.4, 23).
+TEST_F(Economy, TheSawmillIsBuiltTakesWoodMakesPlanksAlsoInTheBackgroundAndHandsThemOut) {
+  // Revealed, waiting to be paid: its build spot lies at (-22, 20).
+  Launch(R"({"WoodFactory": {"u_l": 0, "i_t_e": false, "c_g_t_d": null}})");
+  Run(*driver, "wait 2");
+  Run(*driver, "give Wood 47");
+  Run(*driver, "teleport -19 0 20");
+  Run(*driver, "stick -1 0 0.55");
+  Run(*driver, "wait 4");
+  ASSERT_EQ(GameCenter::Instance()->GetConstructionManager().ConsLevel("WoodFactory"), 1);
+  EXPECT_EQ(Goods("Wood"), 7);
+  Run(*driver, "teleport -18 0 17");
+  Run(*driver, "stick -1 0 0.6");
+  Run(*driver, "wait 1.5");
+  auto& factory = Presenter<FactoryPresenter>("WoodFactory");
+  EXPECT_EQ(Goods("Wood"), 0);
+  EXPECT_EQ(factory.Model()->resourceCount, 7);
+  EXPECT_TRUE(factory.IsWorking());
+  Shot("factory-putting.png");
+
+  // Two raw goods a plank every 5 s: three planks, one log left over, and then the saw stops.
+  Run(*driver, "wait 15");
+  EXPECT_EQ(factory.Model()->productCount, 3);
+  EXPECT_EQ(factory.Model()->resourceCount, 1);
+  EXPECT_EQ(factory.ProductPileCount(), 3u);
+  EXPECT_EQ(factory.ResourcePileCount(), 1u);
+  EXPECT_FALSE(factory.IsWorking());
+
+  Run(*driver, "stick 0 1 1.2");
+  Run(*driver, "wait 1");
+  EXPECT_EQ(Goods("Plank"), 3);
+  EXPECT_EQ(factory.Model()->productCount, 0);
+  EXPECT_EQ(factory.ProductPileCount(), 0u);
+
+  // Twenty more logs, then ten minutes away: two periods make two planks, and the piles show it.
+  Run(*driver, "give Wood 20");
+  Run(*driver, "teleport -18 0 17");
+  Run(*driver, "stick -1 0 0.6");
+  Run(*driver, "wait 2.5");
+  Run(*driver, "stick 1 0 0.6");
+  const int before = factory.Model()->resourceCount;
+  const int made = factory.Model()->productCount;
+  Run(*driver, "background 600");
+  Run(*driver, "wait 0.1");
+  EXPECT_EQ(factory.Model()->resourceCount, before - 4);
+  EXPECT_EQ(factory.Model()->productCount, made + 2);
+  EXPECT_EQ(factory.ResourcePileCount(), static_cast<size_t>(before - 4));
+  EXPECT_EQ(factory.ProductPileCount(), static_cast<size_t>(made + 2));
+  EXPECT_TRUE(State()["errors"].empty());
+}
+
+TEST_F(Economy, TheFactoryBoardOpensTheUpgradeDialogAndAFullPriceUpgradesTheSawmill) {
+  Launch(R"({"WoodFactory": {"u_l": 1, "i_t_e": true, "c_g_t_d": null}})");
+  Run(*driver, "wait 2");
+  Run(*driver, "teleport -20 0 20");
+  Run(*driver, "stick -1 0 0.6");
+  Run(*driver, "wait 0.5");
+  Shot("factory-board.png");
+  Run(*driver, "tap BoardUpgradeButton");
+  Run(*driver, "wait 1");
+  EXPECT_TRUE(Showing("FactoryUpgradeDialog"));
+  Shot("factory-upgrade.png");
+  // Short of wood: the shortage button offers a batch of it.
+  GetResourcePresenter* offer = GameCenter::Instance()->GetUIManager().GetGetResourcePresenter();
+  ASSERT_NE(offer, nullptr);
+  EXPECT_TRUE(offer->IsShowing());
+  EXPECT_EQ(offer->OfferedGoods(), GoodsType::Wood);
+  Run(*driver, "tap CloseButton");
+  Run(*driver, "wait 0.2");
+  EXPECT_FALSE(offer->IsShowing());
+
+  Run(*driver, "give Wood 150");
+  Run(*driver, "give Stone 80");
+  Run(*driver, "give BluePrintWoodFactory 1");
+  Run(*driver, "tap BoardUpgradeButton");
+  Run(*driver, "wait 1");
+  Run(*driver, "tap UpgradeButton");
+  Run(*driver, "wait 0.5");
+  EXPECT_EQ(GameCenter::Instance()->GetConstructionManager().ConsLevel("WoodFactory"), 2);
+  EXPECT_EQ(Goods("Wood"), 0);
+  EXPECT_EQ(Presenter<FactoryPresenter>("WoodFactory").Model()->MaxResourceReserves(), 50);
+  EXPECT_TRUE(State()["errors"].empty());
+}
+
+// The trading post faces -x at (13, 12); its info area lies at (11, 12).
+TEST_F(Economy, TheTradingPostSellsARowAndThenEverythingByTouch) {
+  Launch(R"({"Shop": {"u_l": 1, "i_t_e": true, "c_g_t_d": null}})");
+  Run(*driver, "wait 2");
+  Run(*driver, "give Wood 7");
+  Run(*driver, "give Stone 3");
+  Run(*driver, "give Plank 2");
+  Run(*driver, "teleport 8 0 12");
+  Run(*driver, "stick 1 0 0.55");
+  Run(*driver, "wait 0.5");
+  ASSERT_TRUE(Showing("ShopInfoDialog"));
+  Shot("shop-dialog.png");
+  Run(*driver, "tap SellWood");
+  Run(*driver, "wait 0.5");
+  EXPECT_EQ(Goods("Wood"), 1);
+  EXPECT_EQ(Goods("Coin"), 3);
+  EXPECT_FALSE(Showing("ShopInfoDialog"));
+
+  // Out of the area and back: the dialog opens anew; selling everything leaves the odd stone.
+  Run(*driver, "stick -1 0 0.4");
+  Run(*driver, "stick 1 0 0.4");
+  Run(*driver, "wait 0.3");
+  ASSERT_TRUE(Showing("ShopInfoDialog"));
+  Run(*driver, "tap SellAllButton");
+  Run(*driver, "wait 0.3");
+  EXPECT_EQ(Goods("Wood"), 1);
+  EXPECT_EQ(Goods("Stone"), 1);
+  EXPECT_EQ(Goods("Plank"), 0);
+  EXPECT_EQ(Goods("Coin"), 3 + 1 + 2);
+  EXPECT_TRUE(State()["errors"].empty());
+}
+
+// The warrior house faces +x at (-13, -2): its info area lies at (-10.6, -2), its hat lands at
+// (-13, -6.3).
+TEST_F(Economy, TheWarriorHouseOffersItsHatAndItsDialogUpgradesTheHouse) {
+  Launch(R"({"WarriorHouse": {"u_l": 1, "i_t_e": true, "c_g_t_d": null}})");
+  Run(*driver, R"(pref QK.VW.CBS.UWDK {"Sword": 0})");
+  Run(*driver, "wait 3");
+  auto& house = Presenter<CareerHomePresenter>("WarriorHouse");
+  ASSERT_NE(house.CurHat(), nullptr);
+  EXPECT_LT(glm::distance(house.CurHat()->GetObject().Position(), house.HatPos()), 0.05f);
+  Run(*driver, "teleport -13 0 -9");
+  Run(*driver, "wait 2");
+  Shot("warrior-house.png");
+  Run(*driver, "stick 0 1 0.6");
+  Run(*driver, "wait 2");
+  EXPECT_EQ(State()["player"]["career"], "Warrior");
+  // The career change makes the house a fresh hat.
+  Run(*driver, "wait 2");
+  EXPECT_NE(house.CurHat(), nullptr);
+
+  Run(*driver, "teleport -8 0 -2");
+  Run(*driver, "stick -1 0 0.45");
+  Run(*driver, "wait 1");
+  ASSERT_TRUE(Showing("CareerHouseInfoDialog"));
+  Shot("career-dialog.png");
+  Run(*driver, "give Wood 120");
+  Run(*driver, "give Stone 80");
+  Run(*driver, "give BluePrintWarriorCons 1");
+  Run(*driver, "tap CloseButton");
+  Run(*driver, "stick 1 0 0.3");
+  Run(*driver, "stick -1 0 0.35");
+  Run(*driver, "wait 1");
+  ASSERT_TRUE(Showing("CareerHouseInfoDialog"));
+  Run(*driver, "tap UpgradeButton");
+  Run(*driver, "wait 0.5");
+  EXPECT_EQ(GameCenter::Instance()->GetConstructionManager().ConsLevel("WarriorHouse"), 2);
+  EXPECT_FALSE(Showing("CareerHouseInfoDialog"));
+  Run(*driver, "wait 2.5");
+  EXPECT_TRUE(Showing("CareerHouseInfoDialog"));
+  Shot("career-dialog-level2.png");
+  EXPECT_TRUE(State()["errors"].empty());
+}
+
+}  // namespace
