@@ -132,9 +132,6 @@ int GameHelper::GetPlayerPrefForInt(std::string_view key, int defaultValue) {
   if (!companion.empty() && !stored.empty())
     if (std::optional<std::string> plain = DecryptPair(key, companion, stored))
       if (std::optional<int> value = ParseInt(*plain)) return *value;
-  // A number kept as plain text (a prepared profile) reads as that number.
-  if (companion.empty() && !stored.empty())
-    if (std::optional<int> value = ParseInt(stored)) return *value;
   return store->GetInt(key, defaultValue);
 }
 
