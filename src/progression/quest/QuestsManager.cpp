@@ -79,7 +79,9 @@ QuestsManager::QuestsManager() {
   });
 }
 
-QuestsManager::~QuestsManager() = default;
+QuestsManager::~QuestsManager() {
+  poll_.Cancel();
+}
 
 bool QuestsManager::QuestIDFinished(std::string_view questId) const {
   return Contains(finishedQuestIDs, questId);
