@@ -7,7 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Context.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "platform/MemoryPreferenceStore.h"
+#include "progression/quest/QuestIDDifferentPresenter.h"
 #include "progression/quest/QuestsManager.h"
 #include "shell/GameCenter.h"
 #include "shell/data/QuestSOCenter.h"
@@ -217,6 +220,35 @@ TEST_F(Quests, TutorialStepsAreTablePositionsAndOnlyTheFightLetsCampsSpawnInTheP
   EXPECT_EQ(fight.CurrentQuestItemModel()->QuestID, "6");
   EXPECT_FALSE(fight.CampCanGenEnemy());
   EXPECT_EQ(fight.NeedForceTeleportPosition(), QuestsManager::Consts::PlayerEarlyAccessBeginningPosition);
+}
+
+TEST_F(Quests, SceneryBoundToAQuestFlipsWhenTheQuestIsRecordedAndThenStopsListening) {
+  UseGoodsTable("1");
+  Store({"7"}, 1, "1");
+  QuestsManager& quests = root.GetQuestsManager();
+  quests.Awake();
+  const size_t listeners = quests.QuestItemModelStatusChanged.HandlerCount();
+  auto place = [&](const char* questId, bool activeBefore) -> engine::Object& {
+    engine::Object& object = ctx.GetWorld().Create(questId);
+    auto& presenter = object.Add<QuestIDDifferentPresenter>();
+    presenter.specialQuestID = questId;
+    presenter.activeBeforeQuestFinished = activeBefore;
+    return object;
+  };
+  engine::Object& barrier = place("7", true);
+  engine::Object& prop = place("b", false);
+  ctx.Frame(1 / 60.f);
+  EXPECT_FALSE(barrier.ActiveSelf()) << "already finished: the after state at once";
+  EXPECT_FALSE(prop.ActiveSelf());
+  EXPECT_EQ(quests.QuestItemModelStatusChanged.HandlerCount(), listeners + 1)
+      << "only the waiting one listens";
+
+  package.AddGoods(GoodsType::Wood, 5);
+  quests.AddObserver();
+  EXPECT_FALSE(prop.ActiveSelf()) << "waiting for its claim is not finished";
+  ASSERT_TRUE(quests.QuestModelRewarded("b"));
+  EXPECT_TRUE(prop.ActiveSelf());
+  EXPECT_EQ(quests.QuestItemModelStatusChanged.HandlerCount(), listeners);
 }
 
 }  // namespace
