@@ -40,6 +40,7 @@ class SOCenter {
   const ::PrefabSoCenter& PrefabSoCenter() const { return prefab_; }
   const ::CampSOCenter& CampSoCenter() const { return camp_; }
   const ::TerrainSo& TerrainSo() const { return terrain_; }
+  ::TerrainSo& TerrainSo() { return terrain_; }
   const ::OpenCampSoCenter& OpenCampSoCenter() const { return openCamp_; }
   const ::ConstructionBuildingSoCenter& ConstructionBuildingSoCenter() const { return construction_; }
   ::ConstructionBuildingSoCenter& ConstructionBuildingSoCenter() { return construction_; }

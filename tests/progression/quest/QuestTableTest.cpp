@@ -89,7 +89,8 @@ TEST_F(QuestTable, TheTutorialAndTheStepsOtherPartsAskForStandAtTheirPositions) 
   EXPECT_GT(Position("26"), Position("17"));
   EXPECT_LE(Position("26"), 17);
   EXPECT_GT(Position("27"), Position("10"));
-  EXPECT_LT(Position("27"), Position("45")) << "before the first axe or worker-house upgrade";
+  EXPECT_LT(Position("27"), Position("46")) << "before the first axe or worker-house upgrade";
+  EXPECT_LT(Position("27"), Position("47"));
   EXPECT_GE(Position("37"), 0);
   EXPECT_EQ(rows[Position("37")].QuestParam, "HunterHouse");
   EXPECT_LT(Position("36"), Position("37"));
