@@ -108,6 +108,7 @@ void GameCenter::Load() {
   RunStep([this] { packageManager_->Awake(); });
   RunStep([this] { campManager_->Awake(); });
   RunStep([this] { openCampManager_->Awake(); });
+  RunStep([this] { questsManager_->Awake(); });
   RunStep([this] { mountManager_->Awake(); });
 }
 
@@ -115,6 +116,7 @@ void GameCenter::Init() {
   RootState& state = State();
   if (state.isInited) return;
   state.isInited = true;
+  RunStep([this] { questsManager_->AddObserver(); });
 }
 
 void GameCenter::Save() {
@@ -124,6 +126,7 @@ void GameCenter::Save() {
   RunStep([this] { fogManager_->Save(); });
   RunStep([this] { creatureManager_->Save(); });
   RunStep([this] { openCampManager_->Save(); });
+  RunStep([this] { questsManager_->Save(); });
   RunStep([this] { lootsManager_->Save(); });
   RunStep([this] { campManager_->Save(); });
   RunStep([this] { mountManager_->Save(); });

@@ -53,6 +53,7 @@ TEST_P(HudPictures, TheHudFitsEveryScreenAndKeepsClearOfTheHero) {
   options.height = height;
   drive::Driver driver(options);
   Run(driver, R"(pref QK.VW.CBS.UWDK {"Ax": 1})");
+  PrepareQuestProgress(driver);
   Run(driver, "wait 2.5");
   // The weapon bag shows with a weapon in hand: walk into the worker's hat at (-2.2, 0, -3).
   Run(driver, "teleport -2.2 0 -5");

@@ -1,5 +1,7 @@
 #include "economy/camp/CampRules.h"
 
+#include <boost/describe/enum_to_string.hpp>
+
 #include "economy/camp/CampManager.h"
 #include "progression/quest/QuestsManager.h"
 #include "shell/GameCenter.h"
@@ -11,11 +13,7 @@ bool EarlyAccessFinished() {
 }
 
 bool CampCanGenEnemy() {
-  if (!GameCenter::IsNotNull()) return false;
-  const QuestsManager& quests = GameCenter::Instance()->GetQuestsManager();
-  if (quests.earlyAccessFinished) return true;
-  const QuestsManager::QuestItemModel* current = quests.CurrentQuestItemModel();
-  return current && current->QuestID == CampManager::TUTORIAL_QUEST_ID;
+  return GameCenter::IsNotNull() && GameCenter::Instance()->GetQuestsManager().CampCanGenEnemy();
 }
 
 const char* FreedWarehouse(std::string_view campID) {
@@ -24,9 +22,13 @@ const char* FreedWarehouse(std::string_view campID) {
   return nullptr;
 }
 
-bool CurrentQuestIsFor(std::string_view, std::string_view) {
-  // The quest stack carries no types or parameters yet, so no quest names a camp.
-  return false;
+bool CurrentQuestIsFor(std::string_view questType, std::string_view campID) {
+  if (!GameCenter::IsNotNull()) return false;
+  const QuestsManager::QuestItemModel* current =
+      GameCenter::Instance()->GetQuestsManager().CurrentQuestItemModel();
+  if (!current || !current->MetaModel) return false;
+  return boost::describe::enum_to_string(current->MetaModel->QuestType, "") == questType &&
+         current->MetaModel->QuestParam == campID;
 }
 
 }  // namespace CampRules

@@ -48,6 +48,7 @@ class SOCenter {
   const ::ObstacleSOCenter& ObstacleSOCenter() const { return obstacle_; }
   const ::FogSO& FogSO() const { return fog_; }
   const ::QuestSOCenter& QuestSoCenter() const { return quest_; }
+  ::QuestSOCenter& QuestSoCenter() { return quest_; }
   const ::TowerSoCenter& TowerSoCenter() const { return tower_; }
   const ::MountSOCenter& MountSOCenter() const { return mount_; }
   const ::ArenaSoCenter& ArenaSoCenter() const { return arena_; }

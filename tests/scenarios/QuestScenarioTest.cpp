@@ -1,0 +1,92 @@
+#include "scenarios/DriverFixture.h"
+
+#include "progression/quest/QuestsManager.h"
+#include "shell/GameCenter.h"
+#include "world/loot/LootPresenter.h"
+#include "world/loot/LootsManager.h"
+
+namespace {
+
+using nlohmann::json;
+
+class QuestChain : public DriverFixture {
+ protected:
+  static void ExpectAt(const json& state, float x, float y, float z) {
+    const auto at = state["player"]["position"].get<std::vector<float>>();
+    EXPECT_NEAR(at[0], x, 0.05f);
+    EXPECT_NEAR(at[1], y, 0.3f);
+    EXPECT_NEAR(at[2], z, 0.05f);
+  }
+  static json Construction(const json& state, const std::string& id) {
+    for (const json& entry : state["constructions"])
+      if (entry["id"] == id) return entry;
+    return nullptr;
+  }
+  static int LyingWood() {
+    int count = 0;
+    for (const auto& loot : GameCenter::Instance()->GetLootsManager().AllLoots())
+      if (loot && loot->GoodsType == GoodsType::Wood) ++count;
+    return count;
+  }
+};
+
+TEST_F(QuestChain, AFreshProfileStartsThePrologueAndALaunchBeforeTheFightStartsItAgain) {
+  {
+    auto driver = MakeDriver(1, 0);
+    Run(*driver, "wait 10");
+    const json state = Run(*driver, "state");
+    ExpectAt(state, -45, 11.64f, 155.3f);
+    EXPECT_EQ(state["player"]["career"], "Hunter");
+    EXPECT_EQ(state["player"]["weapon"], "Bow_1");
+    EXPECT_EQ(state["player"]["level"], 15);
+    EXPECT_EQ(state["quest"]["id"], "2") << "the fly-in played";
+    EXPECT_EQ(state["quest"]["status"], "Doing");
+    EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+    Run(*driver, "quit");
+  }
+  auto driver = MakeDriver(1, 0);
+  EXPECT_EQ(Run(*driver, "pref QK.VW.QM.SFQI")["value"], R"(["1"])");
+  Run(*driver, "wait 1");
+  EXPECT_EQ(Run(*driver, "pref QK.VW.QM.camera_move_1")["value"], "0") << "the fly-in plays again";
+  const json state = Run(*driver, "state");
+  EXPECT_EQ(state["quest"]["id"], "1");
+  ExpectAt(state, -45, 11.64f, 155.3f);
+}
+
+TEST_F(QuestChain, PastThePrologueTheHeroStartsAtHomeAndProgressSurvivesARelaunch) {
+  {
+    auto driver = MakeDriver();
+    Run(*driver, "wait 2.5");
+    json state = Run(*driver, "state");
+    ExpectAt(state, 0, 0, -8);
+    EXPECT_EQ(state["player"]["career"], "None");
+    EXPECT_EQ(
+        state["quest"],
+        (json{
+            {"id", "9"}, {"index", 8}, {"total", 63}, {"progress", 0}, {"target", 9}, {"status", "Doing"}}));
+    EXPECT_EQ(LyingWood(), 9);
+
+    Run(*driver, "give Wood 9");
+    Run(*driver, "wait 0.2");
+    state = Run(*driver, "state");
+    EXPECT_EQ(state["quest"]["id"], "9");
+    EXPECT_EQ(state["quest"]["status"], "FinishedAndNeedObtainReward");
+    EXPECT_EQ(Construction(state, "WorkerHouse")["status"], "NotDisplayed") << "revealed only once claimed";
+    ASSERT_TRUE(GameCenter::Instance()->GetQuestsManager().QuestModelRewarded("9"));
+    Run(*driver, "wait 0.2");
+    state = Run(*driver, "state");
+    EXPECT_EQ(state["quest"]["id"], "10");
+    EXPECT_EQ(Construction(state, "WorkerHouse")["status"], "TriggerEnabled");
+    EXPECT_EQ(state["goods"]["Coin"], 10);
+    Run(*driver, "quit");
+  }
+  auto driver = MakeDriver();
+  Run(*driver, "wait 2.5");
+  const json state = Run(*driver, "state");
+  EXPECT_EQ(state["quest"]["id"], "10");
+  EXPECT_EQ(state["quest"]["index"], 9);
+  EXPECT_EQ(Construction(state, "WorkerHouse")["status"], "TriggerEnabled");
+  EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+}
+
+}  // namespace
