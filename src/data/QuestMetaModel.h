@@ -4,6 +4,8 @@
 #include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
 
+#include "data/QuestType.h"
+
 // One row of the quest table (also built at run time for generated sub-quests).
 struct QuestMetaModel {
   enum class TipIslandType { None = 0, Display = 1 };
@@ -14,6 +16,7 @@ struct QuestMetaModel {
   TipIslandType UITipIslandType = TipIslandType::None;
   std::string IconStr;
   std::string DescKey;
+  ::QuestType QuestType = ::QuestType::None;
   // By quest type: a goods, weapon or career number as text, an id, or a named position.
   std::string QuestParam;
   // The count at which the quest is finished.
@@ -27,5 +30,5 @@ struct QuestMetaModel {
 BOOST_DESCRIBE_ENUM(QuestMetaModel::TipIslandType, None, Display)
 BOOST_DESCRIBE_ENUM(QuestMetaModel::GuideType, None, Arrow, UI)
 BOOST_DESCRIBE_STRUCT(QuestMetaModel, (),
-                      (QuestID, UITipIslandType, IconStr, DescKey, QuestParam, EntryQuestFinishParam,
+                      (QuestID, UITipIslandType, IconStr, DescKey, QuestType, QuestParam, EntryQuestFinishParam,
                        LeadGuideType, QuestGroupStr, RewardCoin, CompareStatueLevel))

@@ -104,6 +104,7 @@ void GameCenter::Load() {
   RunStep([this] { constructionManager_->Awake(); });
   RunStep([this] { creatureManager_->Awake(); });
   RunStep([this] { packageManager_->Awake(); });
+  RunStep([this] { questsManager_->Awake(); });
   RunStep([this] { mountManager_->Awake(); });
 }
 
@@ -111,6 +112,7 @@ void GameCenter::Init() {
   RootState& state = State();
   if (state.isInited) return;
   state.isInited = true;
+  RunStep([this] { questsManager_->AddObserver(); });
 }
 
 void GameCenter::Save() {
@@ -120,6 +122,7 @@ void GameCenter::Save() {
   RunStep([this] { fogManager_->Save(); });
   RunStep([this] { creatureManager_->Save(); });
   RunStep([this] { lootsManager_->Save(); });
+  RunStep([this] { questsManager_->Save(); });
   RunStep([this] { mountManager_->Save(); });
   RunStep([this] { terrainManager_->Save(); });
 }
