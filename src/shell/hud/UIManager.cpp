@@ -2,6 +2,7 @@
 
 #include "economy/goods/GoodsContainerUIPresenter.h"
 #include "shell/camera/CameraHelper.h"
+#include "shell/guidance/FingerPresenter.h"
 #include "shell/hud/MainUIPresenter.h"
 
 void UIManager::ChangeVirtualJoystickState(bool show, engine::Vec2 mouseDownPos, engine::Vec2 mousePos) {
@@ -33,4 +34,12 @@ void UIManager::SetGoodsContainerUIPresenter(GoodsContainerUIPresenter* presente
 
 GoodsContainerUIPresenter* UIManager::GetGoodsContainerUIPresenter() const {
   return goodsContainerUIPresenter_.Get();
+}
+
+void UIManager::SetFingerPresenter(FingerPresenter* presenter) {
+  fingerPresenter_ = presenter;
+}
+
+FingerPresenter* UIManager::GetFingerPresenter() const {
+  return fingerPresenter_.Get();
 }

@@ -4,6 +4,7 @@
 
 class MainUIPresenter;
 class GoodsContainerUIPresenter;
+class FingerPresenter;
 
 // The registry through which game code reaches the HUD presenters. Each presenter registers
 // itself when it is created; the flags are kept even while no HUD exists, and the HUD takes
@@ -22,10 +23,13 @@ class UIManager {
   MainUIPresenter* GetMainUIPresenter() const;
   void SetGoodsContainerUIPresenter(GoodsContainerUIPresenter* presenter);
   GoodsContainerUIPresenter* GetGoodsContainerUIPresenter() const;
+  void SetFingerPresenter(FingerPresenter* presenter);
+  FingerPresenter* GetFingerPresenter() const;
 
  private:
   engine::Handle<MainUIPresenter> mainUIPresenter_;
   engine::Handle<GoodsContainerUIPresenter> goodsContainerUIPresenter_;
+  engine::Handle<FingerPresenter> fingerPresenter_;
   bool hidePlayerInfoUI_ = false;
   bool mainUIVisible_ = false;
 };
