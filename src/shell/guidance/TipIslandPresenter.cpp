@@ -6,6 +6,7 @@
 #include "combat/player/PlayerPresenter.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "engine/time/ObjectTweens.h"
 #include "engine/time/Timer.h"
 #include "engine/ui/Button.h"
@@ -80,6 +81,24 @@ bool IsFakeClose(QuestType type) {
 
 }  // namespace
 
+engine::ui::Button* TipIslandPresenter::GetRewardButton() const {
+  return getRewardBtn.Get();
+}
+
+engine::ui::Button* TipIslandPresenter::FindTargetButton() const {
+  return findTargetBtn.Get();
+}
+
+// The arrow stands in the world, outside the HUD: found once it is there.
+ArrowGuiderPresenter* TipIslandPresenter::Arrow() const {
+  if (!arrowGuiderPresenter) arrowGuiderPresenter = GetObject().GetWorld().FindFirst<ArrowGuiderPresenter>();
+  return arrowGuiderPresenter.Get();
+}
+
+float TipIslandPresenter::Alpha() const {
+  return canvasGroup ? canvasGroup->alpha : 0;
+}
+
 void TipIslandPresenter::OnCreate() {
   if (canvasGroup) canvasGroup->alpha = 0;
   isFirstTimeClickGetRewardBtn = PlayerPrefs::GetInt(FingerPresenter::kClickGetRewardBtnFirstTimeKey, 0) != 1;
@@ -118,13 +137,14 @@ bool TipIslandPresenter::LeadsWithArrow(const QuestItemModel& quest) const {
 }
 
 void TipIslandPresenter::ShowArrowAt(const QuestItemModel& quest) {
-  if (!arrowGuiderPresenter) return;
+  ArrowGuiderPresenter* arrow = Arrow();
+  if (!arrow) return;
   const auto [target, portal] = quest.LeadPosition();
-  if (target) arrowGuiderPresenter->ShowArrow(target, portal);
+  if (target) arrow->ShowArrow(target, portal);
 }
 
 void TipIslandPresenter::HideArrow() {
-  if (arrowGuiderPresenter) arrowGuiderPresenter->HideArrow();
+  if (ArrowGuiderPresenter* arrow = Arrow()) arrow->HideArrow();
 }
 
 void TipIslandPresenter::OnQuestItemModelStatusChanged(QuestItemModel* q) {
@@ -181,8 +201,8 @@ void TipIslandPresenter::OnUpdate(float /*dt*/) {
     const auto [target, portal] = curQuestItemModel->LeadPosition();
     if (!target)
       HideArrow();
-    else if (arrowGuiderPresenter)
-      arrowGuiderPresenter->ShowArrow(target, portal);
+    else if (ArrowGuiderPresenter* arrow = Arrow())
+      arrow->ShowArrow(target, portal);
   }
 }
 
@@ -278,12 +298,13 @@ void TipIslandPresenter::OnFindTargetClicked() {
   if (!quests || !quests->CurrentQuestItemModel()) return;
   if (AtExploreStepDoing())
     if (FingerPresenter* fingers = Fingers()) fingers->RemoveFingerGuide(GuideType::ClickTipIsland);
-  if (!curQuestItemModel || !LeadsWithArrow(*curQuestItemModel) || !arrowGuiderPresenter) return;
+  ArrowGuiderPresenter* arrow = Arrow();
+  if (!curQuestItemModel || !LeadsWithArrow(*curQuestItemModel) || !arrow) return;
   const auto [target, portal] = curQuestItemModel->LeadPosition();
   if (!target) return;
   // The marker goes where the target is, also when the arrow is hidden at the moment.
-  arrowGuiderPresenter->ShowArrow(target, portal);
-  CameraHelper::ChangeFollowTarget(arrowGuiderPresenter->TargetMarker());
+  arrow->ShowArrow(target, portal);
+  CameraHelper::ChangeFollowTarget(arrow->TargetMarker());
   engine::After(1s).BoundTo(*this).Do([] { CameraHelper::ResetCamera(); });
 }
 

@@ -27,9 +27,10 @@ class TipIslandPresenter : public engine::Component {
 
   const QuestItemModel* ShownQuest() const { return curQuestItemModel; }
   engine::Object* CompleteView() const { return completeViewObj.Get(); }
-  engine::ui::Button* GetRewardButton() const { return getRewardBtn.Get(); }
-  engine::ui::Button* FindTargetButton() const { return findTargetBtn.Get(); }
-  ArrowGuiderPresenter* Arrow() const { return arrowGuiderPresenter.Get(); }
+  engine::ui::Button* GetRewardButton() const;
+  engine::ui::Button* FindTargetButton() const;
+  ArrowGuiderPresenter* Arrow() const;
+  float Alpha() const;
 
   void OnCreate() override;
   void OnStart() override;
@@ -64,7 +65,7 @@ class TipIslandPresenter : public engine::Component {
   engine::Handle<engine::Object> completeViewObj;
   engine::Handle<engine::ui::Button> getRewardBtn;
   engine::Handle<engine::ui::Button> findTargetBtn;
-  engine::Handle<ArrowGuiderPresenter> arrowGuiderPresenter;
+  mutable engine::Handle<ArrowGuiderPresenter> arrowGuiderPresenter;
 
   engine::TweenSequence showAni;
   engine::Tween fillAni_;
