@@ -9,7 +9,7 @@ namespace engine {
 class Animator;
 class ParticleSystem;
 }  // namespace engine
-class Princess;
+#include "shell/prologue/Princess.h"
 
 // The rope bridge at the end of the prologue: the princess runs across it, the player follows
 // and it breaks under them. Gone once the player has fallen.

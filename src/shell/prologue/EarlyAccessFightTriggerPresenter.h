@@ -6,7 +6,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 
-class Princess;
+#include "shell/prologue/Princess.h"
 
 // The first story spot, where the princess is carried off: the trigger that records the
 // player's arrival. A second copy with `activeBeforeQuestFinished` off shows what stands there
