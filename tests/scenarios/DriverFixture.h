@@ -6,6 +6,7 @@
 #include <string>
 
 #include "drive/Driver.h"
+#include "support/QuestProfile.h"
 
 // A fresh profile folder and a driver playing the real game in it.
 class DriverFixture : public ::testing::Test {
@@ -19,11 +20,24 @@ class DriverFixture : public ::testing::Test {
                                                      "-" + info->name() + "-" + std::to_string(::getpid()));
   }
 
-  static std::unique_ptr<drive::Driver> MakeDriver(uint64_t seed = 1) {
+  // The game on this test's profile. A profile that holds no quest progress yet is prepared with the
+  // first `finishedQuests` quests done: by default the tutorial, so the hero starts at home; 0 leaves
+  // it fresh, in the prologue.
+  static std::unique_ptr<drive::Driver> MakeDriver(uint64_t seed = 1,
+                                                   int finishedQuests = kTutorialQuestCount) {
     app::LaunchOptions options;
     options.profileDir = ProfileDir();
     options.seed = seed;
-    return std::make_unique<drive::Driver>(options);
+    auto driver = std::make_unique<drive::Driver>(options);
+    if (finishedQuests > 0) PrepareQuestProgress(*driver, finishedQuests);
+    return driver;
+  }
+
+  // Before the first frame: stores that quest progress unless the profile holds some.
+  static void PrepareQuestProgress(drive::Driver& driver, int finishedQuests = kTutorialQuestCount) {
+    if (!Run(driver, "pref QK.VW.QM.SFQI")["value"].is_null()) return;
+    for (const auto& [key, value] : QuestProgressPrefs(finishedQuests))
+      Run(driver, "pref " + key + " " + value);
   }
 
   static nlohmann::json Run(drive::Driver& driver, const std::string& line) {

@@ -52,6 +52,7 @@ TEST_P(HudPictures, TheHudFitsEveryScreenAndKeepsClearOfTheHero) {
   options.width = width;
   options.height = height;
   drive::Driver driver(options);
+  PrepareQuestProgress(driver);
   Run(driver, "wait 2.5");
   for (const char* give : {"give Coin 12345", "give Wood 999", "give Stone 88888"}) Run(driver, give);
 

@@ -122,7 +122,7 @@ TEST(Lifecycle, OnlyARealReturnFromTheBackgroundIsAForeground) {
   EXPECT_EQ(keys, (std::vector<std::string>{"id", "progress", "total_progress", "statue_level", "weapon_type",
                                             "weapon_star"}));
   EXPECT_EQ(progress["statue_level"], "1");
-  EXPECT_EQ(progress["weapon_type"], "none_by_plot");
+  EXPECT_EQ(progress["weapon_type"], "Bow_by_plot") << "the prologue lends the hunter's bow";
 }
 
 TEST(Lifecycle, APauseBeforeTheRootExistsSavesNothingAndMakesNoRoot) {

@@ -7,10 +7,13 @@
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/StorageKey.h"
 #include "platform/TempFolder.h"
+#include "support/QuestProfile.h"
 
-// The real game on a fresh profile, run on until the island scene plays.
+// The real game on a profile just past the tutorial (the hero at home), run on until the island
+// scene plays.
 struct PlayingGame {
   PlayingGame() : store(profile / "preferences.sqlite") {
+    PreparePastTutorial(store);
     device.clock = &clock;
     device.preferences = &store;
     device.storageKey = platform::StorageKey::Resolve(profile.Path(), "");

@@ -238,7 +238,13 @@ json Driver::Pref(std::istringstream& args) {
     std::string rest;
     std::getline(args, rest);
     value += rest;
-    preferences_->SetString(key, value);
+    // A whole number is stored as one, as the game stores its counters and indices.
+    int number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error == std::errc() && end == value.data() + value.size())
+      preferences_->SetInt(key, number);
+    else
+      preferences_->SetString(key, value);
     preferences_->Commit();
     return Ok();
   }

@@ -11,6 +11,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
+#include "progression/quest/QuestsManager.h"
 #include "shell/GameCenter.h"
 #include "shell/data/PlayerModel.h"
 #include "shell/dialog/DialogManager.h"
@@ -67,6 +68,20 @@ json Enemies() {
   return enemies;
 }
 
+// The current quest, or null when none is current.
+json Quest() {
+  if (!GameCenter::IsNotNull()) return nullptr;
+  const QuestsManager& quests = GameCenter::Instance()->GetQuestsManager();
+  const QuestsManager::QuestItemModel* quest = quests.CurrentQuestItemModel();
+  if (!quest) return nullptr;
+  return json{{"id", quest->QuestID},
+              {"index", quests.currentQuestIndex},
+              {"total", quests.TotalQuestCount()},
+              {"progress", quest->CurrentFinishCount()},
+              {"target", quest->QuestFinishParam()},
+              {"status", boost::describe::enum_to_string(quest->CurrentQuestStatus(), "")}};
+}
+
 }  // namespace
 
 json StateReport(app::Game& game) {
@@ -77,7 +92,7 @@ json StateReport(app::Game& game) {
       {"time", context.GetClock().Time()},
       {"player", Player()},
       {"goods", Goods()},
-      {"quest", nullptr},
+      {"quest", Quest()},
       {"dialogs", DialogManager::ShowingDialogNames()},
       {"enemies", Enemies()},
       {"constructions", ConstructionReport()},

@@ -130,7 +130,10 @@ void PlayerPresenter::OnFixedUpdate(float) {
   engine::Rigidbody* body = Rigidbody();
   if (!body) return;
   if (!CameraHelper::CameraRoot()) {
-    body->SetPosition(GameConstant::PLAYER_INIT_POS);
+    // Until the island's camera exists the hero waits where play will start: home, or the prologue.
+    const std::optional<engine::Vec3> held =
+        GameCenter::Instance()->GetQuestsManager().NeedForceTeleportPosition();
+    body->SetPosition(held.value_or(GameConstant::PLAYER_INIT_POS));
     return;
   }
   // Idle out of combat, the character cannot be pushed.

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include <boost/describe/enum.hpp>
+
 #include "data/GoodsType.h"
 #include "data/QuestMetaModel.h"
 #include "data/QuestType.h"
@@ -228,3 +230,9 @@ class QuestsManager {
   engine::TimerHandle poll_;
   engine::Subscription debugLog_;
 };
+BOOST_DESCRIBE_ENUM(QuestsManager::QuestItemModel::QuestStatus, Doing, FinishedDoNotNeedObtain,
+                    FinishedAndNeedObtainReward, FinishedAndObtainedReward)
+BOOST_DESCRIBE_ENUM(QuestsManager::NeedJudgeQuestFinishType, EarlyAccessGuideBridge,
+                    EarlyAccessFallDownFromBridge, StatueBuilt, WarriorHouseBuilt, FirstWearWarriorHat,
+                    FirstExplore, SecondExplore, TryUpgradeSwordFirstTime, UpgradeStatueFirstTime,
+                    StatueTriggerEnable)

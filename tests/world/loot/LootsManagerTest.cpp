@@ -16,10 +16,10 @@ namespace {
 
 using G = GoodsType;
 
-// The real game, with the player standing at the start.
+// The real game, with the player standing at home, past the quest that lays out the nine logs.
 class Loots : public DriverFixture {
  protected:
-  Loots() : driver(MakeDriver()) { Run(*driver, "wait 2.5"); }
+  Loots() : driver(MakeDriver(1, kTutorialQuestCount + 1)) { Run(*driver, "wait 2.5"); }
 
   LootsManager& Manager() { return GameCenter::Instance()->GetLootsManager(); }
   LootsContainer& Container() { return *Containers::Instance()->GetLootsContainer(); }
