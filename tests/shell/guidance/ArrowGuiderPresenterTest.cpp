@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 #include "shell/GameCenter.h"
 #include "shell/guidance/ArrowGuiderPresenter.h"
+#include "shell/guidance/TipIslandPresenter.h"
 #include "support/PlayingGame.h"
 
 namespace {
@@ -13,6 +14,11 @@ struct Guided : PlayingGame {
   ArrowGuiderPresenter& arrow = *game->Ctx().GetWorld().FindFirst<ArrowGuiderPresenter>();
   PlayerPresenter& player = *GameCenter::Instance()->GetCreatureManager().Player();
   engine::Vec3 home = player.GetObject().Position();
+  // The quest panel steers the arrow too; here the test alone does.
+  Guided() {
+    game->Ctx().GetWorld().FindFirst<TipIslandPresenter>()->SetEnabled(false);
+    arrow.HideArrow();
+  }
   void StandAt(engine::Vec3 at) {
     player.Teleport(at);
     Frames(2);
