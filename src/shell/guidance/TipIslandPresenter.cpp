@@ -115,9 +115,8 @@ void TipIslandPresenter::OnStart() {
   if (FingerPresenter* fingers = Fingers()) {
     engine::Handle<TipIslandPresenter> self(this);
     auto completeSpot = [self]() -> engine::Object* {
-      return self && self->completeViewObj && self->completeViewObj->ActiveInHierarchy()
-                 ? self->completeViewObj.Get()
-                 : nullptr;
+      if (!self || !self->completeViewObj || !self->completeViewObj->ActiveInHierarchy()) return nullptr;
+      return self->getRewardBtn ? &self->getRewardBtn->GetObject() : self->completeViewObj.Get();
     };
     fingers->SetSpot(GuideType::ClickGetRewardBtn, completeSpot);
     fingers->SetSpot(GuideType::ClickTipIsland, [self]() -> engine::Object* {
