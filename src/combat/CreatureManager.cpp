@@ -28,6 +28,9 @@
 #include "shell/data/Containers.h"
 #include "shell/data/PlayerModel.h"
 #include "shell/data/SOCenter.h"
+#include "shell/data/TerrainSo.h"
+#include "world/island/IslandEnemyLocations.h"
+#include "world/island/IslandLayout.h"
 
 CreatureManager::CreatureManager() = default;
 CreatureManager::~CreatureManager() = default;
@@ -51,6 +54,7 @@ void StoreText(const char* key, const std::string& text) {
 
 void CreatureManager::Awake() {
   CreatePlayer();
+  RegisterEnemyAreas();
   // Unreadable text counts as nothing stored.
   const nlohmann::json stored =
       nlohmann::json::parse(StoredText(Keys::PLAYER_WEAPON_FOR_EACH_CAREER), nullptr, false);
@@ -97,6 +101,24 @@ PlayerPresenter* CreatureManager::Player() const {
 }
 
 // Areas
+
+void CreatureManager::RegisterEnemyAreas() {
+  ::TerrainSo& terrain = SOCenter::Writable().TerrainSo();
+  // The camps' locations come from where the island puts them.
+  IslandEnemyLocations::AddCampLocations(terrain, IslandLayout::Instance());
+  for (auto& [id, location] : terrain.EnemyLocationModels) {
+    if (enemyAreas_.Contains(id)) continue;
+    auto area = std::make_shared<EnemyArea>(id, location.GenerateArea(), location.MovementArea(),
+                                            location.LocationInfoModels);
+    if (location.IsCircleArea) {
+      // The enemies' ground reaches over the whole circle, a little below and above it.
+      const engine::Vec3 reach(location.XZCircular.Radius, 0, location.XZCircular.Radius);
+      area->SetBounds(location.XZCircular.Center - reach - engine::Vec3(0, 3, 0),
+                      location.XZCircular.Center + reach + engine::Vec3(0, 6, 0));
+    }
+    AddEnemyArea(std::move(area));
+  }
+}
 
 EnemyArea* CreatureManager::GetEnemyArea(const std::string& areaID) const {
   const auto* found = enemyAreas_.Find(areaID);
@@ -176,6 +198,10 @@ void CreatureManager::ReturnEnemy(Enemy* enemy, bool die) {
     GameCenter* root = GameCenter::Instance();
     if (CampPresenter* camp = root ? root->GetCampManager().GetCamp(area->id()) : nullptr)
       camp->ClearEnemyCount += 1;
+    const auto* model = enemy->Model();
+    if (root && die && model && model->CreatureBelonging() == GameConstant::CreatureBelonging::Camp &&
+        area->Enemies().empty())
+      root->GetCampManager().JudgeCurrentCampState(area->id());
   }
   if (Containers* containers = Containers::Instance())
     if (CreatureContainer* pool = containers->GetCreatureContainer()) pool->ReturnCreatureInstance(enemy);

@@ -43,6 +43,8 @@ class CreatureManager {
     return enemyAreas_;
   }
   EnemyArea* GetEnemyArea(const std::string& areaID) const;
+  // One area per enemy location of the terrain data, the island's camps among them.
+  void RegisterEnemyAreas();
   EnemyArea& AddEnemyArea(std::shared_ptr<EnemyArea> area);
   void RemoveEnemyArea(const std::string& areaID);
   // Follows the player and the camera rig through every area; the container calls it each frame.

@@ -30,5 +30,5 @@ struct QuestMetaModel {
 BOOST_DESCRIBE_ENUM(QuestMetaModel::TipIslandType, None, Display)
 BOOST_DESCRIBE_ENUM(QuestMetaModel::GuideType, None, Arrow, UI)
 BOOST_DESCRIBE_STRUCT(QuestMetaModel, (),
-                      (QuestID, UITipIslandType, IconStr, DescKey, QuestType, QuestParam, EntryQuestFinishParam,
-                       LeadGuideType, QuestGroupStr, RewardCoin, CompareStatueLevel))
+                      (QuestID, UITipIslandType, IconStr, DescKey, QuestType, QuestParam,
+                       EntryQuestFinishParam, LeadGuideType, QuestGroupStr, RewardCoin, CompareStatueLevel))

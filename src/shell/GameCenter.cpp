@@ -5,6 +5,7 @@
 #include "combat/CreatureManager.h"
 #include "combat/mount/MountManager.h"
 #include "economy/camp/CampManager.h"
+#include "economy/camp/OpenCampManager.h"
 #include "engine/Context.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
@@ -52,6 +53,7 @@ GameCenter::GameCenter()
       lootsManager_(std::make_unique<LootsManager>()),
       packageManager_(std::make_unique<PackageManager>()),
       campManager_(std::make_unique<CampManager>()),
+      openCampManager_(std::make_unique<OpenCampManager>()),
       timeManager_(std::make_unique<TimeManager>()),
       uiManager_(std::make_unique<UIManager>()),
       fogManager_(std::make_unique<FogManager>()),
@@ -104,6 +106,8 @@ void GameCenter::Load() {
   RunStep([this] { constructionManager_->Awake(); });
   RunStep([this] { creatureManager_->Awake(); });
   RunStep([this] { packageManager_->Awake(); });
+  RunStep([this] { campManager_->Awake(); });
+  RunStep([this] { openCampManager_->Awake(); });
   RunStep([this] { questsManager_->Awake(); });
   RunStep([this] { mountManager_->Awake(); });
 }
@@ -121,8 +125,10 @@ void GameCenter::Save() {
   RunStep([this] { packageManager_->Save(); });
   RunStep([this] { fogManager_->Save(); });
   RunStep([this] { creatureManager_->Save(); });
-  RunStep([this] { lootsManager_->Save(); });
+  RunStep([this] { openCampManager_->Save(); });
   RunStep([this] { questsManager_->Save(); });
+  RunStep([this] { lootsManager_->Save(); });
+  RunStep([this] { campManager_->Save(); });
   RunStep([this] { mountManager_->Save(); });
   RunStep([this] { terrainManager_->Save(); });
 }

@@ -7,6 +7,7 @@ class CreatureManager;
 class LootsManager;
 class PackageManager;
 class CampManager;
+class OpenCampManager;
 class TimeManager;
 class UIManager;
 class FogManager;
@@ -38,6 +39,7 @@ class GameCenter : public engine::Component {
   LootsManager& GetLootsManager() const { return *lootsManager_; }
   PackageManager& GetPackageManager() const { return *packageManager_; }
   CampManager& GetCampManager() const { return *campManager_; }
+  OpenCampManager& GetOpenCampManager() const { return *openCampManager_; }
   TimeManager& GetTimeManager() const { return *timeManager_; }
   UIManager& GetUIManager() const { return *uiManager_; }
   FogManager& GetFogManager() const { return *fogManager_; }
@@ -60,6 +62,7 @@ class GameCenter : public engine::Component {
   std::unique_ptr<LootsManager> lootsManager_;
   std::unique_ptr<PackageManager> packageManager_;
   std::unique_ptr<CampManager> campManager_;
+  std::unique_ptr<OpenCampManager> openCampManager_;
   std::unique_ptr<TimeManager> timeManager_;
   std::unique_ptr<UIManager> uiManager_;
   std::unique_ptr<FogManager> fogManager_;

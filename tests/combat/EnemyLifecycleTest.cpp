@@ -9,13 +9,24 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
+#include "world/loot/LootPresenter.h"
+#include "world/loot/LootsManager.h"
 
 namespace {
 
 using Belonging = GameConstant::CreatureBelonging;
 using testing_support::EnemyFixture;
 
-class EnemyLifecycle : public EnemyFixture {};
+class EnemyLifecycle : public EnemyFixture {
+ protected:
+  // The dead drop their loot; picking it all up sends the pickups back to their pools.
+  static void PickUpLoot() {
+    LootsManager& loots = GameCenter::Instance()->GetLootsManager();
+    const LootsManager::LootList lying = loots.AllLoots();
+    for (const auto& pickup : lying)
+      if (pickup) loots.ReturnLoot(*pickup);
+  }
+};
 
 TEST_F(EnemyLifecycle, KilledEnemiesGoBackToTheirPoolAndComeBackWithoutNewObjects) {
   EnemyArea& area = MakeArea("Camp_1", 6, 0);
@@ -31,7 +42,9 @@ TEST_F(EnemyLifecycle, KilledEnemiesGoBackToTheirPoolAndComeBackWithoutNewObject
   EXPECT_TRUE(manager->AllEnemies().empty());
   EXPECT_EQ(allDead, 1);
   EXPECT_EQ(pool->PooledCount("Goblin"), 5u);
-  // Hit effects and numbers have their own pools by now; a second round adds nothing.
+  EXPECT_FALSE(GameCenter::Instance()->GetLootsManager().AllLoots().empty()) << "the dead drop their loot";
+  PickUpLoot();
+  // Hit effects, numbers and pickups have their own pools by now; a second round adds nothing.
   const size_t objects = ctx.GetWorld().ObjectCount();
   std::vector<Enemy*> second;
   for (size_t i = 0; i < 5; ++i) second.push_back(Spawn("Goblin", area, i));
@@ -39,6 +52,7 @@ TEST_F(EnemyLifecycle, KilledEnemiesGoBackToTheirPoolAndComeBackWithoutNewObject
   EXPECT_EQ(pool->PooledCount("Goblin"), 0u);
   for (Enemy* enemy : second) Kill(*enemy);
   Run(1.3f);
+  PickUpLoot();
   EXPECT_EQ(ctx.GetWorld().ObjectCount(), objects);
   EXPECT_EQ(allDead, 2);
   for (size_t i = 0; i < 5; ++i) Spawn("Goblin", area, i);

@@ -10,6 +10,8 @@
 #include "engine/scene/Object.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Timer.h"
+#include "shell/GameCenter.h"
+#include "world/loot/LootsManager.h"
 
 namespace {
 
@@ -99,6 +101,10 @@ void EnemyVertigoState::OnEnter() {
 
 void EnemyDeathState::OnEnter() {
   enemy.PlayState(Enemy::DEATH, true);
+  if (GameCenter::IsNotNull())
+    if (const EnemyModel* model = enemy.Model())
+      GameCenter::Instance()->GetLootsManager().CreateLoot(enemy.GetObject().Position(), &model->Loots(),
+                                                           enemy.AreaID());
   enemy.Death();
   Enemy* self = &enemy;
   enemy.DeathTimer() =

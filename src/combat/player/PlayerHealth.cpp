@@ -5,6 +5,8 @@
 #include "combat/player/PlayerPresenter.h"
 #include "data/PlayerSO.h"
 #include "data/WeaponLevelModel.h"
+#include "economy/camp/CampManager.h"
+#include "economy/camp/CampPresenter.h"
 #include "engine/scene/Object.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/sound/SEPlayer.h"
@@ -111,6 +113,10 @@ bool PlayerHealth::CanRebornFree() const {
 }
 
 void PlayerHealth::Reborn() {
+  // Carried home out of a camp fight: the camp's level was failed.
+  if (const auto& camp = player_.CampID())
+    if (CampPresenter* presenter = GameCenter::Instance()->GetCampManager().GetCamp(*camp))
+      presenter->ChallengeFail();
   player_.Teleport(GameConstant::PLAYER_REBORN_POS);
   player_.GetObject().SetRotation(engine::Quat(1, 0, 0, 0));
   if (engine::Object* turn = player_.RotationObj()) turn->SetLocalRotation(engine::Quat(1, 0, 0, 0));
@@ -122,6 +128,8 @@ void PlayerHealth::RebornInSitu(bool free) {
   GameCenter& root = *GameCenter::Instance();
   if (free) lastFreeRebornTime_ = player_.Now();
   const auto& camp = player_.CampID();
+  if (camp)
+    if (CampPresenter* presenter = root.GetCampManager().GetCamp(*camp)) presenter->ContinueGenEnemy();
   CameraHelper::ResetCamera();
   const auto& arena = player_.Areas().ArenaID();
   if (camp || arena || root.GetTowerManager().IsInTowerFighting()) CameraHelper::ChangeFlowPos(true);

@@ -144,8 +144,10 @@ void SoundPresenter::RefreshGamingStatus() {
     return;
   }
   if (root && player && player->IsInCamp() && player->IsCombatStatus())
-    if (const CampPresenter* camp = root->GetCampManager().GetCamp(*player->CampID())) {
-      monitor->TryChangeGamingStatus(Status::CampFight, camp->campSo.CampID + camp->campSo.CampLevel);
+    if (const CampPresenter* camp = root->GetCampManager().GetCamp(*player->CampID());
+        camp && camp->CurCampSo()) {
+      monitor->TryChangeGamingStatus(Status::CampFight,
+                                     camp->CurCampSo()->CampID + camp->CurCampSo()->CampLevel);
       return;
     }
   monitor->TryChangeGamingStatus(Status::Normal, "");

@@ -10,6 +10,7 @@
 #include "data/WeaponLevelModel.h"
 #include "economy/camp/CampManager.h"
 #include "economy/camp/CampPresenter.h"
+#include "economy/camp/OpenCampManager.h"
 #include "economy/warehouse/WareHousePresenter.h"
 #include "economy/warehouse/WarehouseStorageModel.h"
 #include "engine/scene/Object.h"
@@ -40,6 +41,8 @@ namespace {
 
 // The analytics service's own name for a finished tutorial.
 constexpr const char* kTutorialCompleteEvent = "tutorial_complete";
+// The closed camp of the prologue's fight.
+constexpr const char* kTutorialCamp = "Camp_1_2";
 
 GameCenter* Root() {
   return GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
@@ -127,17 +130,20 @@ std::optional<std::pair<std::string, int>> SplitCamp(const std::string& param) {
   return std::pair{param.substr(0, comma), *level};
 }
 
-bool CampLevelRewarded(const std::string&, int) {
-  return false;
+bool CampLevelRewarded(const std::string& campID, int level) {
+  GameCenter* root = Root();
+  return root && root->GetCampManager().IsGetRewardForCamp(campID, level);
 }
 
 // An open camp keeps its special loot until its treasure is taken; a camp without a record has it.
-bool OpenCampHasSpecialLoot(const std::string&) {
-  return true;
+bool OpenCampHasSpecialLoot(const std::string& openCampID) {
+  GameCenter* root = Root();
+  return !root || !root->GetOpenCampManager().IsSpecialLootOpened(openCampID);
 }
 
-bool OpenCampBoxCanBeOpened(const std::string&) {
-  return false;
+bool OpenCampBoxCanBeOpened(const std::string& openCampID) {
+  GameCenter* root = Root();
+  return root && root->GetOpenCampManager().IsBoxWaiting(openCampID);
 }
 
 int UnlockedWeaponLevel(const std::string& weaponName) {
@@ -435,6 +441,11 @@ std::vector<QuestsManager::QuestItemPtr> Item::Prepare(const std::shared_ptr<Que
     case QuestType::BuildConstruction:
       RevealIfHidden(param);
       break;
+    case QuestType::ExploreOpenCamp:
+    case QuestType::ClearOpenCamp:
+      if (GameCenter* root = Root())
+        if (OpenCampModel* camp = root->GetOpenCampManager().GetModel(param)) camp->ForceCreateEnemies();
+      break;
     case QuestType::CameraMove:
       CameraHelper::CameraMoveFragment(param, [key = QuestsManager::KeysPreStr() + param] { SetStep(key); });
       break;
@@ -457,7 +468,10 @@ std::vector<QuestsManager::QuestItemPtr> Item::Prepare(const std::shared_ptr<Que
     default:
       break;
   }
-  if (QuestID == SpecialQuestIDKey::EARLY_ACCESS_GO_TO_FIGHT) CameraHelper::ChangeFlowPos(true);
+  if (QuestID == SpecialQuestIDKey::EARLY_ACCESS_GO_TO_FIGHT) {
+    if (GameCenter* root = Root()) root->GetCampManager().StartGenEnemyForCamp(kTutorialCamp);
+    CameraHelper::ChangeFlowPos(true);
+  }
   return {};
 }
 
@@ -479,6 +493,11 @@ void RunQuestIdEffect(const std::string& id, bool replay) {
   using Q = Item::SpecialQuestIDKey;
   if (id == Q::EARLY_ACCESS_GO_TO_FIGHT) {
     if (!replay) Tracker::SendAFOnce("finish_first_tutorial");
+  } else if (id == Q::EARLY_ACCESS_FALL_DOWN_FROM_BRIDGE) {
+    // The tutorial camp shuts behind the hero; a replay leaves doors alone.
+    GameCenter* root = Root();
+    if (CampPresenter* camp = root && !replay ? root->GetCampManager().GetCamp(kTutorialCamp) : nullptr)
+      camp->NeedCloseDoor(false);
   } else if (id == Q::STAND_UP) {
     if (replay) return;
     Tracker::SendAFOnce("finish_tutorial");

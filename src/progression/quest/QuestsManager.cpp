@@ -7,6 +7,7 @@
 #include "combat/CreatureManager.h"
 #include "combat/player/PlayerPresenter.h"
 #include "data/GoodsType.h"
+#include "economy/camp/OpenCampManager.h"
 #include "engine/core/Log.h"
 #include "engine/time/Timer.h"
 #include "foundation/sound/SoundPresenter.h"
@@ -79,7 +80,9 @@ QuestsManager::QuestsManager() {
   });
 }
 
-QuestsManager::~QuestsManager() = default;
+QuestsManager::~QuestsManager() {
+  poll_.Cancel();
+}
 
 bool QuestsManager::QuestIDFinished(std::string_view questId) const {
   return Contains(finishedQuestIDs, questId);
@@ -358,6 +361,6 @@ void QuestsManager::CoverFallFromBridge() {
   CameraHelper::ResetCamera();
 }
 
-bool QuestsManager::OpenCampHoldsSpecialLoot(const std::string&) {
-  return true;
+bool QuestsManager::OpenCampHoldsSpecialLoot(const std::string& openCampID) {
+  return !GameCenter::Instance()->GetOpenCampManager().IsSpecialLootOpened(openCampID);
 }

@@ -40,6 +40,7 @@ class SOCenter {
   const ::PrefabSoCenter& PrefabSoCenter() const { return prefab_; }
   const ::CampSOCenter& CampSoCenter() const { return camp_; }
   const ::TerrainSo& TerrainSo() const { return terrain_; }
+  ::TerrainSo& TerrainSo() { return terrain_; }
   const ::OpenCampSoCenter& OpenCampSoCenter() const { return openCamp_; }
   const ::ConstructionBuildingSoCenter& ConstructionBuildingSoCenter() const { return construction_; }
   ::ConstructionBuildingSoCenter& ConstructionBuildingSoCenter() { return construction_; }
@@ -47,6 +48,7 @@ class SOCenter {
   const ::ObstacleSOCenter& ObstacleSOCenter() const { return obstacle_; }
   const ::FogSO& FogSO() const { return fog_; }
   const ::QuestSOCenter& QuestSoCenter() const { return quest_; }
+  ::QuestSOCenter& QuestSoCenter() { return quest_; }
   const ::TowerSoCenter& TowerSoCenter() const { return tower_; }
   const ::MountSOCenter& MountSOCenter() const { return mount_; }
   const ::ArenaSoCenter& ArenaSoCenter() const { return arena_; }

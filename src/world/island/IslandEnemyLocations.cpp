@@ -1,0 +1,52 @@
+#include "world/island/IslandEnemyLocations.h"
+
+#include <cmath>
+
+#include "shell/data/TerrainSo.h"
+#include "world/island/IslandLayout.h"
+
+namespace IslandEnemyLocations {
+
+namespace {
+
+constexpr float kDegrees = 3.14159265f / 180.f;
+
+engine::Vec3 OnGround(engine::Vec3 at, const IslandLayout& layout) {
+  if (const auto ground = layout.GroundHeight(at.x, at.z)) at.y = *ground;
+  return at;
+}
+
+TerrainLocationInfoModel LocationOf(const IslandSite& site, const IslandLayout& layout, bool closed) {
+  TerrainLocationInfoModel location;
+  location.IsCircleArea = true;
+  const engine::Vec3 center = closed ? CampYardCenter(site, layout) : site.position;
+  location.XZCircular = XZCircular(center, closed ? kCampYardRadius : site.radius);
+  for (int i = 0; i < kGuardCount; ++i) {
+    // A closed camp's guards face its door; an open camp's look outwards from the box.
+    const float angle = site.yaw + 30.f + static_cast<float>(i) * 360.f / kGuardCount;
+    const engine::Vec3 offset(std::sin(angle * kDegrees) * kGuardRing, 0,
+                              std::cos(angle * kDegrees) * kGuardRing);
+    const engine::Vec3 at = OnGround(center + offset, layout);
+    const float facing = closed ? site.yaw : angle;
+    location.LocationInfoModels.push_back({at, engine::Euler(0, facing, 0)});
+  }
+  return location;
+}
+
+}  // namespace
+
+engine::Vec3 CampYardCenter(const IslandSite& site, const IslandLayout& layout) {
+  const engine::Vec3 front(std::sin(site.yaw * kDegrees), 0, std::cos(site.yaw * kDegrees));
+  return OnGround(site.position - front * kCampWallRadius, layout);
+}
+
+void AddCampLocations(TerrainSo& terrain, const IslandLayout& layout) {
+  for (const IslandSite& site : layout.Sites()) {
+    const bool closed = site.name.starts_with("Camp_");
+    if (!closed && !site.name.starts_with("OpenCamp_")) continue;
+    if (terrain.EnemyLocationModels.Contains(site.name)) continue;
+    terrain.EnemyLocationModels.Set(site.name, LocationOf(site, layout, closed));
+  }
+}
+
+}  // namespace IslandEnemyLocations

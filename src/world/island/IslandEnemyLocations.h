@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+class IslandLayout;
+struct IslandSite;
+struct TerrainSo;
+
+// The enemy locations of the island's camps, worked out from their sites: a closed camp keeps
+// its fight inside its walls, an open camp's guards stand in a ring around its box.
+namespace IslandEnemyLocations {
+
+// A closed camp's site is the spot before its gate, looking out along the site's yaw; the yard
+// lies behind the gate, its walls this far round its middle.
+constexpr float kCampWallRadius = 9.2f;
+// The yard inside the walls, where the fight is.
+constexpr float kCampYardRadius = 8.8f;
+// Guards stand this far from the middle.
+constexpr float kGuardRing = 4.2f;
+constexpr int kGuardCount = 6;
+
+// The middle of a closed camp's yard, on the ground.
+engine::Vec3 CampYardCenter(const IslandSite& site, const IslandLayout& layout);
+// Adds a location for every "Camp_" and "OpenCamp_" site that the data does not hold yet.
+void AddCampLocations(TerrainSo& terrain, const IslandLayout& layout);
+
+}  // namespace IslandEnemyLocations

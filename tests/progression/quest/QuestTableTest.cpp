@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Context.h"
+#include "foundation/localization/I18N.h"
+#include "progression/quest/QuestsManager.h"
+#include "shell/GameConstant.h"
+#include "shell/data/ConstructionBuildingSoCenter.h"
+#include "shell/data/QuestSOCenter.h"
+#include "shell/data/SOCenter.h"
+
+// The shipped quest table against the ids, positions and data the quest rules rely on.
+namespace {
+
+using Item = QuestsManager::QuestItemModel;
+using T = QuestType;
+
+std::optional<int> Number(const std::string& text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+class QuestTable : public ::testing::Test {
+ protected:
+  QuestTable() {
+    for (const auto& [id, row] : SOCenter::Instance().QuestSoCenter().QuestMetaModels) rows.push_back(row);
+  }
+  int Position(const std::string& id) const {
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (rows[i].QuestID == id) return static_cast<int>(i);
+    return -1;
+  }
+  static const ConstructionBuildingSoCenter& Data() {
+    return SOCenter::Instance().ConstructionBuildingSoCenter();
+  }
+
+  engine::Context ctx{{}, {}};
+  std::vector<QuestMetaModel> rows;
+};
+
+TEST_F(QuestTable, TheTutorialAndTheStepsOtherPartsAskForStandAtTheirPositions) {
+  const struct {
+    int position;
+    const char* id;
+    T type;
+  } fixed[] = {
+      {0, "1", T::CameraMove},
+      {1, "2", T::UserArbitraryMove},
+      {2, "3", T::CameraMove},
+      {3, "4", T::ExploreSpecificPosition},
+      {4, "5", T::ClearCamp},
+      {5, "6", T::ExploreSpecificPosition},
+      {6, "7", T::UserFallDownFromBridge},
+      {7, "8", T::HeroRises},
+      {12, "13", T::TryBuildConstruction},
+      {13, "17", T::TryBuildConstruction},
+      {14, "23", T::ChangeCareer},
+      {15, nullptr, T::ExploreOpenCamp},
+      {18, nullptr, T::TryUpgradeWeapon},
+      {20, nullptr, T::ExploreOpenCamp},
+      {22, "31", T::TryUpgradeConstruction},
+      {25, nullptr, T::TryUpgradeConstruction},
+  };
+  ASSERT_GE(rows.size(), 26u);
+  for (const auto& f : fixed) {
+    SCOPED_TRACE(f.position);
+    if (f.id) {
+      EXPECT_EQ(rows[f.position].QuestID, f.id);
+    }
+    EXPECT_EQ(rows[f.position].QuestType, f.type);
+  }
+  EXPECT_EQ(rows[0].QuestParam, "camera_move_1");
+  EXPECT_EQ(rows[4].QuestParam, "Camp_1_2,0");
+  EXPECT_EQ(rows[5].QuestParam, "specific_position_2");
+  EXPECT_EQ(rows[12].QuestParam, "Statue");
+  EXPECT_EQ(rows[18].QuestParam, "11") << "the sword";
+  EXPECT_EQ(rows[22].QuestParam, "WarriorHouse");
+  EXPECT_EQ(rows[25].QuestParam, "Statue");
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(rows[i].RewardCoin, 0) << "the prologue runs on without claims";
+  EXPECT_EQ(Position("32"), 25);
+
+  // What unlocks what: a house is enabled only once it is built, upgrades only once enabled.
+  EXPECT_GT(Position("26"), Position("17"));
+  EXPECT_LE(Position("26"), 17);
+  EXPECT_GT(Position("27"), Position("10"));
+  EXPECT_LT(Position("27"), Position("46")) << "before the first axe or worker-house upgrade";
+  EXPECT_LT(Position("27"), Position("47"));
+  EXPECT_GE(Position("37"), 0);
+  EXPECT_EQ(rows[Position("37")].QuestParam, "HunterHouse");
+  EXPECT_LT(Position("36"), Position("37"));
+  for (const char* id : {"47", "62", "68", "71"}) EXPECT_GE(Position(id), 0) << id;
+}
+
+TEST_F(QuestTable, EveryRowNamesThingsTheGameHasAndCanBeFinished) {
+  std::set<std::string> ids;
+  int lastPut = -1;
+  bool portalRow = false;
+  bool fifthWorker = false;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const QuestMetaModel& row = rows[i];
+    SCOPED_TRACE(row.QuestID);
+    EXPECT_TRUE(ids.insert(row.QuestID).second) << "ids are unique";
+    EXPECT_TRUE(I18N::OptionalText(row.DescKey)) << row.DescKey;
+    const std::string& p = row.QuestParam;
+    const std::optional<int> number = Number(p);
+    switch (row.QuestType) {
+      case T::TryBuildConstruction:
+      case T::BuildConstruction:
+        EXPECT_TRUE(Data().ConstructionItemModelDict.Find(p)) << p;
+        EXPECT_EQ(row.EntryQuestFinishParam, 1);
+        portalRow |= row.QuestType == T::BuildConstruction && p == "WarpPortal_1" && row.RewardCoin > 0;
+        break;
+      case T::TryUpgradeConstruction:
+      case T::UpgradeConstruction: {
+        const ConstructionItemModel* item = Data().ConstructionItemModelDict.Find(p);
+        ASSERT_TRUE(item) << p;
+        EXPECT_TRUE(item->MetaModel.RequireGoodTypesDict.Find(row.EntryQuestFinishParam))
+            << "a price for the level";
+        break;
+      }
+      case T::TryUpgradeWeapon:
+      case T::UpgradeWeapon:
+        ASSERT_TRUE(number);
+        EXPECT_TRUE(Data().WeaponBuildDict.Find(
+            std::string(boost::describe::enum_to_string(static_cast<GameConstant::WeaponType>(*number), ""))))
+            << p;
+        EXPECT_EQ(row.EntryQuestFinishParam, 1) << "progress is 0 or 1";
+        break;
+      case T::ChangeWeapon:
+        ASSERT_TRUE(number);
+        EXPECT_STRNE(boost::describe::enum_to_string(static_cast<GameConstant::WeaponType>(*number), ""), "");
+        break;
+      case T::UpgradeLevelWeaponTotalCount:
+        EXPECT_TRUE(number && *number >= 1) << "a weapon level";
+        break;
+      case T::ChangeCareer:
+        EXPECT_TRUE(number && *number >= 1 && *number <= 3) << p;
+        break;
+      case T::PickUpWood:
+      case T::GetResource:
+        ASSERT_TRUE(number);
+        EXPECT_NE(GoodsTypeName(static_cast<GoodsType>(*number)), "");
+        break;
+      case T::ExploreOpenCamp:
+      case T::ClearOpenCamp:
+      case T::OpenTreasure:
+        EXPECT_TRUE(Item::JudgeCampJudgeGuidePosition(p)) << p;
+        break;
+      case T::ExploreCamp:
+      case T::ClearCamp: {
+        const auto comma = p.find(',');
+        ASSERT_NE(comma, std::string::npos) << "camps are \"id,level\"";
+        EXPECT_TRUE(Number(p.substr(comma + 1)));
+        EXPECT_TRUE(Item::JudgeCampJudgeGuidePosition(p.substr(0, comma))) << p;
+        break;
+      }
+      case T::PutInResource:
+        EXPECT_TRUE(p == "WoodFactory" || p == "StoneFactory") << p;
+        lastPut = static_cast<int>(i);
+        break;
+      case T::InviteVillager:
+        EXPECT_TRUE(ConstructionBuildingSoCenter::DefaultWareHouseStorageDict().Find(p)) << p;
+        fifthWorker |= p == "WareHouse_5";
+        break;
+      case T::CameraMove:
+      case T::ExploreSpecificPosition:
+      case T::ExplorePlacePosition:
+        EXPECT_FALSE(p.empty());
+        break;
+      case T::HeroRises:
+      case T::UserArbitraryMove:
+      case T::UserFallDownFromBridge:
+        break;
+      default:
+        ADD_FAILURE() << "a kind the table does not use: " << static_cast<int>(row.QuestType);
+    }
+    EXPECT_GE(row.EntryQuestFinishParam, 1);
+    if (row.QuestType == T::ExploreOpenCamp || row.QuestType == T::ExploreCamp) {
+      EXPECT_EQ(row.RewardCoin, 0) << "walking off would undo it before the claim";
+    }
+  }
+  EXPECT_EQ(rows.at(lastPut).QuestID, "71") << "no goods-put quest after the counters stop";
+  EXPECT_TRUE(portalRow) << "only a paid portal build reveals the first portal";
+  EXPECT_TRUE(fifthWorker) << "nothing else wakes the fifth warehouse's worker";
+}
+
+TEST_F(QuestTable, ARowNamingSomethingUnknownCountsNothing) {
+  const struct {
+    T type;
+    const char* param;
+  } cases[] = {
+      {T::BuildConstruction, "NoSuchHouse"},
+      {T::TryUpgradeConstruction, "NoSuchHouse"},
+      {T::ChangeWeapon, "99"},
+      {T::TryUpgradeWeapon, "sword"},
+      {T::GetResource, "2x"},
+      {T::ClearCamp, "Camp_9_9"},
+      {T::ExploreOpenCamp, "OpenCamp_9_9"},
+      {T::InviteVillager, "WareHouse_99"},
+      {T::PutInResource, "Mill"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.param);
+    QuestMetaModel row;
+    row.QuestType = c.type;
+    row.QuestParam = c.param;
+    row.EntryQuestFinishParam = 1;
+    Item item("x", row, true);
+    EXPECT_EQ(item.CurrentFinishCount(), 0);
+    EXPECT_EQ(item.CurrentQuestStatus(), Item::QuestStatus::Doing);
+  }
+}
+
+}  // namespace

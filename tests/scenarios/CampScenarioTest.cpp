@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include "combat/enemy/EnemyModel.h"
+
+#include "DriverFixture.h"
+#include "combat/CreatureManager.h"
+#include "combat/enemy/Enemy.h"
+#include "combat/enemy/EnemyArea.h"
+#include "combat/player/PlayerPresenter.h"
+#include "economy/camp/Box.h"
+#include "economy/camp/CampManager.h"
+#include "economy/camp/CampPresenter.h"
+#include "economy/camp/DoorPresenter.h"
+#include "economy/camp/OpenCampManager.h"
+#include "economy/camp/OpenCampPresenter.h"
+#include "engine/scene/Object.h"
+#include "progression/quest/QuestsManager.h"
+#include "shell/GameCenter.h"
+#include "shell/data/PlayerModel.h"
+#include "shell/data/SOCenter.h"
+
+// The camps played in the real game: the hero walks in by the stick and fights with its sword.
+// With BRISKTOR_SHOT_DIR set, the fights and the result dialog are kept there as camp_*.png.
+namespace {
+
+using nlohmann::json;
+
+class CampScenario : public DriverFixture {
+ protected:
+  // Past the tutorial, a warrior with a sword: what a player has when the camps open.
+  void Prepare(drive::Driver& driver) {
+    Run(driver, "wait 2");
+    GameCenter& root = *GameCenter::Instance();
+    root.GetQuestsManager().earlyAccessFinished = true;
+    // The warrior's hat from its stand by the statue.
+    Run(driver, "teleport -5.8 0 -5");
+    Run(driver, "stick 0 1 0.5");
+    Run(driver, "wait 1.5");
+    PlayerPresenter& player = *root.GetCreatureManager().Player();
+    player.ChangeWeapon(SOCenter::Instance().WeaponSoCenter().GetWeaponModel("Sword_3"));
+    Run(driver, "wait 0.2");
+  }
+
+  // Logged errors but the hero's missing attack clip, which these fights step around.
+  static json Errors(const json& state) {
+    json errors = json::array();
+    for (const json& error : state["errors"])
+      if (error.get<std::string>().find("has no state") == std::string::npos) errors.push_back(error);
+    return errors;
+  }
+
+  static void Shot(drive::Driver& driver, const std::string& name) {
+    if (const char* dir = std::getenv("BRISKTOR_SHOT_DIR"))
+      Run(driver, "shot " + (std::filesystem::path(dir) / ("camp_" + name + ".png")).string());
+  }
+
+  // Walks towards the point by the stick until the hero stands within `near` of it.
+  static void WalkTo(drive::Driver& driver, float x, float z, float near = 1.f, int steps = 40) {
+    for (int i = 0; i < steps; ++i) {
+      const engine::Vec3 at = GameCenter::Instance()->GetCreatureManager().Player()->GetObject().Position();
+      const engine::Vec2 d(x - at.x, z - at.z);
+      if (glm::length(d) < near) return;
+      const engine::Vec2 dir = glm::normalize(d);
+      Run(driver, "stick " + std::to_string(dir.x) + " " + std::to_string(dir.y) + " 0.25");
+    }
+  }
+
+  // Stands among the area's enemies, facing the nearest, until none is left.
+  static bool FightOut(drive::Driver& driver, const std::string& areaID, float seconds) {
+    CreatureManager& creatures = GameCenter::Instance()->GetCreatureManager();
+    for (float t = 0; t < seconds; t += 0.5f) {
+      EnemyArea* area = creatures.GetEnemyArea(areaID);
+      if (!area || area->Enemies().empty()) return true;
+      const engine::Vec3 at = creatures.Player()->GetObject().Position();
+      const Enemy* nearest = area->Enemies().front();
+      for (const Enemy* enemy : area->Enemies())
+        if (glm::distance(enemy->GetObject().Position(), at) <
+            glm::distance(nearest->GetObject().Position(), at))
+          nearest = enemy;
+      const engine::Vec3 to = nearest->GetObject().Position() - at;
+      if (glm::length(glm::vec2(to.x, to.z)) > 1.6f) {
+        const engine::Vec2 dir = glm::normalize(engine::Vec2(to.x, to.z));
+        Run(driver, "stick " + std::to_string(dir.x) + " " + std::to_string(dir.y) + " 0.2");
+        Run(driver, "wait 0.3");
+      } else {
+        // The sword's blow as its clip lands it (the hero's clips do not carry it yet).
+        creatures.Player()->Fire("0_0");
+        Run(driver, "wait 0.5");
+      }
+      // The hero's life is not what is tried here.
+      creatures.Player()->Model()->HP = creatures.Player()->Model()->MaxHP;
+    }
+    return false;
+  }
+};
+
+TEST_F(CampScenario, TheGuardsOfAnOpenCampFallAndItsTreasureOpensToTheTouch) {
+  auto driver = MakeDriver();
+  Prepare(*driver);
+  GameCenter& root = *GameCenter::Instance();
+  const int coinsBefore = Run(*driver, "state")["goods"].value("Coin", 0);
+  // From home the camp is in view already; come back to it from afar.
+  Run(*driver, "teleport 20 0 -30");
+  Run(*driver, "wait 0.5");
+  EnemyArea* area = root.GetCreatureManager().GetEnemyArea("OpenCamp_0_0");
+  ASSERT_NE(area, nullptr);
+  ASSERT_FALSE(area->IsPlayerInGenArea());
+  Run(*driver, "teleport 0.2 0 22");
+  WalkTo(*driver, 0.2f, 30.f);
+  ASSERT_EQ(area->Enemies().size(), 3u) << "the guards stand when the hero comes near";
+  OpenCampPresenter* camp = root.GetOpenCampManager().OpenCampDict.Find("OpenCamp_0_0")->Get();
+  ASSERT_NE(camp, nullptr);
+  EXPECT_TRUE(camp->box->IsLocked());
+  Run(*driver, "wait 1");
+  Shot(*driver, "open_fight");
+  ASSERT_TRUE(FightOut(*driver, "OpenCamp_0_0", 60));
+  Run(*driver, "wait 1.5");
+  EXPECT_FALSE(camp->box->IsLocked());
+  EXPECT_TRUE(root.GetOpenCampManager().IsBoxWaiting("OpenCamp_0_0"));
+  const engine::Vec3 box = root.GetOpenCampManager().GetBoxPos("OpenCamp_0_0");
+  WalkTo(*driver, box.x, box.z - 1.2f, 0.6f);
+  WalkTo(*driver, box.x, box.z, 0.8f, 4);
+  Run(*driver, "wait 2.5");
+  Shot(*driver, "open_treasure");
+  EXPECT_TRUE(camp->box->IsOpened());
+  const json state = Run(*driver, "state");
+  EXPECT_GT(state["goods"].value("Coin", 0), coinsBefore + 30) << "the loot of the dead and of the box";
+  EXPECT_GE(state["goods"].value("Wood", 0), 10);
+  EXPECT_FALSE(root.GetOpenCampManager().IsBoxWaiting("OpenCamp_0_0"));
+  EXPECT_TRUE(Errors(state).empty()) << state["errors"].dump();
+}
+
+TEST_F(CampScenario, AClosedCampShutsItsGateOnTheHeroSendsItsWavesAndPaysThroughTheResultDialog) {
+  auto driver = MakeDriver();
+  Prepare(*driver);
+  GameCenter& root = *GameCenter::Instance();
+  // Camp_1_1's gate faces the camera: its site is the spot before the gate.
+  Run(*driver, "teleport 79 8 59.5");
+  Run(*driver, "wait 1.5");
+  CampPresenter* camp = root.GetCampManager().GetCamp("Camp_1_1");
+  ASSERT_NE(camp, nullptr);
+  ASSERT_NE(camp->CurCampSo(), nullptr);
+  EXPECT_EQ(camp->CurCampSo()->CampLevel, "1");
+  EnemyArea* area = root.GetCreatureManager().GetEnemyArea("Camp_1_1");
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(area->Enemies().size(), 3u) << "the guards";
+  EXPECT_TRUE(camp->FirstDoor()->IsOpen());
+  Shot(*driver, "closed_gate");
+  WalkTo(*driver, 79, 66);
+  EXPECT_FALSE(camp->FirstDoor()->IsOpen()) << "the gate shuts behind the hero";
+  EXPECT_TRUE(camp->NeedGenEnemy);
+  EXPECT_EQ(camp->CurLevelTotalCount(), 6);
+  Run(*driver, "wait 2");
+  Shot(*driver, "closed_fight");
+  // Wave after wave until the level's six and the guards are down.
+  for (int round = 0; round < 8 && camp->CurCampSo() && camp->CurCampSo()->CampLevel == "1"; ++round) {
+    FightOut(*driver, "Camp_1_1", 20);
+    Run(*driver, "wait 1.5");
+  }
+  ASSERT_NE(camp->CurCampSo(), nullptr);
+  EXPECT_EQ(camp->CurCampSo()->CampLevel, "2");
+  EXPECT_EQ(root.GetCampManager().ClearLevel("Camp_1_1"), 1);
+  EXPECT_TRUE(camp->FirstDoor()->IsOpen());
+  Run(*driver, "wait 1.5");
+  Shot(*driver, "result");
+  json state = Run(*driver, "state");
+  ASSERT_NE(std::find(state["dialogs"].begin(), state["dialogs"].end(), "CampResultDialog"),
+            state["dialogs"].end())
+      << state["dialogs"].dump();
+  const int coins = state["goods"].value("Coin", 0);
+  EXPECT_GE(state["goods"].value("Wood", 0), 40) << "the level's goods arrive at once";
+  Run(*driver, "tap GetButton");
+  driver->Execute("tap GetButton");  // a second tap while it fades pays nothing
+  Run(*driver, "wait 1");
+  state = Run(*driver, "state");
+  EXPECT_EQ(state["goods"].value("Coin", 0), coins + 150) << "the coins come once, through the dialog";
+  // The next level waits for the close-door trigger and its minute.
+  EXPECT_EQ(*root.GetCampManager().AllCampRefreshTimeDict.Find("Camp_1_1"), CampManager::REFRESH_NEVER);
+  EXPECT_TRUE(Errors(state).empty()) << state["errors"].dump();
+}
+
+}  // namespace
