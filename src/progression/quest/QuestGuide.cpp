@@ -8,6 +8,7 @@
 #include "combat/player/PlayerPresenter.h"
 #include "data/ConstructionItemModel.h"
 #include "data/ResourceMetaModel.h"
+#include "economy/camp/OpenCampManager.h"
 #include "engine/scene/Object.h"
 #include "foundation/device/BaseUtilities.h"
 #include "progression/quest/QuestsManager.h"
@@ -214,6 +215,10 @@ GuidePoint Target(const Item& quest) {
       const std::string camp = param.substr(0, param.find(','));
       if (FightingIn(&PlayerPresenter::IsInCampFighting, camp)) return std::nullopt;
       return At(Item::JudgeCampJudgeGuidePosition(camp));
+    }
+    case QuestType::OpenTreasure: {
+      GameCenter* root = Root();
+      return root ? At(std::optional(root->GetOpenCampManager().GetBoxPos(param))) : std::nullopt;
     }
     case QuestType::ExplorePlacePosition:
       return At(Item::JudgePosition(param));
