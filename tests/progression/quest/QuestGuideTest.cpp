@@ -5,9 +5,12 @@
 
 #include "combat/CreatureManager.h"
 #include "combat/player/PlayerPresenter.h"
+#include "data/ConstructionItemModel.h"
 #include "engine/scene/Object.h"
 #include "progression/quest/QuestsManager.h"
 #include "shell/GameCenter.h"
+#include "shell/data/ConstructionBuildingSoCenter.h"
+#include "shell/data/SOCenter.h"
 #include "support/PlayingGame.h"
 
 // Where the arrow leads for each kind of quest that has a fixed place to lead to.
@@ -69,6 +72,56 @@ TEST(QuestGuide, AnOpenCampToClearStopsLeadingWithinEightMetres) {
   player.Teleport({0.2f, 0, 30});
   g.Frames(2);
   EXPECT_FALSE(Target("25", QuestType::ClearOpenCamp, "OpenCamp_0_0"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QuestGuide, ABuildShortOfWoodAndStoneFirstLeadsToItsSpotThenToTheHatAndTheWood) {
+  PlayingGame g;
+  ConstructionItemModel& house =
+      *SOCenter::Writable().ConstructionBuildingSoCenter().ConstructionItemModelDict.Find("WarriorHouse");
+  GoodsPrice price;
+  price[GoodsType::Wood] = 10;
+  price[GoodsType::Stone] = 5;
+  house.MetaModel.RequireGoodTypesDict[1] = price;
+  QuestMetaModel row;
+  row.QuestID = "17";
+  row.QuestType = QuestType::TryBuildConstruction;
+  row.QuestParam = "WarriorHouse";
+  row.EntryQuestFinishParam = 1;
+  row.QuestGroupStr = "group";
+  row.IconStr = "Build";
+  row.DescKey = "quest_desc_17";
+  const auto quest = QuestsManager::GenerateQuestItemModel("17", row, true);
+
+  // Stone, the last entry, brings the walk to the house; Wood its hat and its gathering.
+  const auto first = quest->TryAddStack(quest);
+  ASSERT_EQ(first.size(), 3u);
+  EXPECT_EQ(first[0]->QuestID, QuestsManager::Keys::FAKE_CLOSE_TO_CONS_TRIGGER_QUEST_ID);
+  EXPECT_EQ(first[0]->MetaModel->QuestType, QuestType::FakeCloseToConsBuildTrigger);
+  EXPECT_EQ(first[0]->MetaModel->IconStr, "Build");
+  EXPECT_EQ(first[1]->MetaModel->QuestType, QuestType::ChangeCareer);
+  EXPECT_EQ(first[1]->MetaModel->QuestParam, "3");
+  EXPECT_EQ(first[1]->MetaModel->IconStr, "WorkerHat_1");
+  EXPECT_EQ(first[1]->CopyQuestItemModel, first[2]);
+  EXPECT_EQ(first[2]->MetaModel->QuestType, QuestType::GetResourceForTryBuildConstruction);
+  EXPECT_EQ(first[2]->FakeNeedGoodsType, GoodsType::Wood);
+  EXPECT_EQ(first[2]->MetaModel->DescKey, "collect_wood_key");
+  EXPECT_EQ(first[2]->QuestFinishParam(), 10);
+  for (const auto& sub : first) {
+    EXPECT_FALSE(sub->IsMainQuest);
+    EXPECT_EQ(sub->MetaModel->RewardCoin, 0);
+    EXPECT_EQ(sub->MetaModel->QuestGroupStr, "group");
+    EXPECT_EQ(sub->MetaModel->LeadGuideType, QuestMetaModel::GuideType::Arrow);
+  }
+
+  // Asked again, no second walk: both goods each get their hat and gathering.
+  const auto again = quest->TryAddStack(quest);
+  ASSERT_EQ(again.size(), 4u);
+  EXPECT_EQ(again[1]->FakeNeedGoodsType, GoodsType::Stone);
+  EXPECT_EQ(again[3]->FakeNeedGoodsType, GoodsType::Wood);
 }
 
 }  // namespace
