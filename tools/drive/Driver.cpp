@@ -2,12 +2,16 @@
 
 #include <cmath>
 #include <ranges>
+#include <optional>
 #include <sstream>
+
+#include <fmt/format.h>
 
 #include "LazyOffscreenSurface.h"
 #include "StateReport.h"
 #include "app/DesktopDevice.h"
 #include "app/Game.h"
+#include "bot/Bot.h"
 #include "combat/CreatureManager.h"
 #include "combat/player/PlayerPresenter.h"
 #include "engine/input/Input.h"
@@ -132,6 +136,7 @@ json Driver::Dispatch(const std::string& verb, std::istringstream& args) {
   if (verb == "pref") return Pref(args);
   if (verb == "teleport") return Teleport(args);
   if (verb == "give") return Give(args);
+  if (verb == "play") return Play(args);
   if (verb == "quit") {
     game_->Quit();
     finished_ = true;
@@ -279,6 +284,18 @@ json Driver::Give(std::istringstream& args) {
   if (!GameCenter::IsNotNull()) throw CommandError("the game has not started yet");
   GameCenter::Instance()->GetPackageManager().AddGoods(*type, count);
   RunFrames(1);
+  return Ok();
+}
+
+json Driver::Play(std::istringstream& args) {
+  const std::string questID = Read<std::string>(args, "a quest id or \"end\"");
+  // The bot's hands are the player's: the joystick and taps, through the same commands.
+  bot::Bot player({
+      [this](float x, float y, double seconds) { Execute(fmt::format("stick {} {} {}", x, y, seconds)); },
+      [this](const std::string& widget) { return Execute("tap " + widget).value("ok", false); },
+      [this](double seconds) { RunFrames(FramesFor(seconds)); },
+  });
+  if (const std::optional<std::string> stuck = player.PlayUntil(questID)) throw CommandError(*stuck);
   return Ok();
 }
 

@@ -48,6 +48,7 @@ class Driver {
   nlohmann::json Pref(std::istringstream& args);
   nlohmann::json Teleport(std::istringstream& args);
   nlohmann::json Give(std::istringstream& args);
+  nlohmann::json Play(std::istringstream& args);
   void TapAt(float x, float y);
   void SyncDeviceClock();
 

@@ -6,8 +6,10 @@
 #include "engine/time/Wait.h"
 #include "shell/GameCenter.h"
 #include "shell/camera/CameraHelper.h"
+#include "shell/dialog/DialogManager.h"
 #include "shell/helper/GameHelper.h"
 #include "shell/hud/UIManager.h"
+#include "shell/prologue/EarlyAccessDialog.h"
 
 namespace {
 constexpr double kLieSeconds = 2;
@@ -40,6 +42,12 @@ engine::Task<void> PlayerSequences::LieStill(double seconds) {
 engine::Task<void> PlayerSequences::RunStandUp() {
   player_.SetStoodUp(false);
   co_await LieStill(kLieSeconds);
+  // The wake-up chat; the hero lies still until it is closed.
+  DialogManager::GetDialog<EarlyAccessDialog>()->Show();
+  while (DialogManager::IsDialogShowing<EarlyAccessDialog>()) {
+    if (engine::Animator* body = player_.Animator()) body->Play("StandUp", -1, 0);
+    co_await engine::NextFrame();
+  }
   co_await LieStill(kLieAfterDialogSeconds);
   if (engine::Animator* body = player_.Animator()) body->Play("StandUp", -1, 0);
   co_await engine::Delay(std::chrono::duration<double>(kStandUpSeconds));

@@ -144,8 +144,10 @@ void LayoutPass::Gather(Object& object, UiFrame& frame, size_t layerIndex, float
   const Mat4 toLayer = layer.fromWorld * object.WorldMatrix();
   const float scale = glm::length(Vec3(toLayer[0])) / (layer.world ? 1 : layer.pixelsPerUnit);
   const float step = ScaleStep(scale);
+  // Scaled flat on either axis, a graphic covers nothing (and would smear its edges across the screen).
+  const bool flat = glm::length(Vec3(toLayer[0])) < 1e-6f || glm::length(Vec3(toLayer[1])) < 1e-6f;
   for (Graphic* graphic : object.GetAll<Graphic>()) {
-    if (!graphic->Enabled()) continue;
+    if (!graphic->Enabled() || flat) continue;
     UiElement e;
     e.graphic = graphic;
     e.toLayer = toLayer;

@@ -14,6 +14,7 @@
 #include "economy/warehouse/WareHousePresenter.h"
 #include "economy/warehouse/WarehouseStorageModel.h"
 #include "engine/scene/Object.h"
+#include "progression/arena/ArenaTransitionDialog.h"
 #include "progression/quest/QuestsManager.h"
 #include "services/analytics/Tracker.h"
 #include "services/config/AppConfigManager.h"
@@ -452,7 +453,13 @@ std::vector<QuestsManager::QuestItemPtr> Item::Prepare(const std::shared_ptr<Que
       if (param == Keys::SPECIFIC_POSITION_2_KEY) CameraHelper::CameraMoveFragment(param, [] {});
       break;
     case QuestType::UserFallDownFromBridge:
-      if (player) player->DropDown([] { QuestsManager::CoverFallFromBridge(); });
+      // The screen wipe hides the move home.
+      if (player)
+        player->DropDown([] {
+          DialogManager::GetDialog<ArenaTransitionDialog>()
+              ->Init([] { QuestsManager::CoverFallFromBridge(); }, nullptr)
+              ->Show();
+        });
       break;
     case QuestType::InviteVillager:
       Invite(param.c_str());

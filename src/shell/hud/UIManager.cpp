@@ -3,6 +3,7 @@
 #include "economy/goods/GetResourcePresenter.h"
 #include "economy/goods/GoodsContainerUIPresenter.h"
 #include "shell/camera/CameraHelper.h"
+#include "shell/guidance/FingerPresenter.h"
 #include "shell/hud/MainUIPresenter.h"
 
 void UIManager::ChangeVirtualJoystickState(bool show, engine::Vec2 mouseDownPos, engine::Vec2 mousePos) {
@@ -42,4 +43,12 @@ void UIManager::SetGetResourcePresenter(GetResourcePresenter* presenter) {
 
 GetResourcePresenter* UIManager::GetGetResourcePresenter() const {
   return getResourcePresenter_.Get();
+}
+
+void UIManager::SetFingerPresenter(FingerPresenter* presenter) {
+  fingerPresenter_ = presenter;
+}
+
+FingerPresenter* UIManager::GetFingerPresenter() const {
+  return fingerPresenter_.Get();
 }

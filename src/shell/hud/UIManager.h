@@ -5,6 +5,7 @@
 class MainUIPresenter;
 class GoodsContainerUIPresenter;
 class GetResourcePresenter;
+class FingerPresenter;
 
 // The registry through which game code reaches the HUD presenters. Each presenter registers
 // itself when it is created; the flags are kept even while no HUD exists, and the HUD takes
@@ -25,11 +26,14 @@ class UIManager {
   GoodsContainerUIPresenter* GetGoodsContainerUIPresenter() const;
   void SetGetResourcePresenter(GetResourcePresenter* presenter);
   GetResourcePresenter* GetGetResourcePresenter() const;
+  void SetFingerPresenter(FingerPresenter* presenter);
+  FingerPresenter* GetFingerPresenter() const;
 
  private:
   engine::Handle<MainUIPresenter> mainUIPresenter_;
   engine::Handle<GoodsContainerUIPresenter> goodsContainerUIPresenter_;
   engine::Handle<GetResourcePresenter> getResourcePresenter_;
+  engine::Handle<FingerPresenter> fingerPresenter_;
   bool hidePlayerInfoUI_ = false;
   bool mainUIVisible_ = false;
 };

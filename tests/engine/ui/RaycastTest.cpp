@@ -102,3 +102,31 @@ TEST(Raycast, WorldCanvasesAreTappedThroughTheCamera) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts the laid-out graphics of an object, over every layer.
+size_t Laid(engine::Context& ctx, const Object& object) {
+  size_t count = 0;
+  for (const auto& layer : ctx.GetUi().Frame().layers)
+    for (const auto& element : layer.elements)
+      if (&element.graphic->GetObject() == &object) ++count;
+  return count;
+}
+
+TEST(Raycast, AGraphicScaledFlatIsNeitherDrawnNorHit) {
+  engine::Context ctx({}, {});
+  Object& hud = MakeCanvas(ctx, "Hud");
+  Box(hud, "Back", Vec2(0), Vec2(600));
+  Object& bar = Box(hud, "Bar", Vec2(0), Vec2(300, 60));
+  bar.SetLocalScale({0, 1, 1});
+  ctx.Frame(1 / 60.f);
+  EXPECT_EQ(Laid(ctx, bar), 0u);
+  EXPECT_EQ(HitAt(ctx, {0, 0}), "Back");
+  bar.SetLocalScale({1, 1, 1});
+  ctx.Frame(1 / 60.f);
+  EXPECT_EQ(Laid(ctx, bar), 1u);
+  EXPECT_EQ(HitAt(ctx, {0, 0}), "Bar");
+}
+
+}  // namespace

@@ -23,19 +23,13 @@
 #include "shell/dialog/ErrorDialog.h"
 #include "shell/dialog/GameOverDialog.h"
 #include "shell/dialog/WeakTipDialog.h"
+#include "support/DialogScene.h"
 #include "support/UiTap.h"
 
 // The game's own dialogs, from their layouts in content/ui, tapped through the real hit test.
 namespace {
 
-struct Scene {
-  engine::Context ctx{{}, {}};
-  Scene() { GameConstant::RegisterLayers(ctx.GetWorld()); }
-  void Seconds(double s) {
-    for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) ctx.Frame(1 / 60.f);
-  }
-  void Tap(engine::ui::Button& button) { testing_support::TapOn(ctx, button.GetObject()); }
-};
+using Scene = DialogScene;
 
 TEST(ErrorDialog, NamesTheFailureAndRetriesOnceOnAFreshDialog) {
   Scene s;

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "DriverFixture.h"
+#include "app/Game.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "progression/quest/QuestsManager.h"
+#include "shell/GameCenter.h"
+#include "shell/prologue/EarlyAccessBridgePresenter.h"
+#include "shell/prologue/EarlyAccessFightTriggerPresenter.h"
+#include "shell/prologue/EarlyAccessNpcBuildPresenter.h"
+#include "shell/prologue/Princess.h"
+
+// The prologue's staging, played by the bot from a fresh profile, and what is left of it once
+// the prologue is over.
+namespace {
+
+class Prologue : public DriverFixture {};
+
+template <class T>
+T* Find(drive::Driver& driver) {
+  for (T* found : driver.GetGame().Ctx().GetWorld().FindAll<T>(true)) return found;
+  return nullptr;
+}
+
+TEST_F(Prologue, ThePrincessRunsOffAtTheFirstSpotAndTheVillagersStandAbout) {
+  auto driver = MakeDriver(1, 0);
+  Run(*driver, "wait 1");
+  auto* villagers = Find<EarlyAccessNpcBuildPresenter>(*driver);
+  ASSERT_NE(villagers, nullptr);
+  EXPECT_TRUE(villagers->GetObject().ActiveInHierarchy());
+  EXPECT_EQ(villagers->GetObject().Children().size(), EarlyAccessNpcBuildPresenter::kPlacements.size());
+
+  // After the first steps the camera shows the first spot: the princess is there and runs off.
+  Run(*driver, "play 2");
+  QuestsManager& quests = GameCenter::Instance()->GetQuestsManager();
+  auto* trigger = Find<EarlyAccessFightTriggerPresenter>(*driver);
+  ASSERT_NE(trigger, nullptr);
+  for (int i = 0;
+       i < 200 && !(quests.CurrentQuestItemModel() && quests.CurrentQuestItemModel()->QuestID == "3"); ++i)
+    Run(*driver, "wait 0.1");
+  Run(*driver, "wait 0.2");
+  ASSERT_NE(trigger->CreatedPrincess(), nullptr);
+  EXPECT_TRUE(trigger->CreatedPrincess()->IsRunning());
+
+  // The bot walks there by the arrow; the trigger records the spot and steps aside.
+  Run(*driver, "play 4");
+  // Stored encrypted, read back as its text.
+  EXPECT_EQ(Run(*driver, "pref QK.VW.QM.specific_position_1")["value"], "1");
+  EXPECT_FALSE(trigger->GetObject().ActiveSelf());
+  EXPECT_EQ(trigger->CreatedPrincess(), nullptr);
+  EXPECT_TRUE(villagers->GetObject().ActiveInHierarchy());
+}
+
+TEST_F(Prologue, AfterTheFallTheBridgeIsGoneForGoodAndTheVillagersWithIt) {
+  auto driver = MakeDriver();
+  Run(*driver, "wait 2");
+  EXPECT_EQ(Find<EarlyAccessBridgePresenter>(*driver), nullptr);
+  auto* villagers = Find<EarlyAccessNpcBuildPresenter>(*driver);
+  ASSERT_NE(villagers, nullptr);
+  EXPECT_FALSE(villagers->GetObject().ActiveSelf());
+}
+
+}  // namespace
