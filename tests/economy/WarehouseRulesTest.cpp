@@ -28,7 +28,7 @@
 
 namespace {
 
-using Status = WarehouseStorageModel::BuildStatus;
+using Status = WarehouseStorageModel::BuildingStatus;
 
 // The real game with the worker career's axe, so that warehouses can make their workers.
 class Warehouses : public DriverFixture {
@@ -82,10 +82,10 @@ TEST_F(Warehouses, TheRecordStoresWithinTheCapacityOfItsLevelAndItsStatusOnlyMov
   EXPECT_EQ(record.TakeOut(50), 30);
   EXPECT_EQ(record.CurrentStorage, 0);
 
-  record.CurrentBuildStatus = Status::Built;
+  record.CurrentBuildingStatus = Status::Built;
   EXPECT_FALSE(record.TryChangeBuildStatus(Status::WaitingForInvite));
-  EXPECT_EQ(record.CurrentBuildStatus, Status::Built);
-  record.CurrentBuildStatus = Status::WaitingForInvite;
+  EXPECT_EQ(record.CurrentBuildingStatus, Status::Built);
+  record.CurrentBuildingStatus = Status::WaitingForInvite;
   EXPECT_TRUE(record.TryChangeBuildStatus(Status::Built));
 }
 
@@ -97,8 +97,8 @@ TEST_F(Warehouses, StoredRecordsReadBackAndAnythingUnusableGivesTheSevenDefaults
   auto read = ConstructionBuildingSoCenter::SavedWareHouseStorageDict();
   ASSERT_EQ(read.Size(), 2u);
   EXPECT_EQ(read.Find("WareHouse_2")->CurrentStorage, 12);
-  EXPECT_EQ(read.Find("WareHouse_2")->CurrentBuildStatus, Status::WaitingToBuild);
-  EXPECT_EQ(read.Find("WareHouse_4")->CurrentBuildStatus, Status::NotShowing);
+  EXPECT_EQ(read.Find("WareHouse_2")->CurrentBuildingStatus, Status::WaitingToBuild);
+  EXPECT_EQ(read.Find("WareHouse_4")->CurrentBuildingStatus, Status::NotShowing);
   for (const char* stored : {"", "{}", "null", "{not json"}) {
     GameHelper::SetPlayerPrefForString(key, stored);
     read = ConstructionBuildingSoCenter::SavedWareHouseStorageDict();
@@ -190,7 +190,7 @@ TEST_F(Warehouses, InvitedWorkersFollowInAChainThatClosesUpWhenOneIsParked) {
     GameCenter::Instance()->GetConstructionManager().CreatNpc(ids[i]);
     workers[i] = House(ids[i]).Worker();
     ASSERT_NE(workers[i], nullptr);
-    EXPECT_EQ(Record(ids[i]).CurrentBuildStatus, Status::WaitingForInvite);
+    EXPECT_EQ(Record(ids[i]).CurrentBuildingStatus, Status::WaitingForInvite);
   }
   for (WorkerAlly* worker : workers) worker->Invite();
   workers[0]->Invite();
@@ -201,7 +201,7 @@ TEST_F(Warehouses, InvitedWorkersFollowInAChainThatClosesUpWhenOneIsParked) {
   EXPECT_EQ(WorkerAlly::NpcQueue().size(), 3u) << "a second invite adds nobody";
 
   workers[1]->WaitingForBuild();
-  EXPECT_EQ(Record(ids[1]).CurrentBuildStatus, Status::WaitingToBuild);
+  EXPECT_EQ(Record(ids[1]).CurrentBuildingStatus, Status::WaitingToBuild);
   EXPECT_EQ(workers[2]->FollowingTarget(), &workers[0]->GetObject());
   EXPECT_EQ(WorkerAlly::NpcQueue().size(), 2u);
 

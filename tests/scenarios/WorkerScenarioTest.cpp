@@ -12,7 +12,7 @@
 
 namespace {
 
-using Status = WarehouseStorageModel::BuildStatus;
+using Status = WarehouseStorageModel::BuildingStatus;
 
 // The real game past the tutorial's hut: the worker career has its axe and the first
 // warehouse's villager waits at home to be invited.
@@ -50,7 +50,7 @@ TEST_F(Workers, AnInvitedWorkerFollowsHomeHarvestsAndFillsItsWarehouseAcrossARes
   Shot("worker_invite.png");
   Run(*driver, "tap InviteButton");
   Run(*driver, "wait 1.5");
-  EXPECT_EQ(Record().CurrentBuildStatus, Status::FollowPlayer);
+  EXPECT_EQ(Record().CurrentBuildingStatus, Status::FollowPlayer);
   EXPECT_TRUE(worker->IsFollowingPlayer());
 
   // Led round the back and up to the warehouse's plot.
@@ -63,7 +63,7 @@ TEST_F(Workers, AnInvitedWorkerFollowsHomeHarvestsAndFillsItsWarehouseAcrossARes
   Run(*driver, "give Wood 35");
   Run(*driver, "stick 1 0 0.55");
   Run(*driver, "wait 4");
-  EXPECT_EQ(Record().CurrentBuildStatus, Status::Built);
+  EXPECT_EQ(Record().CurrentBuildingStatus, Status::Built);
 
   // Out along its path to the grove, back with a full pack, and into the warehouse.
   Run(*driver, "wait 1");
@@ -84,7 +84,7 @@ TEST_F(Workers, AnInvitedWorkerFollowsHomeHarvestsAndFillsItsWarehouseAcrossARes
   // After a restart the worker is straight back at work and the stock is still there.
   driver = MakeDriver();
   Run(*driver, "wait 3");
-  EXPECT_EQ(Record().CurrentBuildStatus, Status::Built);
+  EXPECT_EQ(Record().CurrentBuildingStatus, Status::Built);
   EXPECT_GE(Record().CurrentStorage, stored);
   ASSERT_NE(House().Worker(), nullptr);
   EXPECT_TRUE(House().Worker()->StartedWork());

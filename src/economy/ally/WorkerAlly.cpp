@@ -37,7 +37,7 @@ BRISKTOR_COMPONENT(WorkerAlly);
 
 namespace {
 
-using Status = WarehouseStorageModel::BuildStatus;
+using Status = WarehouseStorageModel::BuildingStatus;
 
 // One chain of followers per run.
 struct NpcChain {

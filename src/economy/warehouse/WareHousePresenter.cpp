@@ -29,7 +29,7 @@ BRISKTOR_COMPONENT(WareHousePresenter);
 
 namespace {
 
-using Status = WarehouseStorageModel::BuildStatus;
+using Status = WarehouseStorageModel::BuildingStatus;
 constexpr const char* kDonkeyCarPath = "SceneContainer/Buildings/DonkeyCar";
 constexpr const char* kDonkeyCarWareHouse = "WareHouse_5";
 constexpr float kCollectSeconds = 0.1f;
@@ -57,7 +57,7 @@ void WareHousePresenter::OnCreate() {
 void WareHousePresenter::OnStart() {
   Construction::OnStart();
   const WarehouseStorageModel* record = StorageModel();
-  if (record && record->CurrentBuildStatus != Status::NotShowing) CreateNpc();
+  if (record && record->CurrentBuildingStatus != Status::NotShowing) CreateNpc();
 }
 
 void WareHousePresenter::RefreshState() {
@@ -71,7 +71,7 @@ void WareHousePresenter::RefreshState() {
   // Built by the player: the worker parked at the site goes to work.
   const WarehouseStorageModel* record = StorageModel();
   if (WorkerAlly* worker = workerAlly_.Get();
-      built && worker && record && record->CurrentBuildStatus == Status::Built)
+      built && worker && record && record->CurrentBuildingStatus == Status::Built)
     worker->StartWork();
   if (built && consID == kDonkeyCarWareHouse)
     if (engine::Object* car = GetObject().GetWorld().FindByPath(kDonkeyCarPath)) car->SetActive(true);
@@ -93,7 +93,7 @@ void WareHousePresenter::OnPlayerEnterPreviewTrigger() {
   Construction::OnPlayerEnterPreviewTrigger();
   WorkerAlly* worker = workerAlly_.Get();
   const WarehouseStorageModel* record = StorageModel();
-  if (worker && record && record->CurrentBuildStatus == Status::FollowPlayer) worker->WaitingForBuild();
+  if (worker && record && record->CurrentBuildingStatus == Status::FollowPlayer) worker->WaitingForBuild();
 }
 
 void WareHousePresenter::IncreaseResource(int value) {
@@ -146,7 +146,7 @@ void WareHousePresenter::GenNPC() {
 
 void WareHousePresenter::CreateNpc() {
   const WarehouseStorageModel* record = StorageModel();
-  if (!record || record->CurrentBuildStatus == Status::NotShowing) return;
+  if (!record || record->CurrentBuildingStatus == Status::NotShowing) return;
   if (!workerAlly_ && !MakeWorker()) return;
   RefreshNpcState();
 }
@@ -154,11 +154,11 @@ void WareHousePresenter::CreateNpc() {
 // Makes a missing worker once; when none can be made (no axe for the career) placing is skipped.
 void WareHousePresenter::RefreshNpcState() {
   const WarehouseStorageModel* record = StorageModel();
-  if (!record || record->CurrentBuildStatus == Status::NotShowing) return;
+  if (!record || record->CurrentBuildingStatus == Status::NotShowing) return;
   if (!workerAlly_ && !MakeWorker()) return;
   WorkerAlly& worker = *workerAlly_;
   engine::Object& body = worker.GetObject();
-  switch (record->CurrentBuildStatus) {
+  switch (record->CurrentBuildingStatus) {
     case Status::WaitingForInvite:
       if (engine::Object* point = npcWaitInvitePos.Get())
         body.SetPositionAndRotation(point->Position(), engine::LookRotation(-engine::kForward));

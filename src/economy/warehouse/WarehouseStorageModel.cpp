@@ -47,9 +47,9 @@ int WarehouseStorageModel::TakeOut(int count) {
   return taken;
 }
 
-bool WarehouseStorageModel::TryChangeBuildStatus(BuildStatus status) {
-  if (static_cast<int>(status) <= static_cast<int>(CurrentBuildStatus)) return false;
-  CurrentBuildStatus = status;
+bool WarehouseStorageModel::TryChangeBuildStatus(BuildingStatus status) {
+  if (static_cast<int>(status) <= static_cast<int>(CurrentBuildingStatus)) return false;
+  CurrentBuildingStatus = status;
   return true;
 }
 
@@ -57,7 +57,7 @@ nlohmann::ordered_json ToJson(const WarehouseStorageModel& model) {
   return {{"w_id", model.WarehouseID},
           {"c_g_t", static_cast<int>(model.CurrentGoodsType)},
           {"c_s", model.CurrentStorage},
-          {"bs", static_cast<int>(model.CurrentBuildStatus)},
+          {"bs", static_cast<int>(model.CurrentBuildingStatus)},
           {"IsMaxLevel", model.IsMaxLevel()}};
 }
 
@@ -86,10 +86,10 @@ std::optional<WarehouseStorageModel> WarehouseStorageModelFromJson(const nlohman
   if (!ReadInt(json, "c_g_t", goods) || !ReadInt(json, "c_s", storage) || !ReadInt(json, "bs", status))
     return std::nullopt;
   if (GoodsTypeName(static_cast<GoodsType>(goods)).empty() || status < 0 ||
-      status > static_cast<int>(WarehouseStorageModel::BuildStatus::Built))
+      status > static_cast<int>(WarehouseStorageModel::BuildingStatus::Built))
     return std::nullopt;
   model.CurrentGoodsType = static_cast<GoodsType>(goods);
   model.CurrentStorage = std::max(storage, 0);
-  model.CurrentBuildStatus = static_cast<WarehouseStorageModel::BuildStatus>(status);
+  model.CurrentBuildingStatus = static_cast<WarehouseStorageModel::BuildingStatus>(status);
   return model;
 }

@@ -10,7 +10,7 @@
 // The content of one warehouse and how far its worker has come. One record per warehouse id,
 // shared by everyone who reads or changes it.
 struct WarehouseStorageModel {
-  enum class BuildStatus {
+  enum class BuildingStatus {
     NotShowing = 0,
     WaitingForInvite = 1,
     FollowPlayer = 2,
@@ -21,7 +21,7 @@ struct WarehouseStorageModel {
   std::string WarehouseID;
   GoodsType CurrentGoodsType = GoodsType::Wood;
   int CurrentStorage = 0;
-  BuildStatus CurrentBuildStatus = BuildStatus::NotShowing;
+  BuildingStatus CurrentBuildingStatus = BuildingStatus::NotShowing;
 
   // The warehouse construction's saved level; -1 without a saved state.
   int Level() const;
@@ -37,11 +37,11 @@ struct WarehouseStorageModel {
   // Takes up to what is held and answers the amount taken.
   int TakeOut(int count);
   // Moves the status forward to `status`; never backwards. True when it changed.
-  bool TryChangeBuildStatus(BuildStatus status);
+  bool TryChangeBuildStatus(BuildingStatus status);
 
   bool operator==(const WarehouseStorageModel&) const = default;
 };
-BOOST_DESCRIBE_ENUM(WarehouseStorageModel::BuildStatus, NotShowing, WaitingForInvite, FollowPlayer,
+BOOST_DESCRIBE_ENUM(WarehouseStorageModel::BuildingStatus, NotShowing, WaitingForInvite, FollowPlayer,
                     WaitingToBuild, Built)
 
 // {"w_id": id, "c_g_t": goods number, "c_s": amount, "bs": status number, "IsMaxLevel": bool}.

@@ -161,7 +161,7 @@ void Enable(const char* id) {
 
 void Invite(const char* id) {
   if (WarehouseStorageModel* record = ConstructionData().WarehouseStorageDict.Find(id))
-    record->TryChangeBuildStatus(WarehouseStorageModel::BuildStatus::WaitingForInvite);
+    record->TryChangeBuildStatus(WarehouseStorageModel::BuildingStatus::WaitingForInvite);
 }
 
 // Calls up the warehouse's worker when the warehouse stands in the scene.
@@ -394,7 +394,7 @@ int Item::CurrentFinishCount() const {
       return Pref(Keys::USER_FALL_DOWN_FROM_BRIDGE) >= 1 ? 1 : 0;
     case QuestType::InviteVillager: {
       const WarehouseStorageModel* record = ConstructionData().WarehouseStorageDict.Find(param);
-      return record && record->CurrentBuildStatus >= WarehouseStorageModel::BuildStatus::FollowPlayer ? 1 : 0;
+      return record && record->CurrentBuildingStatus >= WarehouseStorageModel::BuildingStatus::FollowPlayer ? 1 : 0;
     }
     case QuestType::FakeCloseToConsBuildTrigger:
     case QuestType::FakeCloseToConsInfoTrigger: {

@@ -246,7 +246,7 @@ void Construction::CompleteBuild() {
       if (constructionItemModel_->RestrictionModel->InteractionTriggerEnable) OnPlayerEnterInfoTrigger();
       auto& warehouses = SOCenter::Writable().ConstructionBuildingSoCenter().WarehouseStorageDict;
       if (WarehouseStorageModel* storage = warehouses.Find(consID))
-        storage->TryChangeBuildStatus(WarehouseStorageModel::BuildStatus::Built);
+        storage->TryChangeBuildStatus(WarehouseStorageModel::BuildingStatus::Built);
       manager.TryChangeInteractionEnable(consID);
       // The warehouse's own refresh sets its worker to work and shows the donkey car.
       RefreshState();

@@ -295,7 +295,7 @@ std::vector<WareHousePresenter*> ConstructionManager::GetAllBuiltWareHouse() con
     auto* warehouse = dynamic_cast<WareHousePresenter*>(held.Get());
     if (!warehouse || !id.starts_with("WareHouse")) continue;
     const WarehouseStorageModel* storage = warehouse->StorageModel();
-    if (storage && storage->CurrentBuildStatus == WarehouseStorageModel::BuildStatus::Built)
+    if (storage && storage->CurrentBuildingStatus == WarehouseStorageModel::BuildingStatus::Built)
       built.push_back(warehouse);
   }
   return built;
@@ -304,12 +304,12 @@ std::vector<WareHousePresenter*> ConstructionManager::GetAllBuiltWareHouse() con
 bool ConstructionManager::WareHouseNpcIsShowing(std::string_view consID) const {
   auto* warehouse = dynamic_cast<WareHousePresenter*>(GetConstructionPresenter(consID));
   const WarehouseStorageModel* storage = warehouse ? warehouse->StorageModel() : nullptr;
-  return storage && storage->CurrentBuildStatus != WarehouseStorageModel::BuildStatus::NotShowing;
+  return storage && storage->CurrentBuildingStatus != WarehouseStorageModel::BuildingStatus::NotShowing;
 }
 
 void ConstructionManager::CreatNpc(std::string_view consID) {
   if (WarehouseStorageModel* storage = Data().WarehouseStorageDict.Find(std::string(consID)))
-    storage->TryChangeBuildStatus(WarehouseStorageModel::BuildStatus::WaitingForInvite);
+    storage->TryChangeBuildStatus(WarehouseStorageModel::BuildingStatus::WaitingForInvite);
   if (auto* warehouse = dynamic_cast<WareHousePresenter*>(GetConstructionPresenter(consID)))
     warehouse->GenNPC();
 }

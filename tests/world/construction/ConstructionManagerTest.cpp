@@ -60,7 +60,7 @@ TEST_F(ConstructionRules, AFirstStartHasOnlyTheStatueBuiltAndEmptyWarehouses) {
   EXPECT_EQ(Data().WarehouseStorageDict.Size(), 7u);
   for (const auto& [id, storage] : Data().WarehouseStorageDict) {
     EXPECT_EQ(storage.CurrentStorage, 0);
-    EXPECT_EQ(storage.CurrentBuildStatus, WarehouseStorageModel::BuildStatus::NotShowing);
+    EXPECT_EQ(storage.CurrentBuildingStatus, WarehouseStorageModel::BuildingStatus::NotShowing);
   }
   EXPECT_EQ(Data().WarehouseStorageDict.Find("WareHouse_5")->CurrentGoodsType, G::Stone);
   EXPECT_EQ(manager.AllWeapons(Career::Worker), (std::vector<std::pair<std::string, int>>{{"Ax", -1}}));
