@@ -394,7 +394,9 @@ int Item::CurrentFinishCount() const {
       return Pref(Keys::USER_FALL_DOWN_FROM_BRIDGE) >= 1 ? 1 : 0;
     case QuestType::InviteVillager: {
       const WarehouseStorageModel* record = ConstructionData().WarehouseStorageDict.Find(param);
-      return record && record->CurrentBuildingStatus >= WarehouseStorageModel::BuildingStatus::FollowPlayer ? 1 : 0;
+      return record && record->CurrentBuildingStatus >= WarehouseStorageModel::BuildingStatus::FollowPlayer
+                 ? 1
+                 : 0;
     }
     case QuestType::FakeCloseToConsBuildTrigger:
     case QuestType::FakeCloseToConsInfoTrigger: {
