@@ -39,6 +39,23 @@ class Harvest : public DriverFixture {
     node.Init(*node.Model());
     return node;
   }
+  // Sends the island's own trees and stones near (x, z) out of the scene, so blows meant for the
+  // planted nodes land on them alone.
+  static void ClearIslandNodesAround(float x, float z, float radius) {
+    for (const auto type : {GameConstant::ResourceType::Tree, GameConstant::ResourceType::Stone}) {
+      std::vector<std::string> ids;
+      for (const auto& handle : Resources().AllResources(type))
+        if (const Resource* node = handle.Get();
+            node && glm::distance(node->GetObject().Position(), engine::Vec3(x, 0, z)) < radius)
+          ids.push_back(node->Model()->InstanceID);
+      for (const std::string& id : ids) {
+        BuildingInfoModel entry;
+        entry.InstanceID = id;
+        entry.LoadingType = DynamicLoadingType::Resource;
+        Resources().OnExitView(entry);
+      }
+    }
+  }
   static int Fogged() { return GameCenter::Instance()->GetFogManager().GetFog()->FogCount(); }
   static std::array<float, 3> Position(drive::Driver& driver) {
     return Run(driver, "state")["player"]["position"].get<std::array<float, 3>>();
@@ -123,6 +140,7 @@ TEST_F(Harvest, ByStickAloneTheFogLiftsTreesFallAndTheWoodPaysForAWarehouseThatA
     Run(*driver, "stick 0 1 0.5");
     Run(*driver, "wait 1.5");
     ASSERT_EQ(Run(*driver, "state")["player"]["weapon"], "Ax_1");
+    ClearIslandNodesAround(-6, -12, 14);
     Resource& first = Plant("Scenario_Tree_0", "Tree_1", -6, -10);
     Resource& second = Plant("Scenario_Tree_1", "Tree_1", -8, -12);
     Resource& rock = Plant("Scenario_Stone", "Stone_1", -5, -14);
