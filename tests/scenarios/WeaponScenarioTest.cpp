@@ -207,8 +207,8 @@ TEST_F(Weapons, AWarriorHatGivesTheSwordTheBagSwitchesItAndThePanelRaisesIt) {
   EXPECT_TRUE(info.GoodsEnough());
   Run(*driver, "wait 0.2");
   shown = Widgets(Run(*driver, "ui"));
-  ASSERT_TRUE(shown.count("UpgradeButton"));
-  Run(*driver, TapCentre(shown.at("UpgradeButton")));
+  ASSERT_TRUE(shown.count("WeaponUpgradeButton"));
+  Run(*driver, TapCentre(shown.at("WeaponUpgradeButton")));
   Run(*driver, "wait 0.2");
   // The spear in hand is replaced by its next level at once, and blinks in the closed bag.
   EXPECT_EQ(Run(*driver, "state")["player"]["weapon"], "Spear_1");
@@ -373,12 +373,12 @@ TEST_F(Weapons, AWorkerChopsTheTreeAheadAndItsAxeBouncesOffAStoneTooHard) {
   ASSERT_NE(stone, nullptr);
   // The guide's pick: the nearest tree the axe can fell, below the bound.
   EXPECT_EQ(Hero().ClosestResource(GameConstant::ResourceType::Tree, 65), tree);
-  // The island's own first-level stones may answer; the hard one never does.
+  // The third-level stone is beyond the first-level axe; the bound leaves out what lies north.
   EXPECT_NE(Hero().ClosestResource(GameConstant::ResourceType::Stone, 65), stone);
-  const Resource* below = Hero().ClosestResource(GameConstant::ResourceType::Tree, -7);
-  EXPECT_NE(below, tree);
-  if (below) {
-    EXPECT_LT(below->GetObject().Position().z, -7);
+  const Resource* south = Hero().ClosestResource(GameConstant::ResourceType::Tree, -7);
+  EXPECT_NE(south, tree);
+  if (south) {
+    EXPECT_LT(south->GetObject().Position().z, -7);
   }
 
   // Walk up to the tree from the south: the axe only reaches what lies ahead.

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Clock.h"
+#include "progression/quest/QuestsManager.h"
 #include "shell/GameCenter.h"
 #include "shell/GameConstant.h"
 #include "shell/data/SOCenter.h"
@@ -26,7 +27,11 @@ void MountTrigger::OnStart() {
 
 bool MountTrigger::CanShow() const {
   const MountSO* record = mount ? SOCenter::Instance().MountSOCenter().GetMountSO(mount->ID) : nullptr;
-  return record && !record->needsWarriorHouse;
+  if (!record) return false;
+  // Some field mounts wait until the main chain has built the warrior house.
+  return !record->needsWarriorHouse ||
+         GameCenter::Instance()->GetQuestsManager().IsJudgeQuestTypeFinished(
+             QuestsManager::NeedJudgeQuestFinishType::WarriorHouseBuilt);
 }
 
 void MountTrigger::OnUpdate(float) {

@@ -21,7 +21,10 @@
 #include "shell/GameCenter.h"
 #include "shell/data/PlayerModel.h"
 #include "shell/data/SOCenter.h"
+#include "shell/guidance/FingerPresenter.h"
 #include "shell/helper/GameHelper.h"
+#include "shell/hud/MainUIPresenter.h"
+#include "shell/hud/UIManager.h"
 #include "world/construction/ConstructionManager.h"
 
 BRISKTOR_COMPONENT(WeaponBagPresenter);
@@ -139,6 +142,14 @@ void WeaponBagPresenter::OnCreate() {
 
 void WeaponBagPresenter::OnStart() {
   if (engine::ui::Button* button = weaponBagButton.Get()) button->AddListener([this] { OnClickBag(); });
+  // The change-weapon finger points at the bag, and at slot two once it is open.
+  if (FingerPresenter* fingers = GameCenter::Instance()->GetUIManager().GetFingerPresenter())
+    fingers->SetSpot(FingerPresenter::GuideType::ChangeWeapon,
+                     [bag = engine::Handle<WeaponBagPresenter>(this)]() -> engine::Object* {
+                       const WeaponBagPresenter* shown = bag.Get();
+                       if (!shown) return nullptr;
+                       return shown->OpenState() ? ObjectOf(shown->weaponTwo) : ObjectOf(shown->gray);
+                     });
   RefreshView();
 }
 
@@ -414,6 +425,7 @@ void WeaponBagPresenter::OnPlayerCareerChanged() {
   } else {
     RefreshView();
   }
+  TryAddChangeWeaponGuide();
 }
 
 void WeaponBagPresenter::OnCareerHomeUpgrade(int careerNumber) {
@@ -424,6 +436,7 @@ void WeaponBagPresenter::OnCareerHomeUpgrade(int careerNumber) {
     RefreshView();
     PlayShowAni();
   }
+  TryAddChangeWeaponGuide();
 }
 
 void WeaponBagPresenter::OnWeaponUpgraded(const std::string& weaponId) {
@@ -434,6 +447,14 @@ void WeaponBagPresenter::OnWeaponUpgraded(const std::string& weaponId) {
   const WeaponBuildLevelDict* builds =
       SOCenter::Instance().ConstructionBuildingSoCenter().WeaponBuildDict.Find(weaponId);
   if (builds && !builds->Empty() && builds->begin()->second.CareerType == CareerOfPlayer()) PlayShowAni();
+}
+
+void WeaponBagPresenter::TryAddChangeWeaponGuide() {
+  if (!ShouldGuideChangeWeapon()) return;
+  UIManager& ui = GameCenter::Instance()->GetUIManager();
+  FingerPresenter* fingers = ui.GetFingerPresenter();
+  MainUIPresenter* hud = ui.GetMainUIPresenter();
+  if (fingers && hud) fingers->AddFingerGuide(FingerPresenter::GuideType::ChangeWeapon, &hud->GetObject());
 }
 
 bool WeaponBagPresenter::ShouldGuideChangeWeapon() const {

@@ -83,6 +83,8 @@ class WeaponBagPresenter : public engine::Component {
   void OnPlayerCareerChanged();
   void OnCareerHomeUpgrade(int career);
   void OnWeaponUpgraded(const std::string& weaponId);
+  // Step 4 of a career change: the finger that shows how to change weapons.
+  void TryAddChangeWeaponGuide();
   void SetTouchable(bool touchable);
   bool HasFewerThanTwoWeapons() const { return allWeapon_.size() < 2; }
   bool HasThreeWeapons() const { return allWeapon_.size() >= 3; }
