@@ -31,11 +31,11 @@ using nlohmann::json;
 
 class CampScenario : public DriverFixture {
  protected:
-  // Past the tutorial, a warrior with a sword: what a player has when the camps open.
+  // On a profile past the tutorial, a warrior with a sword: what a player has when the camps open.
   void Prepare(drive::Driver& driver) {
     Run(driver, "wait 2");
     GameCenter& root = *GameCenter::Instance();
-    root.GetQuestsManager().earlyAccessFinished = true;
+    ASSERT_TRUE(root.GetQuestsManager().earlyAccessFinished);
     // The warrior's hat from its stand by the statue.
     Run(driver, "teleport -5.8 0 -5");
     Run(driver, "stick 0 1 0.5");
@@ -43,14 +43,6 @@ class CampScenario : public DriverFixture {
     PlayerPresenter& player = *root.GetCreatureManager().Player();
     player.ChangeWeapon(SOCenter::Instance().WeaponSoCenter().GetWeaponModel("Sword_3"));
     Run(driver, "wait 0.2");
-  }
-
-  // Logged errors but the hero's missing attack clip, which these fights step around.
-  static json Errors(const json& state) {
-    json errors = json::array();
-    for (const json& error : state["errors"])
-      if (error.get<std::string>().find("has no state") == std::string::npos) errors.push_back(error);
-    return errors;
   }
 
   static void Shot(drive::Driver& driver, const std::string& name) {
@@ -87,9 +79,7 @@ class CampScenario : public DriverFixture {
         Run(driver, "stick " + std::to_string(dir.x) + " " + std::to_string(dir.y) + " 0.2");
         Run(driver, "wait 0.3");
       } else {
-        // The sword's blow as its clip lands it (the hero's clips do not carry it yet).
-        creatures.Player()->Fire("0_0");
-        Run(driver, "wait 0.5");
+        Run(driver, "wait 0.5");  // the sword swings by itself at whoever stands in reach
       }
       // The hero's life is not what is tried here.
       creatures.Player()->Model()->HP = creatures.Player()->Model()->MaxHP;
@@ -131,7 +121,7 @@ TEST_F(CampScenario, TheGuardsOfAnOpenCampFallAndItsTreasureOpensToTheTouch) {
   EXPECT_GT(state["goods"].value("Coin", 0), coinsBefore + 30) << "the loot of the dead and of the box";
   EXPECT_GE(state["goods"].value("Wood", 0), 10);
   EXPECT_FALSE(root.GetOpenCampManager().IsBoxWaiting("OpenCamp_0_0"));
-  EXPECT_TRUE(Errors(state).empty()) << state["errors"].dump();
+  EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
 }
 
 TEST_F(CampScenario, AClosedCampShutsItsGateOnTheHeroSendsItsWavesAndPaysThroughTheResultDialog) {
@@ -185,16 +175,18 @@ TEST_F(CampScenario, AClosedCampShutsItsGateOnTheHeroSendsItsWavesAndPaysThrough
   Run(*driver, "wait 1.2");
   EXPECT_FALSE(camp->FirstDoor()->IsOpen());
   ASSERT_TRUE(camp->countDownObj->ActiveSelf());
+  // The trigger shuts the gate the moment the hero passes it, however soon after the fight.
   const std::string label = camp->countDownText->text;
-  EXPECT_TRUE(label == "00:59" || label == "00:58") << label;
+  EXPECT_TRUE(label.size() == 5 && label.starts_with("00:5")) << label;
   Shot(*driver, "countdown");
   EXPECT_TRUE(area->Enemies().empty()) << "no guards while the camp refreshes";
-  Run(*driver, "wait 60");
+  for (int second = 0; second < 61 && !camp->FirstDoor()->IsOpen(); ++second) Run(*driver, "wait 1");
   EXPECT_TRUE(camp->FirstDoor()->IsOpen());
   EXPECT_FALSE(camp->countDownObj->ActiveSelf());
+  Run(*driver, "wait 1");
   EXPECT_EQ(area->Enemies().size(), 3u) << "the second level's guards";
   state = Run(*driver, "state");
-  EXPECT_TRUE(Errors(state).empty()) << state["errors"].dump();
+  EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
 }
 
 }  // namespace
