@@ -3,6 +3,7 @@
 #include <any>
 
 #include "data/ConstructionItemModel.h"
+#include "economy/goods/GetResourcePresenter.h"
 #include "economy/warehouse/WarehouseStorageModel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/Object.h"
@@ -20,6 +21,7 @@
 #include "shell/data/SOCenter.h"
 #include "shell/helper/GameHelper.h"
 #include "shell/hud/GoodsIconImage.h"
+#include "shell/hud/UIManager.h"
 #include "shell/package/PackageManager.h"
 #include "world/construction/Construction.h"
 #include "world/construction/ConstructionManager.h"
@@ -102,6 +104,13 @@ void WareHouseUpgradeDialog::Show() {
   RefreshView();
   ShowWithFade();
   showAni_.Restart();
+  // Goods got through the shortage button update the costs at once.
+  if (GetResourcePresenter* offer = GameCenter::Instance()->GetUIManager().GetGetResourcePresenter()) {
+    const engine::Handle<WareHouseUpgradeDialog> self(this);
+    offer->OnGetResourceSucceed = [self] {
+      if (self) self->RefreshView();
+    };
+  }
 }
 
 void WareHouseUpgradeDialog::Dismiss() {
