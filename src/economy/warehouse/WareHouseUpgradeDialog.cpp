@@ -3,6 +3,7 @@
 #include <any>
 
 #include "data/ConstructionItemModel.h"
+#include "economy/goods/GetResourcePresenter.h"
 #include "economy/warehouse/WarehouseStorageModel.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/Object.h"
@@ -102,6 +103,7 @@ void WareHouseUpgradeDialog::Show() {
   RefreshView();
   ShowWithFade();
   showAni_.Restart();
+  GetResourcePresenter::RedrawAfterGrant(*this, [this] { RefreshView(); });
 }
 
 void WareHouseUpgradeDialog::Dismiss() {
