@@ -195,7 +195,7 @@ TEST_F(Economy, TheWarriorHouseOffersItsHatAndItsDialogUpgradesTheHouse) {
   Run(*driver, "stick -1 0 0.35");
   Run(*driver, "wait 1");
   ASSERT_TRUE(Showing("CareerHouseInfoDialog"));
-  Run(*driver, "tap UpgradeButton");
+  Run(*driver, "tap HouseUpgradeButton");
   Run(*driver, "wait 0.5");
   EXPECT_EQ(GameCenter::Instance()->GetConstructionManager().ConsLevel("WarriorHouse"), 2);
   EXPECT_FALSE(Showing("CareerHouseInfoDialog"));

@@ -106,12 +106,7 @@ void CareerHouseInfoDialog::Show() {
   RefreshView();
   ShowWithFade();
   showAni_.Restart();
-  if (GetResourcePresenter* offer = GameCenter::Instance()->GetUIManager().GetGetResourcePresenter()) {
-    const engine::Handle<CareerHouseInfoDialog> self(this);
-    offer->OnGetResourceSucceed = [self] {
-      if (self) self->RefreshView();
-    };
-  }
+  GetResourcePresenter::RedrawAfterGrant(*this, [this] { RefreshView(); });
 }
 
 void CareerHouseInfoDialog::Dismiss() {

@@ -56,12 +56,7 @@ void FactoryUpgradeDialog::Show() {
   RefreshView();
   ShowWithFade();
   showAni_.Restart();
-  if (GetResourcePresenter* offer = GameCenter::Instance()->GetUIManager().GetGetResourcePresenter()) {
-    const engine::Handle<FactoryUpgradeDialog> self(this);
-    offer->OnGetResourceSucceed = [self] {
-      if (self) self->RefreshView();
-    };
-  }
+  GetResourcePresenter::RedrawAfterGrant(*this, [this] { RefreshView(); });
 }
 
 void FactoryUpgradeDialog::Dismiss() {

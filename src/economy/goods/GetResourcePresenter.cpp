@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Binding.h"
 #include "engine/scene/Object.h"
 #include "engine/time/ObjectTweens.h"
 #include "engine/ui/Button.h"
@@ -29,6 +30,15 @@ constexpr float kPopSeconds = 0.2f;
 
 int GetResourcePresenter::RefinedBatch(int factoryLevel) {
   return static_cast<int>(static_cast<float>(std::max(1, factoryLevel) * 10 + 5) * 1.2f);
+}
+
+void GetResourcePresenter::RedrawAfterGrant(const engine::Component& dialog, std::function<void()> redraw) {
+  GetResourcePresenter* offer = GameCenter::Instance()->GetUIManager().GetGetResourcePresenter();
+  if (!offer) return;
+  const engine::Binding owner(dialog);
+  offer->OnGetResourceSucceed = [owner, redraw = std::move(redraw)] {
+    if (owner.Alive()) redraw();
+  };
 }
 
 void GetResourcePresenter::OnCreate() {

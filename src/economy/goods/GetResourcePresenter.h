@@ -24,6 +24,9 @@ class GetResourcePresenter : public engine::Component {
   // Run after a granted batch; set by the dialog that opened last.
   std::function<void()> OnGetResourceSucceed;
 
+  // The dialog that opens makes `redraw` the call after a granted batch, for as long as it lives.
+  static void RedrawAfterGrant(const engine::Component& dialog, std::function<void()> redraw);
+
   void OnNotice(const std::vector<std::any>& args);
   void RefreshView();
   // The batch of the offered material now; 0 for goods without an offer.

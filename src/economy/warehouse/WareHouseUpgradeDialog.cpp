@@ -104,13 +104,7 @@ void WareHouseUpgradeDialog::Show() {
   RefreshView();
   ShowWithFade();
   showAni_.Restart();
-  // Goods got through the shortage button update the costs at once.
-  if (GetResourcePresenter* offer = GameCenter::Instance()->GetUIManager().GetGetResourcePresenter()) {
-    const engine::Handle<WareHouseUpgradeDialog> self(this);
-    offer->OnGetResourceSucceed = [self] {
-      if (self) self->RefreshView();
-    };
-  }
+  GetResourcePresenter::RedrawAfterGrant(*this, [this] { RefreshView(); });
 }
 
 void WareHouseUpgradeDialog::Dismiss() {
