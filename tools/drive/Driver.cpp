@@ -1,8 +1,8 @@
 #include "Driver.h"
 
 #include <cmath>
-#include <ranges>
 #include <optional>
+#include <ranges>
 #include <sstream>
 
 #include <fmt/format.h>
