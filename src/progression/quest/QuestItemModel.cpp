@@ -168,8 +168,9 @@ void Invite(const char* id) {
 void Wake(const char* id) {
   GameCenter* root = Root();
   if (!root) return;
-  if (dynamic_cast<WareHousePresenter*>(root->GetConstructionManager().GetConstructionPresenter(id)))
-    root->GetConstructionManager().CreatNpc(id);
+  if (auto* warehouse =
+          dynamic_cast<WareHousePresenter*>(root->GetConstructionManager().GetConstructionPresenter(id)))
+    warehouse->GenNPC();
 }
 
 void RevealIfHidden(const std::string& id) {
