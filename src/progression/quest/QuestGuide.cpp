@@ -9,6 +9,9 @@
 #include "data/ConstructionItemModel.h"
 #include "data/ResourceMetaModel.h"
 #include "economy/camp/OpenCampManager.h"
+#include "economy/career/CareerHomePresenter.h"
+#include "economy/factory/FactoryPresenter.h"
+#include "economy/warehouse/WareHousePresenter.h"
 #include "engine/scene/Object.h"
 #include "foundation/device/BaseUtilities.h"
 #include "progression/quest/QuestsManager.h"
@@ -106,6 +109,15 @@ GuidePoint BuildTriggerOf(const std::string& id) {
   return trigger ? At(&trigger->GetObject()) : std::nullopt;
 }
 
+// A factory's pickup (gain) or put point; none when the construction is no factory.
+GuidePoint FactoryPoint(const std::string& id, bool gain) {
+  const auto* factory = dynamic_cast<const FactoryPresenter*>(Presenter(id));
+  if (!factory) return std::nullopt;
+  const TriggerPresenter* trigger =
+      gain ? factory->GetGainGoodsTriggerPresenter() : factory->GetPutGoodsTriggerPresenter();
+  return trigger ? At(&trigger->GetObject()) : std::nullopt;
+}
+
 // The nearest live tree or stone on the near side of the island.
 GuidePoint ClosestResource(GameConstant::ResourceType type) {
   PlayerPresenter* player = Player();
@@ -175,8 +187,28 @@ GuidePoint Target(const Item& quest) {
   switch (row.QuestType) {
     case QuestType::PickUpWood:
       return At(std::optional(QuestsManager::Consts::PickUpWoodPosition));
-    case QuestType::GetResource:
-      return number ? ResourceOf(static_cast<GoodsType>(*number)) : std::nullopt;
+    case QuestType::GetResource: {
+      if (!number) return std::nullopt;
+      const auto goods = static_cast<GoodsType>(*number);
+      if (goods == GoodsType::Plank) return FactoryPoint("WoodFactory", true);
+      if (goods == GoodsType::Rock) return FactoryPoint("StoneFactory", true);
+      return ResourceOf(goods);
+    }
+    case QuestType::PutInResource:
+      if (param != "WoodFactory" && param != "StoneFactory") return std::nullopt;
+      return FactoryPoint(param, false);
+    case QuestType::ChangeCareer: {
+      if (!number || *number < 1 || *number > 3) return std::nullopt;
+      const auto* house = dynamic_cast<const CareerHomePresenter*>(
+          Presenter(ConstructionManager::ConsID(static_cast<GameConstant::CareerType>(*number))));
+      return house ? At(std::optional(house->HatPos())) : std::nullopt;
+    }
+    case QuestType::InviteVillager: {
+      const auto* warehouse = dynamic_cast<const WareHousePresenter*>(Presenter(param));
+      const engine::Object* wait = warehouse ? warehouse->NpcWaitInvitePos() : nullptr;
+      if (!wait) return std::nullopt;
+      return At(std::optional(wait->Position() + QuestsManager::Consts::GuideInviteVillagerDeltaPosition));
+    }
     case QuestType::TryBuildConstruction:
     case QuestType::BuildConstruction:
     case QuestType::FakeCloseToConsBuildTrigger:
