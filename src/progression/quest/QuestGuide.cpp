@@ -1,5 +1,4 @@
 #include <charconv>
-#include <limits>
 
 #include <boost/describe/enum.hpp>
 #include <boost/mp11/algorithm.hpp>
@@ -25,8 +24,6 @@
 #include "world/construction/Construction.h"
 #include "world/construction/ConstructionManager.h"
 #include "world/resource/Resource.h"
-#include "world/resource/ResourceManager.h"
-#include "world/resource/ResourceModel.h"
 #include "world/terrain/GroundCellManager.h"
 
 // Sub-quests that lead to missing wood and stone, and where each kind of quest leads the arrow.
@@ -118,26 +115,10 @@ GuidePoint FactoryPoint(const std::string& id, bool gain) {
   return trigger ? At(&trigger->GetObject()) : std::nullopt;
 }
 
-// The nearest live tree or stone on the near side of the island.
+// The nearest tree or stone the axe can take, on the near side of the island: the player's own pick.
 GuidePoint ClosestResource(GameConstant::ResourceType type) {
   PlayerPresenter* player = Player();
-  ResourceManager* resources = ResourceManager::Instance();
-  if (!player || !resources) return std::nullopt;
-  const engine::Vec3 from = player->GetObject().Position();
-  const Resource* best = nullptr;
-  float bestDistance = std::numeric_limits<float>::max();
-  for (const engine::Handle<Resource>& handle : resources->AllResources(type)) {
-    const Resource* resource = handle.Get();
-    if (!resource || !resource->IsAlive()) continue;
-    const engine::Vec3 at = resource->GetObject().Position();
-    if (at.z >= kResourceSearchMaxZ) continue;
-    const float dx = at.x - from.x;
-    const float dz = at.z - from.z;
-    if (const float distance = dx * dx + dz * dz; distance < bestDistance) {
-      bestDistance = distance;
-      best = resource;
-    }
-  }
+  const Resource* best = player ? player->ClosestResource(type, kResourceSearchMaxZ) : nullptr;
   if (!best) return std::nullopt;
   return std::pair{best->GetObject().Position(),
                    type == GameConstant::ResourceType::Tree ? kTreeMarkerHeight : kStoneMarkerHeight};
