@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "combat/CreatureManager.h"
+#include "combat/enemy/Enemy.h"
 #include "combat/player/PlayerPresenter.h"
 #include "engine/scene/Object.h"
 #include "progression/quest/QuestsManager.h"
@@ -26,6 +27,8 @@ constexpr double kLook = 0.3;
 constexpr float kHeadway = 0.5f;
 constexpr float kStallSeconds = 2;
 constexpr double kSidestep = 0.75;
+constexpr float kEnemySearch = 30;
+constexpr float kReachShare = 0.8f;
 
 QuestsManager* Quests() {
   GameCenter* root = GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
@@ -97,7 +100,30 @@ void Bot::Step() {
     if (!hands_.tap("ClaimButton")) pass(kLook);
     return;
   }
-  if (!Walk()) pass(kLook);
+  if (!Walk() && !Close()) pass(kLook);
+}
+
+// With nowhere to go, a fight is on: close in on the nearest enemy until it is within reach.
+bool Bot::Close() {
+  PlayerPresenter* player = Player();
+  GameCenter* root = GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
+  if (!player || !root) return false;
+  const engine::Vec3 from = player->GetObject().Position();
+  const Enemy* nearest = nullptr;
+  float best = kEnemySearch;
+  for (const Enemy* enemy : root->GetCreatureManager().AllEnemies()) {
+    if (!enemy || !enemy->IsAlive()) continue;
+    const engine::Vec3 at = enemy->GetObject().Position();
+    if (const float distance = std::hypot(at.x - from.x, at.z - from.z); distance < best) {
+      best = distance;
+      nearest = enemy;
+    }
+  }
+  if (!nearest || best < player->AttackRange() * kReachShare) return false;
+  const engine::Vec3 at = nearest->GetObject().Position();
+  hands_.stick(at.x - from.x, at.z - from.z, kStride);
+  idleSeconds_ += kStride;
+  return true;
 }
 
 // A step towards where the quest panel's arrow leads: the portal first, when there is one.

@@ -31,6 +31,7 @@ class Bot {
   // One decision and the action that follows it; false when the quest gave nothing to do.
   void Step();
   bool Walk();
+  bool Close();
 
   Hands hands_;
   double idleSeconds_ = 0;

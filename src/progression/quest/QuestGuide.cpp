@@ -1,5 +1,4 @@
 #include <charconv>
-#include <limits>
 
 #include <boost/describe/enum.hpp>
 #include <boost/mp11/algorithm.hpp>
@@ -11,6 +10,7 @@
 #include "economy/camp/OpenCampManager.h"
 #include "economy/career/CareerHomePresenter.h"
 #include "economy/factory/FactoryPresenter.h"
+#include "economy/warehouse/WareHousePresenter.h"
 #include "engine/scene/Object.h"
 #include "foundation/device/BaseUtilities.h"
 #include "progression/quest/QuestsManager.h"
@@ -24,8 +24,6 @@
 #include "world/construction/Construction.h"
 #include "world/construction/ConstructionManager.h"
 #include "world/resource/Resource.h"
-#include "world/resource/ResourceManager.h"
-#include "world/resource/ResourceModel.h"
 #include "world/terrain/GroundCellManager.h"
 
 // Sub-quests that lead to missing wood and stone, and where each kind of quest leads the arrow.
@@ -108,26 +106,19 @@ GuidePoint BuildTriggerOf(const std::string& id) {
   return trigger ? At(&trigger->GetObject()) : std::nullopt;
 }
 
-// The nearest live tree or stone on the near side of the island.
+// A factory's pickup (gain) or put point; none when the construction is no factory.
+GuidePoint FactoryPoint(const std::string& id, bool gain) {
+  const auto* factory = dynamic_cast<const FactoryPresenter*>(Presenter(id));
+  if (!factory) return std::nullopt;
+  const TriggerPresenter* trigger =
+      gain ? factory->GetGainGoodsTriggerPresenter() : factory->GetPutGoodsTriggerPresenter();
+  return trigger ? At(&trigger->GetObject()) : std::nullopt;
+}
+
+// The nearest tree or stone the axe can take, on the near side of the island: the player's own pick.
 GuidePoint ClosestResource(GameConstant::ResourceType type) {
   PlayerPresenter* player = Player();
-  ResourceManager* resources = ResourceManager::Instance();
-  if (!player || !resources) return std::nullopt;
-  const engine::Vec3 from = player->GetObject().Position();
-  const Resource* best = nullptr;
-  float bestDistance = std::numeric_limits<float>::max();
-  for (const engine::Handle<Resource>& handle : resources->AllResources(type)) {
-    const Resource* resource = handle.Get();
-    if (!resource || !resource->IsAlive()) continue;
-    const engine::Vec3 at = resource->GetObject().Position();
-    if (at.z >= kResourceSearchMaxZ) continue;
-    const float dx = at.x - from.x;
-    const float dz = at.z - from.z;
-    if (const float distance = dx * dx + dz * dz; distance < bestDistance) {
-      bestDistance = distance;
-      best = resource;
-    }
-  }
+  const Resource* best = player ? player->ClosestResource(type, kResourceSearchMaxZ) : nullptr;
   if (!best) return std::nullopt;
   return std::pair{best->GetObject().Position(),
                    type == GameConstant::ResourceType::Tree ? kTreeMarkerHeight : kStoneMarkerHeight};
@@ -198,8 +189,28 @@ GuidePoint Target(const Item& quest) {
   switch (row.QuestType) {
     case QuestType::PickUpWood:
       return At(std::optional(QuestsManager::Consts::PickUpWoodPosition));
-    case QuestType::GetResource:
-      return number ? ResourceOf(static_cast<GoodsType>(*number)) : std::nullopt;
+    case QuestType::GetResource: {
+      if (!number) return std::nullopt;
+      const auto goods = static_cast<GoodsType>(*number);
+      if (goods == GoodsType::Plank) return FactoryPoint("WoodFactory", true);
+      if (goods == GoodsType::Rock) return FactoryPoint("StoneFactory", true);
+      return ResourceOf(goods);
+    }
+    case QuestType::PutInResource:
+      if (param != "WoodFactory" && param != "StoneFactory") return std::nullopt;
+      return FactoryPoint(param, false);
+    case QuestType::ChangeCareer: {
+      if (!number || *number < 1 || *number > 3) return std::nullopt;
+      const auto* house = dynamic_cast<const CareerHomePresenter*>(
+          Presenter(ConstructionManager::ConsID(static_cast<GameConstant::CareerType>(*number))));
+      return house ? At(std::optional(house->HatPos())) : std::nullopt;
+    }
+    case QuestType::InviteVillager: {
+      const auto* warehouse = dynamic_cast<const WareHousePresenter*>(Presenter(param));
+      const engine::Object* wait = warehouse ? warehouse->NpcWaitInvitePos() : nullptr;
+      if (!wait) return std::nullopt;
+      return At(std::optional(wait->Position() + QuestsManager::Consts::GuideInviteVillagerDeltaPosition));
+    }
     case QuestType::TryBuildConstruction:
     case QuestType::BuildConstruction:
     case QuestType::FakeCloseToConsBuildTrigger:
