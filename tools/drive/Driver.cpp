@@ -1,7 +1,6 @@
 #include "Driver.h"
 
 #include <cmath>
-#include <ranges>
 #include <optional>
 #include <sstream>
 
@@ -190,9 +189,7 @@ json Driver::Tap(std::istringstream& args) {
     TapAt(x, static_cast<float>(options_.height) - y);
     return Ok();
   }
-  // Of widgets sharing a name, the one drawn on top: dialogs over the HUD over world boards.
-  const auto widgets = game_->Ctx().GetUi().Widgets();
-  for (const auto& widget : std::ranges::reverse_view(widgets))
+  for (const auto& widget : game_->Ctx().GetUi().Widgets())
     if (widget.name == first && widget.tappable) {
       const engine::Vec2 centre = widget.rect.Center();
       TapAt(centre.x, centre.y);
