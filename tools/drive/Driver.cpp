@@ -159,8 +159,17 @@ json Driver::Stick(std::istringstream& args) {
   const float y = Read<float>(args, "y");
   const int64_t frames = FramesFor(Read<double>(args, "seconds"));
   engine::Input& input = game_->Ctx().GetInput();
-  // Touch down in open ground above the joystick's resting place, then lean the finger.
-  const engine::Vec2 down(options_.width * 0.5f, options_.height * 0.3f);
+  // Touch down in open ground above the joystick's resting place, clear of any button (a
+  // price board's or a box's out in the world too), then lean the finger.
+  const engine::Vec2 screen(static_cast<float>(options_.width), static_cast<float>(options_.height));
+  engine::Vec2 down = screen * engine::Vec2(0.5f, 0.3f);
+  for (const engine::Vec2 share :
+       {engine::Vec2(0.5f, 0.3f), engine::Vec2(0.3f, 0.3f), engine::Vec2(0.7f, 0.3f),
+        engine::Vec2(0.5f, 0.2f), engine::Vec2(0.3f, 0.2f), engine::Vec2(0.7f, 0.2f)})
+    if (!game_->Ctx().GetUi().RaycastTopmost(screen * share)) {
+      down = screen * share;
+      break;
+    }
   const engine::Vec2 lean = engine::SafeNormalize(engine::Vec2(x, y)) * (options_.width * 0.15f);
   input.Queue({engine::PointerEvent::Kind::Down, 0, down});
   RunFrames(1);
@@ -190,9 +199,7 @@ json Driver::Tap(std::istringstream& args) {
     TapAt(x, static_cast<float>(options_.height) - y);
     return Ok();
   }
-  // Of widgets sharing a name, the one drawn on top: dialogs over the HUD over world boards.
-  const auto widgets = game_->Ctx().GetUi().Widgets();
-  for (const auto& widget : std::ranges::reverse_view(widgets))
+  for (const auto& widget : game_->Ctx().GetUi().Widgets())
     if (widget.name == first && widget.tappable) {
       const engine::Vec2 centre = widget.rect.Center();
       TapAt(centre.x, centre.y);

@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/time/TimerHandle.h"
 #include "engine/time/Tween.h"
+#include "world/resource/IGoodsCarrier.h"
 
 class AllyBillboardPresenter;
 class NPCPackage;
@@ -24,7 +25,7 @@ struct WeaponLevelModel;
 // and then works alone: out along the path points to the first node its axe can cut, hits until
 // its pack is full or the node is spent, back home, unloads, and out again. Its phase lives in
 // the warehouse's record.
-class WorkerAlly : public Creature {
+class WorkerAlly : public Creature, public IGoodsCarrier {
  public:
   static constexpr const char* MOVE_Y = "MoveY";
   static constexpr const char* MOVE = "Move";
@@ -62,6 +63,8 @@ class WorkerAlly : public Creature {
   void WaitingForBuild();
   void StartWork();
   void AddGoods(int count);
+  // What its blows release: the pack holds its warehouse's goods.
+  void AddGoods(GoodsType, int count) override { AddGoods(count); }
   void HideEquipment(bool hide);
   void ChangeWeapon(const WeaponLevelModel* weapon);
   void RefreshWeaponLevel();

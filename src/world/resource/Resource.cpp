@@ -7,7 +7,6 @@
 #include "combat/CreatureManager.h"
 #include "combat/DamageSource.h"
 #include "data/ResourceMetaModel.h"
-#include "economy/ally/WorkerAlly.h"
 #include "engine/Context.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioSource.h"
@@ -137,15 +136,10 @@ void Resource::Credit(engine::Object& hitter, GoodsType type, int drop, int pick
           std::nearbyint(root->GetConstructionManager().TreeBonus() * static_cast<float>(drop)));
     callBack = [type, credited] { CreditPlayerWithTip(type, credited); };
   } else if (hitter.Get<IGoodsCarrier>()) {
+    // A worker's goods land in its pack, if it is still there when they arrive.
     callBack = [worker = engine::Handle<engine::Object>(&hitter), type, drop] {
       if (engine::Object* alive = worker.Get())
         if (IGoodsCarrier* keeper = alive->Get<IGoodsCarrier>()) keeper->AddGoods(type, drop);
-    };
-  } else if (WorkerAlly* worker = hitter.Get<WorkerAlly>()) {
-    // A worker's goods land in its pack, if it is still there when they arrive.
-    engine::Handle<WorkerAlly> held = worker;
-    callBack = [held, credited] {
-      if (WorkerAlly* carrier = held.Get()) carrier->AddGoods(credited);
     };
   }
   root->GetLootsManager().CreateLootAndCollect(type, GetObject().Position(), credited, pickups, &hitter,
