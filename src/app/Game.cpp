@@ -18,14 +18,6 @@ Game::Game(platform::Platform platform, engine::ContextOptions options, Operator
   context_ = std::make_unique<engine::Context>(platform, std::move(options));
   OperatorSettings::Install(std::move(settings));
   GameConstant::RegisterLayers(context_->GetWorld());
-  // Boards standing in the world take taps through the camera that shows them.
-  engine::Context* context = context_.get();
-  context_->GetUi().SetWorldCamera([context] {
-    const engine::Camera* shown = nullptr;
-    for (const engine::Camera* camera : context->GetWorld().FindAll<engine::Camera>())
-      if (camera->IsActiveAndEnabled() && (!shown || camera->depth < shown->depth)) shown = camera;
-    return shown ? shown->ViewProjection(shown->ScreenAspect()) : engine::Mat4(1);
-  });
 }
 
 Game::~Game() = default;

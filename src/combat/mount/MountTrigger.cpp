@@ -29,9 +29,8 @@ bool MountTrigger::CanShow() const {
   const MountSO* record = mount ? SOCenter::Instance().MountSOCenter().GetMountSO(mount->ID) : nullptr;
   if (!record) return false;
   // Some field mounts wait until the main chain has built the warrior house.
-  return !record->needsWarriorHouse ||
-         GameCenter::Instance()->GetQuestsManager().IsJudgeQuestTypeFinished(
-             QuestsManager::NeedJudgeQuestFinishType::WarriorHouseBuilt);
+  return !record->needsWarriorHouse || GameCenter::Instance()->GetQuestsManager().IsJudgeQuestTypeFinished(
+                                           QuestsManager::NeedJudgeQuestFinishType::WarriorHouseBuilt);
 }
 
 void MountTrigger::OnUpdate(float) {

@@ -124,31 +124,10 @@ GuidePoint ClosestResource(GameConstant::ResourceType type) {
                    type == GameConstant::ResourceType::Tree ? kTreeMarkerHeight : kStoneMarkerHeight};
 }
 
-// A factory's put or collect area, when the id names a registered factory.
-GuidePoint FactoryArea(const std::string& id, TriggerPresenter* (FactoryPresenter::*area)() const) {
-  const auto* factory = dynamic_cast<const FactoryPresenter*>(Presenter(id));
-  const TriggerPresenter* trigger = factory ? (factory->*area)() : nullptr;
-  return trigger ? At(&trigger->GetObject()) : std::nullopt;
-}
-
 GuidePoint ResourceOf(GoodsType goods) {
   if (goods == GoodsType::Wood) return ClosestResource(GameConstant::ResourceType::Tree);
   if (goods == GoodsType::Stone) return ClosestResource(GameConstant::ResourceType::Stone);
-  if (goods == GoodsType::Plank)
-    return FactoryArea(ConstructionManager::Keys::WOOD_FACTORY,
-                       &FactoryPresenter::GetGainGoodsTriggerPresenter);
-  if (goods == GoodsType::Rock)
-    return FactoryArea(ConstructionManager::Keys::STONE_FACTORY,
-                       &FactoryPresenter::GetGainGoodsTriggerPresenter);
   return std::nullopt;
-}
-
-// Where the house of a career sets its hat down.
-GuidePoint HatOf(std::optional<int> career) {
-  if (!career) return std::nullopt;
-  const auto* house = dynamic_cast<const CareerHomePresenter*>(
-      Presenter(ConstructionManager::ConsID(static_cast<GameConstant::CareerType>(*career))));
-  return house ? At(std::optional(house->HatPos())) : std::nullopt;
 }
 
 bool FightingIn(bool (PlayerPresenter::*test)(const std::string&) const, const std::string& id) {
@@ -254,13 +233,6 @@ GuidePoint Target(const Item& quest) {
       GameCenter* root = Root();
       return root ? At(std::optional(root->GetOpenCampManager().GetBoxPos(param))) : std::nullopt;
     }
-    case QuestType::ChangeCareer:
-      return HatOf(number);
-    case QuestType::PutInResource:
-      if (param != ConstructionManager::Keys::WOOD_FACTORY &&
-          param != ConstructionManager::Keys::STONE_FACTORY)
-        return std::nullopt;
-      return FactoryArea(param, &FactoryPresenter::GetPutGoodsTriggerPresenter);
     case QuestType::ExplorePlacePosition:
       return At(Item::JudgePosition(param));
     case QuestType::ExploreSpecificPosition: {

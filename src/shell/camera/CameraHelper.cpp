@@ -25,14 +25,6 @@ Registered& Slot() {
 
 void CameraHelper::Init(CameraPresenter* cameraPresenter) {
   Slot().rig = cameraPresenter;
-  // Boards standing in the world take taps through the main camera.
-  engine::UiSystem& ui = engine::Context::Current().GetUi();
-  ui.SetWorldCamera([&ui] {
-    engine::Object* main = MainCamera();
-    const engine::Camera* camera = main ? main->Get<engine::Camera>() : nullptr;
-    const engine::Vec2 screen = ui.ScreenSize();
-    return camera && screen.y > 0 ? camera->ViewProjection(screen.x / screen.y) : engine::Mat4(1);
-  });
 }
 
 CameraPresenter* CameraHelper::Presenter() {
