@@ -43,4 +43,16 @@ TEST_F(TutorialEnd, TheBridgeBreaksTheWipeTakesTheHeroHomeAndHeWakesThere) {
   EXPECT_EQ(Run(*driver, "state")["errors"], nlohmann::json::array());
 }
 
+// The whole tutorial from an empty profile, by touch alone: the walk, the camp fight behind its
+// shut gate, the bridge and the wake-up at home.
+TEST_F(TutorialEnd, TheBotPlaysTheWholeTutorialFromAnEmptyProfile) {
+  auto driver = MakeDriver(1, 0);
+  Run(*driver, "play 8");
+  const auto state = Run(*driver, "state");
+  EXPECT_EQ(state["errors"], nlohmann::json::array());
+  EXPECT_EQ(state["quest"]["id"], "9");
+  const auto home = state["player"]["position"];
+  EXPECT_LT(std::hypot(home[0].get<float>(), home[2].get<float>() + 8), 10.f);
+}
+
 }  // namespace
