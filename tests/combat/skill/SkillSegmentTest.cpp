@@ -119,6 +119,14 @@ TEST(SkillTable, EverySegmentTheWeaponsNameIsThereWithTheFamilyOfItsKind) {
     for (const SkillAbility* ability : {&weapon.NormalAttackAbility, &weapon.MasterStrokeAbility})
       for (const SkillSegment& segment : ability->SkillSegments)
         EXPECT_NE(skills.GetSkillSegment(segment.SegmentID), nullptr) << key << " " << segment.SegmentID;
+  // An enemy's attack whose segment is missing would do nothing at all.
+  for (const auto& [id, enemy] : data.CreatureSOCenter().EnemyMetaModelDict) {
+    for (const SkillSegment& segment : enemy.SkillSegments)
+      EXPECT_NE(skills.GetSkillSegment(segment.SegmentID), nullptr) << id << " " << segment.SegmentID;
+    for (const SkillTriggeringSegment& skill : enemy.SkillTriggeringSegments)
+      for (const SkillSegment& segment : skill.SkillSegments)
+        EXPECT_NE(skills.GetSkillSegment(segment.SegmentID), nullptr) << id << " " << segment.SegmentID;
+  }
   std::set<Kind> kinds;
   for (const auto& [id, asset] : skills.SkillDict) {
     SkillSegmentSO* a = asset.get();
