@@ -35,9 +35,14 @@ TerrainLocationInfoModel LocationOf(const IslandSite& site, const IslandLayout& 
 
 }  // namespace
 
+engine::Vec2 CampYardMiddle(engine::Vec2 gate, float yaw) {
+  const engine::Vec2 front(std::sin(yaw * kDegrees), std::cos(yaw * kDegrees));
+  return gate - front * kCampWallRadius;
+}
+
 engine::Vec3 CampYardCenter(const IslandSite& site, const IslandLayout& layout) {
-  const engine::Vec3 front(std::sin(site.yaw * kDegrees), 0, std::cos(site.yaw * kDegrees));
-  return OnGround(site.position - front * kCampWallRadius, layout);
+  const engine::Vec2 middle = CampYardMiddle({site.position.x, site.position.z}, site.yaw);
+  return OnGround(engine::Vec3(middle.x, site.position.y, middle.y), layout);
 }
 
 void AddCampLocations(TerrainSo& terrain, const IslandLayout& layout) {

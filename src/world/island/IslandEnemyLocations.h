@@ -19,6 +19,8 @@ constexpr float kCampYardRadius = 8.8f;
 constexpr float kGuardRing = 4.2f;
 constexpr int kGuardCount = 6;
 
+// The middle of a closed camp's yard on the map, from the spot before its gate and the gate's yaw.
+engine::Vec2 CampYardMiddle(engine::Vec2 gate, float yaw);
 // The middle of a closed camp's yard, on the ground.
 engine::Vec3 CampYardCenter(const IslandSite& site, const IslandLayout& layout);
 // Adds a location for every "Camp_" and "OpenCamp_" site that the data does not hold yet.

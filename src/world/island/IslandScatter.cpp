@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/Random.h"
+#include "world/island/IslandEnemyLocations.h"
 #include "world/island/IslandShape.h"
 
 using engine::Vec2;
@@ -27,6 +28,11 @@ bool Kept(const IslandShape& shape, Vec2 p, const IslandData::ScatterRule& rule)
                             ? 2.5f
                             : std::max({site.radius, site.span.x / 2 + 1, site.span.y / 2 + 1, 2.5f});
     if (glm::distance(p, site.position) < reach + footprint) return true;
+    // A closed camp's walls stand round a yard behind its gate.
+    if (site.name.starts_with("Camp_") &&
+        glm::distance(p, IslandEnemyLocations::CampYardMiddle(site.position, site.yaw)) <
+            IslandEnemyLocations::kCampWallRadius + 1 + footprint)
+      return true;
   }
   for (const IslandData::KeepClear& zone : data.keepClear)
     if (glm::distance(p, zone.center) < zone.radius + footprint) return true;
