@@ -63,7 +63,7 @@ class QuestsManager {
 
   // One live quest: a table row, or a sub-quest generated for one. Its progress and status are
   // worked out from the world each time they are asked for; nothing of it is saved.
-  class QuestItemModel {
+  class QuestItemModel : public std::enable_shared_from_this<QuestItemModel> {
    public:
     enum class QuestStatus {
       Doing = 0,

@@ -153,7 +153,7 @@ void TipIslandPresenter::OnQuestItemModelStatusChanged(QuestItemModel* q) {
     HideArrow();
     return;
   }
-  if (q == curQuestItemModel) {
+  if (q == curQuestItemModel.get()) {
     RefreshView();
     const Status status = q->CurrentQuestStatus();
     if (status != Status::Doing) HideArrow();
@@ -165,7 +165,7 @@ void TipIslandPresenter::OnQuestItemModelStatusChanged(QuestItemModel* q) {
     sendTracker = false;
     const bool newGroup = !curQuestItemModel || !curQuestItemModel->MetaModel || !q->MetaModel ||
                           curQuestItemModel->MetaModel->QuestGroupStr != q->MetaModel->QuestGroupStr;
-    curQuestItemModel = q;
+    curQuestItemModel = q->shared_from_this();
     isShowingProgressAni = false;
     const bool display =
         q->MetaModel && q->MetaModel->UITipIslandType == QuestMetaModel::TipIslandType::Display;
@@ -191,7 +191,8 @@ void TipIslandPresenter::OnQuestItemModelStatusChanged(QuestItemModel* q) {
 void TipIslandPresenter::OnUpdate(float /*dt*/) {
   if (!curQuestItemModel) return;
   // A record popped without a status event is never read again.
-  if (QuestsManager* quests = Quests(); quests && quests->CurrentQuestItemModel() != curQuestItemModel) {
+  if (QuestsManager* quests = Quests();
+      quests && quests->CurrentQuestItemModel() != curQuestItemModel.get()) {
     OnQuestItemModelStatusChanged(quests->CurrentQuestItemModel());
     if (!curQuestItemModel) return;
   }
@@ -221,7 +222,7 @@ void TipIslandPresenter::SetIcon(const QuestItemModel& quest) {
 }
 
 void TipIslandPresenter::RefreshView() {
-  QuestItemModel* quest = curQuestItemModel;
+  QuestItemModel* quest = curQuestItemModel.get();
   if (!quest || !quest->MetaModel) return;
   const QuestMetaModel& row = *quest->MetaModel;
   auto describe = [&] {

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/time/TweenSequence.h"
@@ -25,7 +26,7 @@ class TipIslandPresenter : public engine::Component {
   void RefreshView();
   void ResetState();
 
-  const QuestItemModel* ShownQuest() const { return curQuestItemModel; }
+  const QuestItemModel* ShownQuest() const { return curQuestItemModel.get(); }
   engine::Object* CompleteView() const { return completeViewObj.Get(); }
   engine::ui::Button* GetRewardButton() const;
   engine::ui::Button* FindTargetButton() const;
@@ -69,7 +70,8 @@ class TipIslandPresenter : public engine::Component {
 
   engine::TweenSequence showAni;
   engine::Tween fillAni_;
-  QuestItemModel* curQuestItemModel = nullptr;
+  // Shared, so a quest popped from the stack stays readable until the panel moves on.
+  std::shared_ptr<QuestItemModel> curQuestItemModel;
   bool isFirstTimeClickGetRewardBtn = true;
   bool isShowingProgressAni = false;
   float ptf = 0.08f;
