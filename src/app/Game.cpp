@@ -2,9 +2,7 @@
 
 #include "app/BackendLink.h"
 #include "engine/assets/Assets.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
-#include "engine/ui/UiSystem.h"
 #include "platform/HttpTransport.h"
 #include "shell/GameConstant.h"
 

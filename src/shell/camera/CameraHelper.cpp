@@ -8,7 +8,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Timer.h"
-#include "engine/ui/UiSystem.h"
 #include "shell/camera/CameraPresenter.h"
 
 namespace {
