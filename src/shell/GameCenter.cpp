@@ -11,8 +11,11 @@
 #include "engine/scene/World.h"
 #include "foundation/ExceptionHelper.h"
 #include "foundation/TimeManager.h"
+#include "progression/arena/ArenaManager.h"
+#include "progression/goblin/CoinMonsterManager.h"
 #include "progression/quest/QuestsManager.h"
 #include "progression/tower/TowerManager.h"
+#include "progression/trial/EndlessTrialManager.h"
 #include "services/ads/ADHelper.h"
 #include "shell/hud/UIManager.h"
 #include "shell/package/PackageManager.h"
@@ -62,7 +65,10 @@ GameCenter::GameCenter()
       groundCellManager_(std::make_unique<GroundCellManager>()),
       questsManager_(std::make_unique<QuestsManager>()),
       towerManager_(std::make_unique<TowerManager>()),
-      mountManager_(std::make_unique<MountManager>()) {}
+      mountManager_(std::make_unique<MountManager>()),
+      arenaManager_(std::make_unique<ArenaManager>()),
+      coinMonsterManager_(std::make_unique<CoinMonsterManager>()),
+      endlessTrialManager_(std::make_unique<EndlessTrialManager>()) {}
 
 GameCenter::~GameCenter() = default;
 
@@ -103,6 +109,7 @@ void GameCenter::Load() {
   RunStep([] { TRVX::Ads::ADHelper::Load(); });
   RunStep([this] { groundCellManager_->Awake(*terrainManager_); });
   RunStep([this] { terrainManager_->Awake(); });
+  RunStep([this] { coinMonsterManager_->Awake(); });
   RunStep([this] { constructionManager_->Awake(); });
   RunStep([this] { creatureManager_->Awake(); });
   RunStep([this] { packageManager_->Awake(); });
@@ -110,6 +117,9 @@ void GameCenter::Load() {
   RunStep([this] { openCampManager_->Awake(); });
   RunStep([this] { questsManager_->Awake(); });
   RunStep([this] { mountManager_->Awake(); });
+  RunStep([this] { towerManager_->Awake(); });
+  RunStep([this] { arenaManager_->Awake(); });
+  RunStep([this] { endlessTrialManager_->Awake(); });
 }
 
 void GameCenter::Init() {
@@ -130,6 +140,9 @@ void GameCenter::Save() {
   RunStep([this] { lootsManager_->Save(); });
   RunStep([this] { campManager_->Save(); });
   RunStep([this] { mountManager_->Save(); });
+  RunStep([this] { towerManager_->Save(); });
+  RunStep([this] { arenaManager_->Save(); });
+  RunStep([this] { endlessTrialManager_->Save(); });
   RunStep([this] { terrainManager_->Save(); });
 }
 

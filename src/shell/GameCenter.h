@@ -17,6 +17,9 @@ class GroundCellManager;
 class QuestsManager;
 class TowerManager;
 class MountManager;
+class ArenaManager;
+class CoinMonsterManager;
+class EndlessTrialManager;
 
 // The root of play: owns the game managers, loads their saved state in a fixed order when it
 // is created, saves them when the app goes to the background, and refreshes the time scale.
@@ -49,6 +52,9 @@ class GameCenter : public engine::Component {
   QuestsManager& GetQuestsManager() const { return *questsManager_; }
   TowerManager& GetTowerManager() const { return *towerManager_; }
   MountManager& GetMountManager() const { return *mountManager_; }
+  ArenaManager& GetArenaManager() const { return *arenaManager_; }
+  CoinMonsterManager& GetCoinMonsterManager() const { return *coinMonsterManager_; }
+  EndlessTrialManager& GetEndlessTrialManager() const { return *endlessTrialManager_; }
 
   void OnCreate() override;
   void OnUpdate(float dt) override;
@@ -72,4 +78,7 @@ class GameCenter : public engine::Component {
   std::unique_ptr<QuestsManager> questsManager_;
   std::unique_ptr<TowerManager> towerManager_;
   std::unique_ptr<MountManager> mountManager_;
+  std::unique_ptr<ArenaManager> arenaManager_;
+  std::unique_ptr<CoinMonsterManager> coinMonsterManager_;
+  std::unique_ptr<EndlessTrialManager> endlessTrialManager_;
 };

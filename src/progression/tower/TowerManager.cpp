@@ -8,3 +8,7 @@ bool TowerManager::IsInTowerFighting() const {
 std::optional<std::string> TowerManager::TowerFightingID() const {
   return std::nullopt;
 }
+
+void TowerManager::Awake() {}
+
+void TowerManager::Save() {}

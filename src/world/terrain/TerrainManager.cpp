@@ -2,6 +2,9 @@
 
 #include "data/GroundLocationMetaModel.h"
 #include "engine/time/Wait.h"
+#include "progression/mimic/MimicManager.h"
+#include "progression/relic/RelicManager.h"
+#include "progression/tomb/TombManager.h"
 #include "world/resource/ObstacleManager.h"
 #include "world/resource/ResourceManager.h"
 #include "world/resource/TallTreeManager.h"
@@ -12,7 +15,10 @@ TerrainManager::TerrainManager()
     : decorationManager_(std::make_unique<::DecorationManager>()),
       resourceManager_(std::make_unique<::ResourceManager>()),
       tallTreeManager_(std::make_unique<::TallTreeManager>()),
-      obstacleManager_(std::make_unique<::ObstacleManager>()) {}
+      obstacleManager_(std::make_unique<::ObstacleManager>()),
+      tombManager_(std::make_unique<::TombManager>()),
+      mimicManager_(std::make_unique<::MimicManager>()),
+      relicManager_(std::make_unique<::RelicManager>()) {}
 
 TerrainManager::~TerrainManager() = default;
 
@@ -21,12 +27,19 @@ void TerrainManager::Awake() {
   Register(DynamicLoadingType::TallTree, *tallTreeManager_);
   Register(DynamicLoadingType::Obstacle, *obstacleManager_);
   Register(DynamicLoadingType::Decoration, *decorationManager_);
+  Register(DynamicLoadingType::Tomb, *tombManager_);
+  Register(DynamicLoadingType::Mimic, *mimicManager_);
+  Register(DynamicLoadingType::Relic, *relicManager_);
   resourceManager_->Awake();
   tallTreeManager_->Awake();
+  mimicManager_->Awake();
+  relicManager_->Awake();
 }
 
 void TerrainManager::Save() {
   tallTreeManager_->Save();
+  mimicManager_->Save();
+  relicManager_->Save();
 }
 
 IDynamicLoading* TerrainManager::ManagerOf(DynamicLoadingType type) const {

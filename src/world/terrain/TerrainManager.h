@@ -12,6 +12,9 @@ class IDynamicLoading;
 class ResourceManager;
 class TallTreeManager;
 class ObstacleManager;
+class TombManager;
+class MimicManager;
+class RelicManager;
 
 // Owns the managers of the island's streamed objects, registers each under its kind, runs
 // their load and save steps and hands them the objects of cells entering and leaving view.
@@ -37,6 +40,9 @@ class TerrainManager {
   ::ResourceManager& GetResourceManager() const { return *resourceManager_; }
   ::TallTreeManager& GetTallTreeManager() const { return *tallTreeManager_; }
   ::ObstacleManager& GetObstacleManager() const { return *obstacleManager_; }
+  ::TombManager& GetTombManager() const { return *tombManager_; }
+  ::MimicManager& GetMimicManager() const { return *mimicManager_; }
+  ::RelicManager& GetRelicManager() const { return *relicManager_; }
   const std::map<DynamicLoadingType, IDynamicLoading*>& Managers() const { return managers_; }
   // Puts `manager` in charge of the objects of `type`; a later registration replaces it.
   void Register(DynamicLoadingType type, IDynamicLoading& manager) { managers_[type] = &manager; }
@@ -48,5 +54,8 @@ class TerrainManager {
   std::unique_ptr<::ResourceManager> resourceManager_;
   std::unique_ptr<::TallTreeManager> tallTreeManager_;
   std::unique_ptr<::ObstacleManager> obstacleManager_;
+  std::unique_ptr<::TombManager> tombManager_;
+  std::unique_ptr<::MimicManager> mimicManager_;
+  std::unique_ptr<::RelicManager> relicManager_;
   std::map<DynamicLoadingType, IDynamicLoading*> managers_;
 };

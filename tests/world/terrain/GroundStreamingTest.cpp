@@ -141,7 +141,8 @@ TEST_F(GroundStreaming, ACellPlacesThreeAFrameAndALeavingCellStopsAndWithdrawsAt
 
 TEST_F(GroundStreaming, AKindWithoutAManagerEndsTheCellsWalksThere) {
   Place("first", {0, 0, 0});
-  Place("relic", {1, 0, 0}, DynamicLoadingType::Relic);
+  // A kind newer than this build's managers.
+  Place("unknown", {1, 0, 0}, static_cast<DynamicLoadingType>(7));
   Place("after", {2, 0, 0});
   Start();
   grid.Cell({0, 0})->IsInView(true);

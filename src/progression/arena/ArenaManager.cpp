@@ -1,0 +1,5 @@
+#include "progression/arena/ArenaManager.h"
+
+void ArenaManager::Awake() {}
+
+void ArenaManager::Save() {}

@@ -1,0 +1,3 @@
+#include "progression/goblin/CoinMonsterManager.h"
+
+void CoinMonsterManager::Awake() {}

@@ -1,0 +1,5 @@
+#include "progression/tomb/TombManager.h"
+
+void TombManager::OnEnterView(const BuildingInfoModel&) {}
+
+void TombManager::OnExitView(const BuildingInfoModel&) {}

@@ -1,0 +1,5 @@
+#include "progression/trial/EndlessTrialManager.h"
+
+void EndlessTrialManager::Awake() {}
+
+void EndlessTrialManager::Save() {}
