@@ -81,15 +81,18 @@ void StatueInfoDialog::OnCreate() {
   BaseDialog::OnCreate();
   if (upgradeBtn) upgradeBtn->AddListener([this] { OnUpgradeByGoods(); });
   if (upgradeByAdBtn) upgradeByAdBtn->AddListener([this] { OnUpgradeByVideo(); });
-  // Both statue fingers point at the upgrade button while this dialog lives.
-  if (FingerPresenter* fingers = Fingers()) {
-    const engine::Handle<StatueInfoDialog> self(this);
-    const auto spot = [self]() -> engine::Object* {
-      return self && self->IsShowing() ? self->fingerPos.Get() : nullptr;
-    };
-    fingers->SetSpot(GuideType::StatueUpgrade, spot);
-    fingers->SetSpot(GuideType::StatueUpgradeInMainTask, spot);
-  }
+}
+
+void StatueInfoDialog::NameFingerSpots() {
+  // Both statue fingers point at the upgrade button while this dialog shows.
+  FingerPresenter* fingers = Fingers();
+  if (!fingers) return;
+  const engine::Handle<StatueInfoDialog> self(this);
+  const auto spot = [self]() -> engine::Object* {
+    return self && self->IsShowing() ? self->fingerPos.Get() : nullptr;
+  };
+  fingers->SetSpot(GuideType::StatueUpgrade, spot);
+  fingers->SetSpot(GuideType::StatueUpgradeInMainTask, spot);
 }
 
 StatueInfoDialog& StatueInfoDialog::Init(std::function<void()> onUpgradeSucceed, bool needAddFinger) {
@@ -100,6 +103,7 @@ StatueInfoDialog& StatueInfoDialog::Init(std::function<void()> onUpgradeSucceed,
   if (needAddFinger && constructionItemModel &&
       constructionItemModel->CurrentLevel() < GameConstant::STATUE_MAX_LEVEL)
     if (FingerPresenter* fingers = Fingers()) fingers->AddFingerGuide(GuideType::StatueUpgrade, &GetObject());
+  NameFingerSpots();
   refreshFirstTime = true;
   return *this;
 }

@@ -53,6 +53,7 @@ class StatueInfoDialog : public BaseDialog {
   void OnDismiss() override;
 
  private:
+  void NameFingerSpots();
   void Redraw(bool afterUpgrade);
   void RedrawProgress(int level, bool afterUpgrade);
   void RedrawCosts(int level);
