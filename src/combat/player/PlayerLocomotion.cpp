@@ -5,8 +5,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Object.h"
 #include "foundation/sound/SEPlayer.h"
+#include "shell/GameCenter.h"
 #include "shell/camera/CameraHelper.h"
 #include "shell/data/PlayerModel.h"
+#include "world/construction/ConstructionManager.h"
 
 namespace {
 // The move clips plant their feet at 8 units/s.
@@ -30,7 +32,8 @@ bool IsAx(const PlayerModel* model) {
 float PlayerLocomotion::MovementSpeed() const {
   const PlayerModel* model = player_.Model();
   if (!model) return 0;
-  return player_.IsCombatStatus() ? model->MovementSpeed : model->MovementSpeedWithoutCombat();
+  const float base = player_.IsCombatStatus() ? model->MovementSpeed : model->MovementSpeedWithoutCombat();
+  return base + GameCenter::Instance()->GetConstructionManager().MovementSpeedBonus();
 }
 
 bool PlayerLocomotion::CantMove() const {
