@@ -25,13 +25,6 @@ class Statue : public DriverFixture {
     Run(*driver, "wait 2");
     return driver;
   }
-  static json Construction(drive::Driver& driver, const std::string& id) {
-    const json state = Run(driver, "state");
-    for (const json& entry : state["constructions"])
-      if (entry["id"] == id) return entry;
-    ADD_FAILURE() << "no construction " << id;
-    return json::object();
-  }
   static bool Showing(drive::Driver& driver, const std::string& name) {
     const json ui = Run(driver, "ui");
     for (const json& widget : ui["widgets"])
