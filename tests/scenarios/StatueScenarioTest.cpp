@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "scenarios/DriverFixture.h"
+#include "services/ads/ADManager.h"
 
 namespace {
 
@@ -111,6 +112,19 @@ TEST_F(Statue, ATierIsCompletedByTouchAndSurvivesARestart) {
   Run(*driver, "stick 0 1 5");
   EXPECT_EQ(Run(*driver, "state")["dialogs"], json::array({"StatueInfoDialog"}));
   EXPECT_TRUE(Showing(*driver, "Lv.5"));
+}
+
+// Short of goods, the player watches a video to the end instead and the statue rises a level.
+TEST_F(Statue, AVideoWatchedToTheEndUpgradesIt) {
+  auto driver = AtTheFirstUpgrade(kStatueAtOne);
+  TRVX::Ads::ADManager::Instance().Initialize(true);
+  Run(*driver, "stick 0 1 5");
+  EXPECT_FALSE(Showing(*driver, "UpgradeButton"));
+  Run(*driver, "tap UpgradeByAdButton");
+  Run(*driver, "wait 7");
+  EXPECT_EQ(Run(*driver, "state")["player"]["level"], 2);
+  EXPECT_TRUE(Showing(*driver, "Lv.2"));
+  EXPECT_EQ(Construction(*driver, "Statue")["level"], 2);
 }
 
 // A relic dig has revealed the attack sculpture; the player brings its three pieces of debris to

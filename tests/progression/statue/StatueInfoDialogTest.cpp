@@ -19,6 +19,8 @@
 #include "shell/camera/CameraPresenter.h"
 #include "shell/data/SOCenter.h"
 #include "shell/dialog/DialogManager.h"
+#include "shell/guidance/FingerPresenter.h"
+#include "shell/hud/UIManager.h"
 #include "shell/package/PackageManager.h"
 #include "support/PlayingGame.h"
 #include "world/construction/ConstructionManager.h"
@@ -211,6 +213,24 @@ TEST_F(StatueDialog, ShortGoodsAskForTheFirstCheapMaterialOrOfferTheVideo) {
     EXPECT_EQ(slot.Find("Count")->ActiveSelf(), !single);
     dialog.Dismiss();
     play.Seconds(0.5f);
+  }
+}
+
+// Going home after a death opens the dialog with the statue's own finger, but not at the top level.
+TEST_F(StatueDialog, GoingHomeOpensItWithAFingerBelowTheTopLevel) {
+  FingerPresenter* fingers = GameCenter::Instance()->GetUIManager().GetFingerPresenter();
+  ASSERT_NE(fingers, nullptr);
+  for (const int level : {3, 35}) {
+    SCOPED_TRACE(level);
+    Level(level);
+    StatueInfoDialog::Open(true);
+    play.Seconds(0.5f);
+    StatueInfoDialog* dialog = DialogManager::GetDialog<StatueInfoDialog>();
+    EXPECT_TRUE(dialog->IsShowing());
+    EXPECT_EQ(fingers->IsExitFinger(FingerPresenter::GuideType::StatueUpgrade), level < 35);
+    dialog->Dismiss();
+    play.Seconds(0.5f);
+    EXPECT_FALSE(fingers->IsExitFinger(FingerPresenter::GuideType::StatueUpgrade));
   }
 }
 
