@@ -58,6 +58,24 @@ class Statue : public DriverFixture {
   static constexpr const char* kStatueAtOne = R"({"Statue": {"u_l": 1, "i_t_e": true, "c_g_t_d": null}})";
 };
 
+// At quest "13" the statue waits on its spot in front of home; twenty wood raise it.
+TEST_F(Statue, IsRaisedWithTwentyWoodWhenTheQuestAsksForIt) {
+  auto driver = MakeDriver(1, 12);
+  Run(*driver, "wait 2");
+  EXPECT_EQ(Construction(*driver, "Statue")["status"], "TriggerEnabled");
+  Run(*driver, "give Wood 20");
+  Run(*driver, "stick 0 1 4.1");
+  Run(*driver, "wait 3");
+  const json statue = Construction(*driver, "Statue");
+  EXPECT_EQ(statue["level"], 1);
+  EXPECT_EQ(statue["look"], "statue_1");
+  EXPECT_TRUE(statue["shown"]);
+  const json quest = Run(*driver, "state")["quest"];
+  EXPECT_EQ(quest["id"], "13");
+  EXPECT_EQ(quest["status"], "FinishedAndNeedObtainReward");
+  EXPECT_EQ(Run(*driver, "state")["dialogs"], json::array()) << "no dialog before quest \"31\" enables it";
+}
+
 // The player walks up to the statue, pays four upgrades by touch and so completes its first tier:
 // the bar fills, the dialog closes, the camera holds on the statue for a second (the player
 // cannot walk meanwhile) and the statue stands in its second look. Level and look survive a kill.
