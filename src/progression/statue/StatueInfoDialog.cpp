@@ -110,8 +110,12 @@ StatueInfoDialog& StatueInfoDialog::Init(std::function<void()> onUpgradeSucceed,
 
 void StatueInfoDialog::Open(bool needAddFinger) {
   DialogManager::GetDialog<StatueInfoDialog>()
-      ->Init([] { GameCenter::Instance()->GetConstructionManager().RefreshConsPresenter("Statue"); },
-             needAddFinger)
+      ->Init(
+          [] {
+            GameCenter::Instance()->GetConstructionManager().RefreshConsPresenter(
+                ConstructionManager::Keys::STATUE_ID);
+          },
+          needAddFinger)
       .Show();
 }
 
@@ -270,7 +274,8 @@ void StatueInfoDialog::CompleteTier() {
   LightPoints(kTierLevels);
   Dismiss();
   GameCenter* root = GameCenter::Instance();
-  if (Construction* statue = root->GetConstructionManager().GetConstructionPresenter("Statue"))
+  if (Construction* statue =
+          root->GetConstructionManager().GetConstructionPresenter(ConstructionManager::Keys::STATUE_ID))
     CameraHelper::ChangeFollowTarget(&statue->GetObject());
   timer.Cancel();
   timer = engine::After(kCameraResetSeconds).BoundTo(GetObject()).Do([] { CameraHelper::ResetCamera(); });
