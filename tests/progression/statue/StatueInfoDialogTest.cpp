@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <any>
 #include <optional>
 #include <vector>
@@ -214,6 +215,22 @@ TEST_F(StatueDialog, ShortGoodsAskForTheFirstCheapMaterialOrOfferTheVideo) {
     dialog.Dismiss();
     play.Seconds(0.5f);
   }
+}
+
+TEST_F(StatueDialog, ItsChevronsPulseWhileItShowsAndRestOnceItCloses) {
+  Level(3);
+  StatueInfoDialog& dialog = Open();
+  const auto& chevrons = Find(dialog, "Window/Arrows").Children();
+  ASSERT_EQ(chevrons.size(), 3u);
+  float largest = 1;
+  for (int frame = 0; frame < 60; ++frame) {
+    play.Frames(1);
+    for (engine::Object* chevron : chevrons) largest = std::max(largest, chevron->LocalScale().x);
+  }
+  EXPECT_GT(largest, 1.1f);
+  dialog.Dismiss();
+  play.Seconds(0.5f);
+  for (engine::Object* chevron : chevrons) EXPECT_FLOAT_EQ(chevron->LocalScale().x, 1);
 }
 
 // Going home after a death opens the dialog with the statue's own finger, but not at the top level.
