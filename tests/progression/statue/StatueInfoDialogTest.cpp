@@ -103,7 +103,7 @@ TEST_F(StatueDialog, OpensStillWithTheBarAndPointsOfTheLevelWithinItsTier) {
     StatueInfoDialog& dialog = Open();
     EXPECT_FLOAT_EQ(Fill(dialog), c.fill);
     EXPECT_EQ(LitPoints(dialog), c.lit);
-    EXPECT_EQ(Find(dialog, "Window/LevelBg/Level").Get<engine::ui::Text>()->text,
+    EXPECT_EQ(Find(dialog, "Window/Portrait/LevelBg/Level").Get<engine::ui::Text>()->text,
               "Lv." + std::to_string(c.level));
     dialog.Dismiss();
     play.Seconds(0.5f);
@@ -177,9 +177,9 @@ TEST_F(StatueDialog, TheLastUpgradeShowsTheTopLevelWithoutCostsButtonsOrATierSte
   EXPECT_EQ(callbacks, 0);
   EXPECT_FLOAT_EQ(Fill(dialog), 1);
   EXPECT_EQ(LitPoints(dialog), 5);
-  EXPECT_EQ(Find(dialog, "Window/LevelBg/Level").Get<engine::ui::Text>()->text, "Lv.MAX");
+  EXPECT_EQ(Find(dialog, "Window/Portrait/LevelBg/Level").Get<engine::ui::Text>()->text, "Lv.MAX");
   for (const char* hidden : {"Window/Costs", "Window/Hint", "Window/Buttons/UpgradeButton",
-                             "Window/Buttons/UpgradeByAdButton", "Window/Marks/DamageUp"})
+                             "Window/Buttons/UpgradeByAdButton", "Window/NextLevel"})
     EXPECT_FALSE(Find(dialog, hidden).ActiveSelf()) << hidden;
   EXPECT_EQ(Statue().Model()->Name().rfind("Statue7", 0), 0u);
 }
@@ -220,7 +220,7 @@ TEST_F(StatueDialog, ShortGoodsAskForTheFirstCheapMaterialOrOfferTheVideo) {
 TEST_F(StatueDialog, ItsChevronsPulseWhileItShowsAndRestOnceItCloses) {
   Level(3);
   StatueInfoDialog& dialog = Open();
-  const auto& chevrons = Find(dialog, "Window/Arrows").Children();
+  const auto& chevrons = Find(dialog, "Window/NextLevel/Arrows").Children();
   ASSERT_EQ(chevrons.size(), 3u);
   float largest = 1;
   for (int frame = 0; frame < 60; ++frame) {
