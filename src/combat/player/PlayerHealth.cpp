@@ -11,6 +11,7 @@
 #include "foundation/NotificationCenter.h"
 #include "foundation/sound/SEPlayer.h"
 #include "foundation/vibration/AndroidVibration.h"
+#include "progression/statue/StatueInfoDialog.h"
 #include "progression/tower/TowerManager.h"
 #include "services/analytics/Tracker.h"
 #include "shell/GameCenter.h"
@@ -94,6 +95,7 @@ void PlayerHealth::OnDead() {
   dialog->revival.rebornInSitu = [self](bool free) {
     if (self) self->RebornInSitu(free);
   };
+  dialog->revival.openStatueUpgrade = [] { StatueInfoDialog::Open(true); };
   dialog->Show();
   CameraHelper::CloseUp(player_.CenterBone(), kCloseUpSeconds);
   player_.ShowHpBar(false);
