@@ -263,7 +263,7 @@ bool Bot::OnDialog() {
     if (!hands_.tap(button)) Pass(kLook);
     return true;
   }
-  for (const char* dialog : {"WareHouseUpgradeDialog", "FactoryUpgradeDialog"}) {
+  for (const char* dialog : {"WareHouseUpgradeDialog", "FactoryUpgradeDialog", "StatueInfoDialog"}) {
     if (!Showing(dialog)) continue;
     GameCenter* root = Root();
     const Construction* target =
