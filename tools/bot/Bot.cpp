@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
 #include "combat/CreatureManager.h"
 #include "combat/enemy/Enemy.h"
+#include "combat/enemy/EnemyModel.h"
 #include "combat/player/PlayerPresenter.h"
 #include "data/WeaponLevelModel.h"
 #include "economy/career/CareerHomePresenter.h"
@@ -38,7 +40,6 @@ constexpr float kStallSeconds = 2;
 constexpr double kSidestep = 0.75;
 // How far from the player or a camp the bot looks for enemies to fight.
 constexpr float kEnemySearch = 30;
-constexpr float kCampReach = 14;
 constexpr float kReachShare = 0.8f;
 // A construction whose dialog the player can have opened stands this near.
 constexpr float kDialogReach = 8;
@@ -312,19 +313,20 @@ bool Bot::Act() {
     return Harvest();
   }
   const auto [target, portal] = quest->LeadPosition();
-  if (IsFight(type)) {
-    // A fight wants a fighter: the warrior's hat once his house stands.
-    if (CareerOfPlayer() == Career::Worker && HouseLevel(Career::Warrior) > 0)
+  const bool explore = type == QuestType::ExploreOpenCamp || type == QuestType::ExploreCamp;
+  if (IsFight(type) || explore) {
+    // A camp wants a fighter: the warrior's hat once his house stands.
+    if (CareerOfPlayer() != Career::Warrior && HouseLevel(Career::Warrior) > 0)
       return WearHat(static_cast<int>(Career::Warrior));
-    std::optional<engine::Vec3> around;
-    if (target) around = target->first;
-    if (Fight(around)) return true;
+    if (const std::optional<int> best = StrongestWeapon(); best && HoldWeapon(*best)) return true;
+    const std::string area = param.substr(0, param.find(','));
+    if (!explore && Fight(area)) return true;
   }
   const auto& lead = portal ? portal : target;
   if (lead && WalkTo(lead->first, kArrived)) return true;
   if (type == QuestType::InviteVillager) return hands_.tap("InviteButton");
   // Nowhere to go: a fight may be on around the player.
-  return Fight(std::nullopt);
+  return Fight({});
 }
 
 // Into the hat of that career at its house.
@@ -369,6 +371,21 @@ bool Bot::HoldWeapon(int weapon) {
   return false;
 }
 
+// The career's unlocked weapon that deals the most per second.
+std::optional<int> Bot::StrongestWeapon() const {
+  GameCenter* root = Root();
+  if (!root) return std::nullopt;
+  std::optional<int> best;
+  float most = 0;
+  for (const WeaponLevelModel* weapon :
+       root->GetConstructionManager().AvailableWeaponLevelModels(CareerOfPlayer()))
+    if (const float rate = weapon->BaseDamage * weapon->BaseAttackSpeed; weapon && rate > most) {
+      most = rate;
+      best = static_cast<int>(weapon->WeaponType);
+    }
+  return best;
+}
+
 bool Bot::Dismount() {
   const PlayerPresenter* player = Player();
   if (!player || !player->IsRiding()) return false;
@@ -395,26 +412,30 @@ bool Bot::Harvest() {
   return true;
 }
 
-// With enemies about (near the player, or in the camp ahead), close in on the nearest live one
-// until it is within reach, and stand there while the weapon works.
-bool Bot::Fight(std::optional<engine::Vec3> around) {
+// With enemies about (those of the camp the quest is for, or any near the player), close in on
+// the nearest live one until it is within reach, and stand there while the weapon works.
+bool Bot::Fight(const std::string& area) {
   PlayerPresenter* player = Player();
   GameCenter* root = Root();
   if (!player || !root) return false;
   const engine::Vec3 from = player->GetObject().Position();
   const Enemy* nearest = nullptr;
-  float best = kEnemySearch;
+  float best = std::numeric_limits<float>::max();
   for (const Enemy* enemy : root->GetCreatureManager().AllEnemies()) {
     if (!enemy || !enemy->IsAlive()) continue;
-    const engine::Vec3 at = enemy->GetObject().Position();
-    const float distance = Distance(at, from);
-    if (around && Distance(at, *around) > kCampReach && distance > kCampReach) continue;
-    if (distance < best || (around && !nearest)) {
+    const float distance = Distance(enemy->GetObject().Position(), from);
+    if ((area.empty() || enemy->AreaID() != area) && distance > kEnemySearch) continue;
+    if (distance < best) {
       best = distance;
       nearest = enemy;
     }
   }
   if (!nearest) return false;
+  if (std::getenv("BOT_TRACE"))
+    fmt::print(stderr, "fight hp {} enemy hp {} at {:.2f} home ({:.1f},{:.1f}) now ({:.1f},{:.1f})\n",
+               player->Model()->HP, nearest->Model()->HP, best, nearest->InitInfo().Position.x,
+               nearest->InitInfo().Position.z, nearest->GetObject().Position().x,
+               nearest->GetObject().Position().z);
   if (Dismount()) return true;
   if (best < player->AttackRange() * kReachShare) {
     Pass(kLook);

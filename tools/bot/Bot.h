@@ -48,10 +48,11 @@ class Bot {
   bool OnDialog();
   bool Act();
   bool WalkTo(engine::Vec3 target, float near);
-  bool Fight(std::optional<engine::Vec3> around);
+  bool Fight(const std::string& area);
   bool Harvest();
   bool WearHat(int career);
   bool HoldWeapon(int weapon);
+  std::optional<int> StrongestWeapon() const;
   bool Dismount();
   void Pass(double seconds);
   void Record(const std::string& mainQuest);

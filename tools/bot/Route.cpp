@@ -26,6 +26,9 @@ constexpr size_t kMaxExpansions = 600'000;
 constexpr float kRailReach = 1;
 constexpr float kRailMargin = 0.6f;
 constexpr float kSightStep = 0.5f;
+constexpr float kBodyRadius = 0.45f;
+constexpr float kReached = 0.6f;
+constexpr float kRampEnd = 2.5f;
 
 // Where a point lies against a crossing: along its deck from the centre, and off its centre line.
 engine::Vec2 Local(const IslandSite& site, engine::Vec2 p) {
@@ -106,11 +109,31 @@ const Route::Cell& Route::At(int x, int z) {
     if (!onBridge) return cell;
   }
   cell = {1, *height, false};
+  const std::vector<IslandShape::RampFrame>& ramps = layout.Shape().Ramps();
+  for (size_t i = 0; i < ramps.size(); ++i) {
+    const float along = ramps[i].Local(centre).x;
+    if (ramps[i].Contains(centre, -kRailMargin)) {
+      cell.ramp = static_cast<int8_t>(i);
+      cell.along = along;
+    } else if (ramps[i].Contains(centre, kRailMargin) && along > 0 &&
+               along < ramps[i].length + IslandShape::kLanding - kRampEnd) {
+      // Against the ramp's side wall.
+      cell.state = -1;
+    }
+  }
   return cell;
 }
 
 bool Route::Passable(const Cell& a, const Cell& b) const {
   if (a.state != 1 || b.state != 1) return false;
+  // A ramp is walled along its sides: it is got on and off only at its ends.
+  if (a.ramp != b.ramp) {
+    const std::vector<IslandShape::RampFrame>& ramps = IslandLayout::Instance().Shape().Ramps();
+    for (const Cell* end : {&a, &b})
+      if (end->ramp >= 0 && end->along > kRampEnd &&
+          end->along < ramps[static_cast<size_t>(end->ramp)].length + IslandShape::kLanding - kRampEnd)
+        return false;
+  }
   return a.bridge || b.bridge || std::abs(a.height - b.height) < kClimb;
 }
 
@@ -177,9 +200,17 @@ bool Route::Plan(engine::Vec2 from, engine::Vec2 to) {
 
 bool Route::InSight(engine::Vec2 from, engine::Vec2 to) {
   const float length = glm::distance(from, to);
-  for (float t = kSightStep; t < length; t += kSightStep) {
-    const engine::Vec2 p = glm::mix(from, to, t / length);
-    if (At(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y))).state != 1) return false;
+  if (length <= 0) return true;
+  // The body is wider than a line: both its sides must pass too.
+  const engine::Vec2 side = engine::Vec2(to.y - from.y, from.x - to.x) / length * kBodyRadius;
+  for (const engine::Vec2 offset : {engine::Vec2(0), side, -side}) {
+    const Cell* last = nullptr;
+    for (float t = kSightStep; t < length; t += kSightStep) {
+      const engine::Vec2 p = glm::mix(from, to, t / length) + offset;
+      const Cell& cell = At(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)));
+      if (cell.state != 1 || (last && last != &cell && !Passable(*last, cell))) return false;
+      last = &cell;
+    }
   }
   return true;
 }
@@ -196,7 +227,8 @@ engine::Vec3 Route::Next(engine::Vec3 from, engine::Vec3 to) {
   for (size_t i = next_; i < std::min(next_ + kSearchAhead, path_.size()); ++i)
     if (glm::distance(path_[i], here) < glm::distance(path_[nearest], here)) nearest = i;
   next_ = nearest;
-  size_t ahead = std::min(next_ + 1, path_.size() - 1);
+  size_t ahead = next_;
+  if (ahead + 1 < path_.size() && glm::distance(path_[ahead], here) < kReached) ++ahead;
   while (ahead + 1 < path_.size() && glm::distance(path_[ahead + 1], here) < kLookAhead &&
          InSight(here, path_[ahead + 1]))
     ++ahead;

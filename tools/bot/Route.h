@@ -23,6 +23,9 @@ class Route {
     int8_t state = 0;  // 0 unknown, 1 open, -1 closed
     float height = 0;
     bool bridge = false;
+    // The ramp the cell lies on (-1 for none) and how far up it from its low end.
+    int8_t ramp = -1;
+    float along = 0;
   };
   bool Plan(engine::Vec2 from, engine::Vec2 to);
   const Cell& At(int x, int z);
