@@ -11,16 +11,21 @@
 #include "combat/enemy/Enemy.h"
 #include "combat/enemy/EnemyModel.h"
 #include "combat/player/PlayerPresenter.h"
+#include "data/ConstructionItemModel.h"
 #include "data/WeaponLevelModel.h"
 #include "economy/career/CareerHomePresenter.h"
 #include "economy/career/CareerHouseInfoDialog.h"
 #include "engine/scene/Object.h"
 #include "progression/quest/QuestsManager.h"
 #include "shell/GameCenter.h"
+#include "shell/data/ConstructionBuildingSoCenter.h"
 #include "shell/data/PlayerModel.h"
+#include "shell/data/SOCenter.h"
 #include "shell/dialog/DialogManager.h"
+#include "shell/package/PackageManager.h"
 #include "world/construction/Construction.h"
 #include "world/construction/ConstructionManager.h"
+#include "world/resource/Resource.h"
 
 namespace bot {
 
@@ -38,12 +43,18 @@ constexpr double kLook = 0.3;
 constexpr float kHeadway = 0.5f;
 constexpr float kStallSeconds = 2;
 constexpr double kSidestep = 0.75;
+constexpr float kBlockAhead = 1;
+constexpr float kBlockRadius = 0.8f;
 // How far from the player or a camp the bot looks for enemies to fight.
 constexpr float kEnemySearch = 30;
 constexpr float kReachShare = 0.8f;
 // A construction whose dialog the player can have opened stands this near.
 constexpr float kDialogReach = 8;
 constexpr int kVainTaps = 5;
+// Trees and stones are looked for on this side of the island, as the guide does.
+constexpr float kNearSide = 65;
+constexpr float kAhead = 0.5f;
+constexpr double kTurn = 0.05;
 
 GameCenter* Root() {
   return GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
@@ -274,6 +285,8 @@ bool Bot::OnDialog() {
         (type == QuestType::TryUpgradeConstruction || type == QuestType::UpgradeConstruction) &&
         Distance(target->GetObject().Position(), PlayerAt()) < kDialogReach + 6;
     const char* button = wanted && ++vainTaps_ <= kVainTaps ? "UpgradeButton" : "CloseButton";
+    if (std::getenv("BOT_TRACE"))
+      fmt::print(stderr, "dialog {} tap {} wanted {} target {}\n", dialog, button, wanted, target != nullptr);
     if (!hands_.tap(button)) Pass(kLook);
     return true;
   }
@@ -305,6 +318,25 @@ bool Bot::Act() {
       }
       break;
     }
+    case QuestType::PutInResource: {
+      // Wood for the plank machine, stone for the brick one: gathered first, enough for the rest.
+      const GoodsType goods = param == "StoneFactory" ? GoodsType::Stone : GoodsType::Wood;
+      const int held = Root() ? Root()->GetPackageManager().CountForGoodsType(goods) : 0;
+      const int rest = quest->QuestFinishParam() - quest->CurrentFinishCount();
+      gathering_ = held < rest && (gathering_ || held == 0);
+      if (gathering_) {
+        if (CareerOfPlayer() != Career::Worker) return WearHat(static_cast<int>(Career::Worker));
+        return Harvest(goods);
+      }
+      break;
+    }
+    case QuestType::BuildConstruction:
+      // No sub-quest leads to what this build lacks: the wood and stone are gathered first.
+      if (const std::optional<GoodsType> missing = Missing(param)) {
+        if (CareerOfPlayer() != Career::Worker) return WearHat(static_cast<int>(Career::Worker));
+        return Harvest(*missing);
+      }
+      break;
     default:
       break;
   }
@@ -325,6 +357,10 @@ bool Bot::Act() {
   const auto& lead = portal ? portal : target;
   if (lead && WalkTo(lead->first, kArrived)) return true;
   if (type == QuestType::InviteVillager) return hands_.tap("InviteButton");
+  // A warehouse or factory is upgraded from the button its board shows to the player at its door.
+  if ((type == QuestType::TryUpgradeConstruction || type == QuestType::UpgradeConstruction) &&
+      (hands_.tap(param + "/UpgradeBtn") || hands_.tap(param + "/BoardUpgradeButton")))
+    return true;
   // Nowhere to go: a fight may be on around the player.
   return Fight({});
 }
@@ -371,6 +407,25 @@ bool Bot::HoldWeapon(int weapon) {
   return false;
 }
 
+// The first of wood and stone that the construction's next level needs beyond what it has been paid
+// and the player holds.
+std::optional<GoodsType> Bot::Missing(const std::string& constructionID) const {
+  GameCenter* root = Root();
+  const ConstructionItemModel* item =
+      SOCenter::Instance().ConstructionBuildingSoCenter().ConstructionItemModelDict.Find(constructionID);
+  if (!root || !item) return std::nullopt;
+  const GoodsPrice* price = item->MetaModel.RequireGoodTypesDict.Find(std::max(item->CurrentLevel(), 0) + 1);
+  if (!price) return std::nullopt;
+  for (const auto& [goods, required] : *price) {
+    if (goods != GoodsType::Wood && goods != GoodsType::Stone) continue;
+    int paid = 0;
+    if (item->RestrictionModel && item->RestrictionModel->CostGoodTypeDict)
+      if (const int* already = item->RestrictionModel->CostGoodTypeDict->Find(goods)) paid = *already;
+    if (root->GetPackageManager().CountForGoodsType(goods) + paid < required) return goods;
+  }
+  return std::nullopt;
+}
+
 // The career's unlocked weapon that deals the most per second.
 std::optional<int> Bot::StrongestWeapon() const {
   GameCenter* root = Root();
@@ -393,12 +448,21 @@ bool Bot::Dismount() {
 }
 
 // Up to the tree or stone the guide picks, and stand by it while the axe works.
-bool Bot::Harvest() {
+bool Bot::Harvest(std::optional<GoodsType> goods) {
   const Quest* quest = Current();
   PlayerPresenter* player = Player();
   if (!quest || !player) return false;
   if (Dismount()) return true;
-  const auto [target, portal] = quest->LeadPosition();
+  auto [target, portal] = quest->LeadPosition();
+  if (goods) {
+    // No guide for this: the nearest node the axe can take, as the guide would pick it.
+    const Resource* node = player->ClosestResource(
+        *goods == GoodsType::Stone ? GameConstant::ResourceType::Stone : GameConstant::ResourceType::Tree,
+        kNearSide);
+    target.reset();
+    portal.reset();
+    if (node) target = std::pair{node->GetObject().Position(), 0.f};
+  }
   if (portal) return WalkTo(portal->first, kArrived);
   if (!target) return false;
   const float reach = player->AttackRange() * kReachShare;
@@ -408,6 +472,15 @@ bool Bot::Harvest() {
                hands_.clock(), f.x, f.z, target->first.x, target->first.z, reach, Distance(f, target->first));
   }
   if (WalkTo(target->first, reach)) return true;
+  // The axe works ahead only: turn to a node behind.
+  const engine::Vec3 from = PlayerAt();
+  const engine::Vec3 forward = player->Forward();
+  const engine::Vec2 to(target->first.x - from.x, target->first.z - from.z);
+  if (glm::dot(engine::SafeNormalize(engine::Vec2(forward.x, forward.z)), engine::SafeNormalize(to)) <
+      kAhead) {
+    hands_.stick(to.x, to.y, kTurn);
+    return true;
+  }
   Pass(kLook);
   return true;
 }
@@ -464,7 +537,10 @@ bool Bot::WalkTo(engine::Vec3 target, float near) {
     stalledSeconds_ = 0;
   } else if (stalledSeconds_ > kStallSeconds) {
     sidestep_ = -sidestep_;
-    route_.Forget();
+    // What held the player up is remembered, and the way planned round it.
+    const engine::Vec2 ahead = engine::SafeNormalize(way) * kBlockAhead;
+    if (quests && quests->EarlyAccessFinished())
+      route_.Block(engine::Vec2(from.x + ahead.x, from.z + ahead.y), kBlockRadius);
     hands_.stick(-way.y * static_cast<float>(sidestep_), way.x * static_cast<float>(sidestep_), kSidestep);
     stalledSeconds_ = 0;
     return true;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bot/Route.h"
+#include "data/GoodsType.h"
 #include "engine/core/Math.h"
 
 namespace bot {
@@ -49,10 +50,12 @@ class Bot {
   bool Act();
   bool WalkTo(engine::Vec3 target, float near);
   bool Fight(const std::string& area);
-  bool Harvest();
+  // Wood or stone the quest itself does not lead to: from the nearest node.
+  bool Harvest(std::optional<GoodsType> goods = std::nullopt);
   bool WearHat(int career);
   bool HoldWeapon(int weapon);
   std::optional<int> StrongestWeapon() const;
+  std::optional<GoodsType> Missing(const std::string& constructionID) const;
   bool Dismount();
   void Pass(double seconds);
   void Record(const std::string& mainQuest);
@@ -63,6 +66,7 @@ class Bot {
   bool dead_ = false;
   // Upgrade taps in a row that changed nothing: the goods are short of what the bot can gather.
   int vainTaps_ = 0;
+  bool gathering_ = false;
   // Where the player stood when the walk last made headway, and for how long it has not.
   float stalledSeconds_ = 0;
   float lastX_ = 0, lastZ_ = 0;

@@ -112,11 +112,12 @@ const Route::Cell& Route::At(int x, int z) {
   const std::vector<IslandShape::RampFrame>& ramps = layout.Shape().Ramps();
   for (size_t i = 0; i < ramps.size(); ++i) {
     const float along = ramps[i].Local(centre).x;
+    const float off = std::abs(ramps[i].Local(centre).y);
     if (ramps[i].Contains(centre, -kRailMargin)) {
       cell.ramp = static_cast<int8_t>(i);
       cell.along = along;
-    } else if (ramps[i].Contains(centre, kRailMargin) && along > 0 &&
-               along < ramps[i].length + IslandShape::kLanding - kRampEnd) {
+    } else if (ramps[i].Contains(centre, kRailMargin) && off > ramps[i].width / 2 - kRailMargin &&
+               along > 0 && along < ramps[i].length + IslandShape::kLanding - kRampEnd) {
       // Against the ramp's side wall.
       cell.state = -1;
     }
@@ -196,6 +197,21 @@ bool Route::Plan(engine::Vec2 from, engine::Vec2 to) {
   std::reverse(path_.begin(), path_.end());
   path_.push_back(to);
   return true;
+}
+
+void Route::Block(engine::Vec2 at, float radius) {
+  Prepare();
+  for (int z = static_cast<int>(std::floor(at.y - radius)); z <= static_cast<int>(std::floor(at.y + radius));
+       ++z)
+    for (int x = static_cast<int>(std::floor(at.x - radius));
+         x <= static_cast<int>(std::floor(at.x + radius)); ++x)
+      if (Inside(x, z) &&
+          glm::distance(engine::Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(z) + 0.5f), at) <=
+              radius) {
+        At(x, z);
+        cells_[Index(x, z)].state = -1;
+      }
+  path_.clear();
 }
 
 bool Route::InSight(engine::Vec2 from, engine::Vec2 to) {

@@ -17,6 +17,8 @@ class Route {
   engine::Vec3 Next(engine::Vec3 from, engine::Vec3 to);
   // Plans afresh at the next step (the player was held up).
   void Forget() { path_.clear(); }
+  // Something the map does not show stands there (a wall, a house): the way goes round it.
+  void Block(engine::Vec2 at, float radius);
 
  private:
   struct Cell {
