@@ -6,6 +6,7 @@
 
 #include "shell/GameCenter.h"
 #include "world/construction/ConstructionManager.h"
+#include "world/island/IslandEnemyLocations.h"
 #include "world/island/IslandLayout.h"
 #include "world/island/IslandShape.h"
 
@@ -29,6 +30,7 @@ constexpr float kSightStep = 0.5f;
 constexpr float kBodyRadius = 0.45f;
 constexpr float kReached = 0.6f;
 constexpr float kRampEnd = 2.5f;
+constexpr float kGateReach = 2;
 
 // Where a point lies against a crossing: along its deck from the centre, and off its centre line.
 engine::Vec2 Local(const IslandSite& site, engine::Vec2 p) {
@@ -107,6 +109,15 @@ const Route::Cell& Route::At(int x, int z) {
     bool onBridge = false;
     for (const IslandSite* site : crossings) onBridge = onBridge || InCorridor(*site, p, 0);
     if (!onBridge) return cell;
+  }
+  // A closed camp's walls ring its yard; the spot before its gate stays open.
+  for (const IslandSite& site : layout.Sites()) {
+    if (!site.name.starts_with("Camp_")) continue;
+    const engine::Vec2 gate(site.position.x, site.position.z);
+    const engine::Vec2 middle = IslandEnemyLocations::CampYardMiddle(gate, site.yaw);
+    if (glm::distance(centre, middle) < IslandEnemyLocations::kCampWallRadius + kEdgeMargin &&
+        glm::distance(centre, gate) > kGateReach)
+      return cell;
   }
   cell = {1, *height, false};
   const std::vector<IslandShape::RampFrame>& ramps = layout.Shape().Ramps();
