@@ -184,6 +184,7 @@ IslandData::Site ReadSite(const Reader& r, const Json& j, const std::string& pat
     site.kind = r.Kind(j, path);
     site.metaId = r.NeedText(j, "meta", path);
   }
+  site.scenery = r.Text(j, "scenery", path, "");
   return site;
 }
 

@@ -64,6 +64,8 @@ struct IslandData {
     // A slot streamed with its ground cell (a tomb, mimic or relic dig): its kind and meta id.
     std::optional<DynamicLoadingType> kind;
     std::string metaId;
+    // A decoration streamed at the same spot, the slot's own look (a tomb's stone).
+    std::string scenery;
   };
 
   struct KeepClear {

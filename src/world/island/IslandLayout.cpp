@@ -38,7 +38,10 @@ void IslandLayout::Lay(IslandData data) {
   placements_ = ScatterIsland(*shape_);
   for (const IslandSite& site : sites_) {
     const IslandData::Site& s = data_->sites[static_cast<size_t>(&site - sites_.data())];
-    if (s.kind) placements_.push_back({s.metaId, *s.kind, site.position, engine::Euler(0, site.yaw, 0)});
+    const engine::Quat facing = engine::Euler(0, site.yaw, 0);
+    if (!s.scenery.empty())
+      placements_.push_back({s.scenery, DynamicLoadingType::Decoration, site.position, facing});
+    if (s.kind) placements_.push_back({s.metaId, *s.kind, site.position, facing});
   }
 }
 
