@@ -1,5 +1,7 @@
 #include "progression/relic/ExcavateDialog.h"
 
+#include "combat/CreatureManager.h"
+#include "combat/player/PlayerPresenter.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/time/ObjectTweens.h"
@@ -103,7 +105,10 @@ void ExcavateDialog::OnAbandonClicked() {
 }
 
 void ExcavateDialog::OnDismiss() {
-  CameraHelper::ResetCamera();
+  // A fallen hero's camera belongs to the death until the revival resets it.
+  PlayerPresenter* player =
+      GameCenter::IsNotNull() ? GameCenter::Instance()->GetCreatureManager().Player() : nullptr;
+  if (!player || player->IsAlive()) CameraHelper::ResetCamera();
   SetMainUIVisible(true);
   fingerAni.Kill();
 }

@@ -13,6 +13,7 @@
 #include "engine/scene/Object.h"
 #include "engine/time/ObjectTweens.h"
 #include "engine/time/Timer.h"
+#include "foundation/NotificationCenter.h"
 #include "foundation/sound/SEPlayer.h"
 #include "progression/relic/ExcavateDialog.h"
 #include "progression/relic/RelicManager.h"
@@ -74,6 +75,26 @@ void RelicPresenter::Init(GoodsType debrisType, std::string id) {
   loot->SetOutline(false);
 }
 
+void RelicPresenter::OnCreate() {
+  NotificationCenter::DefaultCenter().AddObserver(this, NotificationCenter::Name::PlayerDeath,
+                                                  [this] { OnPlayerDeath(); });
+}
+
+void RelicPresenter::OnDestroy() {
+  NotificationCenter::DefaultCenter().RemoveObserver(this, NotificationCenter::Name::PlayerDeath);
+}
+
+void RelicPresenter::OnPlayerDeath() {
+  if (!digging_) return;
+  digging_ = false;
+  timer.Cancel();
+  if (excavateEffect) excavateEffect->Stop();
+  if (PlayerPresenter* player = Player()) player->CancelDig();
+  if (ExcavateDialog* open = dialog.Get()) open->Dismiss();
+  dialog = nullptr;
+  ResetRelicState();
+}
+
 void RelicPresenter::OnTriggerEnter(engine::Object& other) {
   if (other.CompareTag(GameConstant::Tag::PLAYER)) PlayerStartExcavate();
 }
@@ -84,6 +105,7 @@ void RelicPresenter::PlayerStartExcavate() {
   // A refused dig keeps whatever dig is already under way: its timer still brings the dialog.
   if (!player || !player->StartDig(GetObject())) return;
   timer.Cancel();
+  digging_ = true;
   Tracker::Send(Tracker::Category::RELIC, "dig", "start");
   timer = engine::After(kKneelSeconds).BoundTo(GetObject()).Do([this] { OpenDialog(); });
 }
@@ -112,6 +134,7 @@ void RelicPresenter::OpenDialog() {
       ->Init(
           curDebrisType, [this](int step) { OnExcavate(step); },
           [this] {
+            digging_ = false;
             ResetRelicState();
             if (PlayerPresenter* player = Player()) player->EndDig();
           })
@@ -137,6 +160,7 @@ void RelicPresenter::SetStoneGroupShown(int group, bool shown) {
 }
 
 void RelicPresenter::Finish() {
+  digging_ = false;
   Tracker::Send(Tracker::Category::RELIC, "dig", "done");
   if (PlayerPresenter* player = Player()) player->EndDig();
   if (RelicManager* manager = RelicManager::Instance()) manager->OnRelicOpened(curId);

@@ -37,6 +37,8 @@ class RelicPresenter : public engine::Component {
   const std::string& CurId() const { return curId; }
   bool IsKneeling() const { return timer.Active(); }
 
+  void OnCreate() override;
+  void OnDestroy() override;
   void OnTriggerEnter(engine::Object& other) override;
 
   engine::Handle<engine::Object> debrisParent;
@@ -52,10 +54,14 @@ class RelicPresenter : public engine::Component {
   void OpenDialog();
   void Finish();
   void SetStoneGroupShown(int group, bool shown);
+  // A hero who falls mid-dig gives it up; the death keeps the camera.
+  void OnPlayerDeath();
 
   engine::TimerHandle timer;
   GoodsType curDebrisType = GoodsType::AttackSculptureDebris1;
   std::string curId;
   engine::Handle<LootPresenter> lootPresenter;
   engine::Handle<ExcavateDialog> dialog;
+  // From the accepted kneel to the finish or the abandon.
+  bool digging_ = false;
 };

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "combat/CreatureManager.h"
+#include "combat/DamageSource.h"
 #include "combat/player/PlayerPresenter.h"
 #include "engine/scene/Object.h"
 #include "progression/relic/ExcavateDialog.h"
@@ -176,6 +177,31 @@ TEST_F(Relics, ClosingTheDialogAbandonsTheDigAndTheNextStepOntoItStartsAgain) {
   Run(*driver, "wait 3.9");
   ASSERT_NE(Dialog(), nullptr);
   EXPECT_EQ(Dialog()->ClickCount(), 0);
+}
+
+// Falling to enemies mid-dig gives the dig up; revived, the hero walks again with the HUD and the
+// camera as they were before the dig.
+TEST_F(Relics, AHeroWhoFallsMidDigGivesItUpAndIsRevivedToTheNormalViewAndStick) {
+  auto driver = Launch();
+  ComeNear(*driver);
+  StepOnto(*driver);
+  Run(*driver, "wait 3.9");
+  ASSERT_NE(Dialog(), nullptr);
+  TapDig(*driver);
+  const float maxHp = Run(*driver, "state")["player"]["hp"].get<float>();
+  for (int blow = 0; blow < 2; ++blow) Player().BeHit(10 * maxHp, DamageSource{});
+  Run(*driver, "wait 1.5");
+  EXPECT_FALSE(DialogShowing(*driver, "ExcavateDialog"));
+  ASSERT_TRUE(DialogShowing(*driver, "GameOverDialog"));
+  Run(*driver, "tap ReviveButton");
+  Run(*driver, "wait 1");
+  EXPECT_TRUE(HudNormal());
+  EXPECT_TRUE(Player().IsStoodUp());
+  ASSERT_NE(Shown(), nullptr);
+  EXPECT_TRUE(Shown()->moundObj->ActiveSelf());
+  const json before = Position(*driver);
+  Run(*driver, "stick 0 -1 0.5");
+  EXPECT_LT(Position(*driver)[2].get<float>(), before[2].get<float>() - 1);
 }
 
 // A second touch of the dig while kneeling is refused by the kneel itself; it must not cancel the
