@@ -83,7 +83,7 @@ TEST_F(Tombs, WalkingIntoATombsHatGivesItsCareerAndTheTombOffersTheNextOne) {
                R"("HunterHouse": {"u_l": 1, "i_t_e": true, "c_g_t_d": null}, )"
                R"("WorkerHouse": {"u_l": 1, "i_t_e": true, "c_g_t_d": null}})");
   Run(*driver, "wait 2.5");
-  Run(*driver, fmt::format("teleport {} 0 {}", kTombX + 4, kTombZ));
+  Run(*driver, fmt::format("teleport {} 0 {}", kTombX + 1.5f, kTombZ - 3));
   Run(*driver, "wait 0.5");
   Tomb* tomb = TheTomb();
   ASSERT_NE(tomb, nullptr);
@@ -98,7 +98,7 @@ TEST_F(Tombs, WalkingIntoATombsHatGivesItsCareerAndTheTombOffersTheNextOne) {
     EXPECT_EQ(tomb->currentHatType, Tomb::GetNextType(offered));
     ASSERT_NE(tomb->ShownHat(), nullptr);
     EXPECT_FALSE(tomb->ShownHat()->IsPuttedOn());
-    Run(*driver, fmt::format("teleport {} 0 {}", kTombX + 4, kTombZ));
+    Run(*driver, fmt::format("teleport {} 0 {}", kTombX + 1.5f, kTombZ - 3));
     Run(*driver, "wait 0.3");
   }
   Shot(*driver, "tomb_after.png");
