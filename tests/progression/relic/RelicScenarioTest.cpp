@@ -110,6 +110,9 @@ TEST_F(Relics, ADigTakesFiveTapsCreditsTheDebrisRevealsItsSculptureAndNeverRetur
     EXPECT_EQ(dialog->Goods(), GoodsType::AttackSculptureDebris2);
     EXPECT_FALSE(GameCenter::Instance()->GetUIManager().MainUIVisible());
     Shot(*driver, "relic_dialog.png");
+    // A trip to the background leaves the dig where it was.
+    Run(*driver, "background 5");
+    ASSERT_EQ(Dialog(), dialog);
 
     // Each tap is taken only after the lock of the one before.
     TapDig(*driver);
