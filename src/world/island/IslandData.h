@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,8 +65,6 @@ struct IslandData {
     // A slot streamed with its ground cell (a tomb, mimic or relic dig): its kind and meta id.
     std::optional<DynamicLoadingType> kind;
     std::string metaId;
-    // A decoration streamed at the same spot, the slot's own look (a tomb's stone).
-    std::string scenery;
   };
 
   struct KeepClear {
@@ -106,6 +105,8 @@ struct IslandData {
   std::string rampColor = "sand_dark";
   std::vector<CliffBand> cliff;
   std::vector<Site> sites;
+  // Slot meta id -> the decoration streamed at each such slot as its own look (a tomb's stone).
+  std::map<std::string, std::string> slotScenery;
   std::vector<KeepClear> keepClear;
   std::vector<ScatterRule> scatter;
   Clouds clouds;

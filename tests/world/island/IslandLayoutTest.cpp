@@ -38,8 +38,8 @@ class IslandLayoutTest : public ::testing::Test {
  protected:
   // A slot's own look, streamed at its site with it.
   bool IsSiteScenery(const IslandPlacement& p) const {
-    for (const IslandData::Site& site : layout_.Data().sites)
-      if (!site.scenery.empty() && site.scenery == p.metaId) return true;
+    for (const auto& [meta, scenery] : layout_.Data().slotScenery)
+      if (scenery == p.metaId) return true;
     return false;
   }
   engine::Context context_{{}, {}};
