@@ -122,7 +122,8 @@ bool PlayerLocomotion::UpdateFacingAndBlend() {
 
 void PlayerLocomotion::ReturnToMoveWhenPoseEnded() {
   const engine::Animator::StateInfo state = player_.Animation().CurrentState();
-  if (state.IsName("Move") || state.IsName("Mount") || state.IsName("Hat")) {
+  // A dig loops until the dig ends it.
+  if (state.IsName("Move") || state.IsName("Mount") || state.IsName("Hat") || state.IsName("Dig")) {
     // A weapon pick, stun or death during the hat leads straight here: finish the hat.
     if (state.IsName("Move") && player_.IsPutingOnHat()) player_.Career().FinishPendingHat();
     return;
