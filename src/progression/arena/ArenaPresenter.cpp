@@ -88,6 +88,7 @@ void ArenaPresenter::CreateEnemies() {
   GameCenter* root = Root();
   if (!root || !model_) return;
   ClearEnemies();
+  warned_ = false;
   for (const auto& [index, enemy] : model_->ArenaInfoSO->SingleEnemyConfigs) {
     if (index < 0 || index >= static_cast<int>(enemyLocationInfos.size())) {
       engine::LogError("arena {} has no enemy spot {}", id, index);
@@ -110,8 +111,10 @@ void ArenaPresenter::OnPlayerEnterActivityArea(bool enter) {
   if (enter) {
     area->AllEnemyStartFindPlayer();
     SendFight("enter");
-    if (!area->Enemies().empty())
-      if (BossComingDialog* warning = DialogManager::GetDialog<BossComingDialog>()) warning->Show();
+    if (!warned_ && !area->Enemies().empty()) {
+      warned_ = true;
+      DialogManager::GetDialog<BossComingDialog>()->Show();
+    }
     return;
   }
   if (!area->Enemies().empty()) SendFight("escape");

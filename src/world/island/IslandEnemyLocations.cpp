@@ -38,7 +38,7 @@ TerrainLocationInfoModel ArenaLocationOf(const IslandSite& site, const IslandLay
   TerrainLocationInfoModel location;
   location.IsCircleArea = true;
   const engine::Vec3 center = OnGround(site.position, layout);
-  location.XZCircular = XZCircular(center, site.radius - kArenaFloorInset);
+  location.XZCircular = XZCircular(center, site.radius - kArenaFightInset);
   const engine::Vec3 front(std::sin(site.yaw * kDegrees), 0, std::cos(site.yaw * kDegrees));
   const engine::Vec3 right(front.z, 0, -front.x);
   for (const engine::Vec2 spot : kArenaSpots) {

@@ -20,10 +20,9 @@ constexpr float kCampYardRadius = 8.8f;
 constexpr float kGuardRing = 4.2f;
 constexpr int kGuardCount = 6;
 
-// An arena's site circle holds its walls; the fight is the floor inside them. Its gate looks
-// out along the site's yaw.
-constexpr float kArenaWallInset = 0.6f;
-constexpr float kArenaFloorInset = 1.6f;
+// An arena's site circle holds its walls (0.6 m in); its gate looks out along the site's yaw. The fight
+// reaches out to the walls' outer face, so one standing in the gate is in it.
+constexpr float kArenaFightInset = 0.2f;
 // Where an arena's enemies stand, in the arena's own frame (metres right of and towards the
 // gate from its middle): the boss first, then its escort.
 inline constexpr engine::Vec2 kArenaSpots[] = {{0, -3}, {-3.5f, -1}, {3.5f, -1}, {-3, 3}, {3, 3}, {0, -7}};
