@@ -8,6 +8,8 @@
 
 #include "DriverFixture.h"
 #include "FightMoves.h"
+#include "combat/enemy/EnemyModel.h"
+#include "data/EnemySO.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "foundation/TimeManager.h"
@@ -16,6 +18,7 @@
 #include "progression/arena/ArenaPresenter.h"
 #include "shell/camera/CameraHelper.h"
 #include "shell/camera/CameraPresenter.h"
+#include "world/fog/FogManager.h"
 #include "world/island/IslandLayout.h"
 
 // The boss arenas played in the real game: the hero walks in by the stick, is warned, and fights
@@ -39,8 +42,8 @@ class ArenaScenario : public DriverFixture {
     return std::find(state["dialogs"].begin(), state["dialogs"].end(), dialog) != state["dialogs"].end();
   }
   // A point on the line through the arena's gate, `metres` out from its middle.
-  static engine::Vec3 OnGateLine(float metres) {
-    const IslandSite& site = IslandLayout::Instance().Site(kArena);
+  static engine::Vec3 OnGateLine(float metres, const char* arena = kArena) {
+    const IslandSite& site = IslandLayout::Instance().Site(arena);
     const float yaw = glm::radians(site.yaw);
     return site.position + engine::Vec3(std::sin(yaw), 0, std::cos(yaw)) * metres;
   }
@@ -152,6 +155,31 @@ TEST_F(ArenaScenario, DyingOrGoingToTheBackgroundMidFightLeavesTheGameAsItWas) {
   const engine::Vec3 out = OnGateLine(20);
   WalkTo(*driver, out.x, out.z, 1.5f);
   ExpectCalm(*driver);
+}
+
+TEST_F(ArenaScenario, EachArenaStandsWalledOnTheIslandWithItsBossInViewFromOutside) {
+  auto driver = MakeDriver();
+  Run(*driver, "wait 2");
+  Root().GetFogManager().ClearAllFog();
+  const std::pair<const char*, const char*> arenas[] = {
+      {"Arena_1", "Boss_BoarKing"}, {"Arena_2", "Boss_Stoneman"}, {"Arena_3", "Boss_OrcChief"}};
+  for (const auto& [arena, boss] : arenas) {
+    SCOPED_TRACE(arena);
+    // South of the wall, with the whole ring in view.
+    const engine::Vec3 before = IslandLayout::Instance().Site(arena).position - engine::Vec3(0, 0, 14);
+    Run(*driver, "teleport " + std::to_string(before.x) + " " + std::to_string(before.y) + " " +
+                     std::to_string(before.z));
+    Run(*driver, "wait 2");
+    const EnemyArea* area = Root().GetCreatureManager().GetEnemyArea(arena);
+    ASSERT_NE(area, nullptr);
+    ASSERT_EQ(area->Enemies().size(), 5u) << "in view, the boss and its escort stand";
+    EXPECT_EQ(area->Enemies().front()->Model()->MetaModel().PrefabName, boss);
+    EXPECT_FALSE(Root().GetCreatureManager().Player()->IsInArena());
+    EXPECT_NE(Root().GetArenaManager().GetArenaPos(arena), engine::Vec3(0));
+    Shot(*driver, std::string("site_") + arena);
+  }
+  const json state = Run(*driver, "state");
+  EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
 }
 
 }  // namespace
