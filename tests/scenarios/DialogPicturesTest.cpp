@@ -13,6 +13,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "progression/arena/BossComingDialog.h"
 #include "shell/data/SOCenter.h"
 #include "shell/dialog/DialogManager.h"
 #include "shell/dialog/ErrorDialog.h"
@@ -91,6 +92,7 @@ const std::vector<Picture>& Pictures() {
          return &DialogManager::GetDialog<PromptDialog>()->SetData(Notice(language, false));
        }},
       {"settings", [](const std::string&) { return DialogManager::GetDialog<SettingDialog>(); }},
+      {"boss_coming", [](const std::string&) { return DialogManager::GetDialog<BossComingDialog>(); }, 0.6},
       {"game_over_counting",
        [](const std::string&) {
          GameOverDialog* dialog = DialogManager::GetDialog<GameOverDialog>();

@@ -6,8 +6,9 @@ class IslandLayout;
 struct IslandSite;
 struct TerrainSo;
 
-// The enemy locations of the island's camps, worked out from their sites: a closed camp keeps
-// its fight inside its walls, an open camp's guards stand in a ring around its box.
+// The enemy locations of the island's camps and arenas, worked out from their sites: a closed
+// camp keeps its fight inside its walls, an open camp's guards stand in a ring around its box,
+// an arena's boss waits at the back of its ring with its escort before it.
 namespace IslandEnemyLocations {
 
 // A closed camp's site is the spot before its gate, looking out along the site's yaw; the yard
@@ -19,11 +20,18 @@ constexpr float kCampYardRadius = 8.8f;
 constexpr float kGuardRing = 4.2f;
 constexpr int kGuardCount = 6;
 
+// An arena's site circle holds its walls (0.6 m in); its gate looks out along the site's yaw. The fight
+// reaches out to the walls' outer face, so one standing in the gate is in it.
+constexpr float kArenaFightInset = 0.2f;
+// Where an arena's enemies stand, in the arena's own frame (metres right of and towards the
+// gate from its middle): the boss first, then its escort.
+inline constexpr engine::Vec2 kArenaSpots[] = {{0, -3}, {-3.5f, -1}, {3.5f, -1}, {-3, 3}, {3, 3}, {0, -7}};
+
 // The middle of a closed camp's yard on the map, from the spot before its gate and the gate's yaw.
 engine::Vec2 CampYardMiddle(engine::Vec2 gate, float yaw);
 // The middle of a closed camp's yard, on the ground.
 engine::Vec3 CampYardCenter(const IslandSite& site, const IslandLayout& layout);
-// Adds a location for every "Camp_" and "OpenCamp_" site that the data does not hold yet.
+// Adds a location for every "Camp_", "OpenCamp_" and "Arena_" site that the data does not hold yet.
 void AddCampLocations(TerrainSo& terrain, const IslandLayout& layout);
 
 }  // namespace IslandEnemyLocations
