@@ -52,7 +52,7 @@ class TrialScenario : public DriverFixture {
     root.GetCreatureManager().Player()->ChangeWeapon(
         SOCenter::Instance().WeaponSoCenter().GetWeaponModel("Sword_3"));
     root.GetFogManager().ClearAllFog();
-    Run(driver, "teleport 153.5 8 99.5");
+    Run(driver, "teleport 154.5 8 101");
     Run(driver, "wait 1.5");
   }
 
@@ -193,7 +193,7 @@ TEST_F(TrialScenario, ADeathEndsTheRunWithItsRewardPaidOnceAndTheBestWaveOutlive
   driver = MakeDriver();
   Run(*driver, "wait 2");
   EXPECT_EQ(GameCenter::Instance()->GetEndlessTrialManager().HistoryBestWaveIndex, reached);
-  Run(*driver, "teleport 153.5 8 99.5");
+  Run(*driver, "teleport 154.5 8 101");
   Run(*driver, "wait 1.5");
   auto& again = *Find("EndlessTrialSite/Board").Get<EndlessTrialBillboardPresenter>();
   EXPECT_EQ(again.bestWave->text, std::to_string(reached));
