@@ -181,11 +181,22 @@ TEST_F(TrialScenario, ADeathEndsTheRunWithItsRewardPaidOnceAndTheBestWaveOutlive
   Shot(*driver, "result");
 
   Run(*driver, "tap GetButton");
-  driver->Execute("tap GetButton");  // a second tap while it fades pays nothing
   Run(*driver, "wait 1");
   EXPECT_FALSE(Showing(*driver, "EndlessTrailResultDialog"));
   EXPECT_EQ(Coins(*driver), coins + reward);
   ExpectBackToNormal(*driver);
+  // A later showing reads its own amount from the first frame and pays once again.
+  dialog.Init(reached, reached, 40, nullptr)->Show();
+  EXPECT_EQ(dialog.multipleCoinCountText->text,
+            std::to_string(40 * dialog.slidingRewardBarPresenter->GetRewardMultiple()));
+  Run(*driver, "wait 1.5");
+  // Both buttons pressed in one frame, as two fingers would: the first pays, the rest nothing.
+  dialog.GetNormal();
+  dialog.GetNormal();
+  dialog.GetByAd();
+  Run(*driver, "wait 1");
+  EXPECT_FALSE(Showing(*driver, "EndlessTrailResultDialog"));
+  EXPECT_EQ(Coins(*driver), coins + reward + 40);
 
   Run(*driver, "background 5");
   Run(*driver, "kill");
