@@ -28,8 +28,9 @@ constexpr float kCloseUpSeconds = 5;
 // A strong 20 ms buzz, whatever the vibration switch says.
 constexpr int64_t kHitVibrationMilliseconds = 20;
 constexpr int kHitVibrationAmplitude = 255;
+}  // namespace
 
-nlohmann::ordered_json FightFacts(const PlayerPresenter& player, std::string_view id) {
+nlohmann::ordered_json PlayerHealth::FightFacts(const PlayerPresenter& player, std::string_view id) {
   nlohmann::ordered_json facts;
   facts["id"] = std::string(id);
   facts["statue_level"] = std::to_string(GameCenter::Instance()->GetConstructionManager().PlayerLevel());
@@ -39,7 +40,6 @@ nlohmann::ordered_json FightFacts(const PlayerPresenter& player, std::string_vie
   facts["weapon_star"] = weapon ? std::to_string(weapon->Level) : std::string();
   return facts;
 }
-}  // namespace
 
 void PlayerHealth::ChangeHP(float newHP) {
   PlayerModel* model = player_.Model();

@@ -13,6 +13,7 @@
 #include "economy/warehouse/WareHousePresenter.h"
 #include "engine/scene/Object.h"
 #include "foundation/device/BaseUtilities.h"
+#include "progression/arena/ArenaManager.h"
 #include "progression/quest/QuestsManager.h"
 #include "shell/GameCenter.h"
 #include "shell/GameConstant.h"
@@ -247,6 +248,12 @@ GuidePoint Target(const Item& quest) {
     case QuestType::GetResourceForTryUpgradeConstruction:
     case QuestType::GetResourceForTryUpgradeWeapon:
       return ResourceOf(quest.FakeNeedGoodsType);
+    case QuestType::ExploreBoss:
+    case QuestType::ClearBoss: {
+      GameCenter* root = Root();
+      if (!root || FightingIn(&PlayerPresenter::IsInArenaFighting, param)) return std::nullopt;
+      return At(std::optional(root->GetArenaManager().GetArenaPos(param)));
+    }
     default:
       return std::nullopt;
   }

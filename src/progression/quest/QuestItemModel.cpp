@@ -14,6 +14,8 @@
 #include "economy/warehouse/WareHousePresenter.h"
 #include "economy/warehouse/WarehouseStorageModel.h"
 #include "engine/scene/Object.h"
+#include "progression/arena/ArenaManager.h"
+#include "progression/arena/ArenaPresenter.h"
 #include "progression/arena/ArenaTransitionDialog.h"
 #include "progression/quest/QuestsManager.h"
 #include "services/analytics/Tracker.h"
@@ -415,6 +417,19 @@ int Item::CurrentFinishCount() const {
     case QuestType::GetResourceForTryUpgradeConstruction:
     case QuestType::GetResourceForTryUpgradeWeapon:
       return Held(FakeNeedGoodsType);
+    case QuestType::ExploreBoss:
+    case QuestType::ClearBoss: {
+      GameCenter* root = Root();
+      if (!root) return 0;
+      const ArenaManager& arenas = root->GetArenaManager();
+      if (arenas.IsArenaFinished(param)) return 1;
+      // Only an arena standing in the scene can be walked to.
+      const bool standing = arenas.ArenaDict.Find(param) && *arenas.ArenaDict.Find(param);
+      return row.QuestType == QuestType::ExploreBoss && standing &&
+                     PlayerWithin(arenas.GetArenaPos(param), Consts::EXPLORE_CAMP_JUDGE_DISTANCE_SQRT)
+                 ? 1
+                 : 0;
+    }
     default:
       return 0;
   }

@@ -33,6 +33,21 @@ TerrainLocationInfoModel LocationOf(const IslandSite& site, const IslandLayout& 
   return location;
 }
 
+// The boss faces the gate it will be walked in through, and so does its escort.
+TerrainLocationInfoModel ArenaLocationOf(const IslandSite& site, const IslandLayout& layout) {
+  TerrainLocationInfoModel location;
+  location.IsCircleArea = true;
+  const engine::Vec3 center = OnGround(site.position, layout);
+  location.XZCircular = XZCircular(center, site.radius - kArenaFloorInset);
+  const engine::Vec3 front(std::sin(site.yaw * kDegrees), 0, std::cos(site.yaw * kDegrees));
+  const engine::Vec3 right(front.z, 0, -front.x);
+  for (const engine::Vec2 spot : kArenaSpots) {
+    const engine::Vec3 at = OnGround(center + right * spot.x + front * spot.y, layout);
+    location.LocationInfoModels.push_back({at, engine::Euler(0, site.yaw, 0)});
+  }
+  return location;
+}
+
 }  // namespace
 
 engine::Vec2 CampYardMiddle(engine::Vec2 gate, float yaw) {
@@ -47,6 +62,10 @@ engine::Vec3 CampYardCenter(const IslandSite& site, const IslandLayout& layout) 
 
 void AddCampLocations(TerrainSo& terrain, const IslandLayout& layout) {
   for (const IslandSite& site : layout.Sites()) {
+    if (site.name.starts_with("Arena_") && !terrain.EnemyLocationModels.Contains(site.name)) {
+      terrain.EnemyLocationModels.Set(site.name, ArenaLocationOf(site, layout));
+      continue;
+    }
     const bool closed = site.name.starts_with("Camp_");
     if (!closed && !site.name.starts_with("OpenCamp_")) continue;
     if (terrain.EnemyLocationModels.Contains(site.name)) continue;

@@ -6,8 +6,9 @@ class IslandLayout;
 struct IslandSite;
 struct TerrainSo;
 
-// The enemy locations of the island's camps, worked out from their sites: a closed camp keeps
-// its fight inside its walls, an open camp's guards stand in a ring around its box.
+// The enemy locations of the island's camps and arenas, worked out from their sites: a closed
+// camp keeps its fight inside its walls, an open camp's guards stand in a ring around its box,
+// an arena's boss waits at the back of its ring with its escort before it.
 namespace IslandEnemyLocations {
 
 // A closed camp's site is the spot before its gate, looking out along the site's yaw; the yard
@@ -19,11 +20,19 @@ constexpr float kCampYardRadius = 8.8f;
 constexpr float kGuardRing = 4.2f;
 constexpr int kGuardCount = 6;
 
+// An arena's site circle holds its walls; the fight is the floor inside them. Its gate looks
+// out along the site's yaw.
+constexpr float kArenaWallInset = 0.6f;
+constexpr float kArenaFloorInset = 1.6f;
+// Where an arena's enemies stand, in the arena's own frame (metres right of and towards the
+// gate from its middle): the boss first, then its escort.
+inline constexpr engine::Vec2 kArenaSpots[] = {{0, -3}, {-3.5f, -1}, {3.5f, -1}, {-3, 3}, {3, 3}, {0, -7}};
+
 // The middle of a closed camp's yard on the map, from the spot before its gate and the gate's yaw.
 engine::Vec2 CampYardMiddle(engine::Vec2 gate, float yaw);
 // The middle of a closed camp's yard, on the ground.
 engine::Vec3 CampYardCenter(const IslandSite& site, const IslandLayout& layout);
-// Adds a location for every "Camp_" and "OpenCamp_" site that the data does not hold yet.
+// Adds a location for every "Camp_", "OpenCamp_" and "Arena_" site that the data does not hold yet.
 void AddCampLocations(TerrainSo& terrain, const IslandLayout& layout);
 
 // The endless trial's spawn points stand this far round the middle of its circle, one every
