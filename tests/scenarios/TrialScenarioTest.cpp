@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "DriverFixture.h"
@@ -86,8 +87,13 @@ class TrialScenario : public DriverFixture {
 
   // Fights the nearest trial enemy, hale, until the trial plays wave `wave`.
   static bool FightUntilWave(drive::Driver& driver, int wave, float seconds) {
+    return FightUntil(
+        driver, [wave] { return Trial().CurrentWaveIndex() >= wave; }, seconds);
+  }
+
+  static bool FightUntil(drive::Driver& driver, const std::function<bool()>& done, float seconds) {
     for (float t = 0; t < seconds; t += 0.5f) {
-      if (Trial().CurrentWaveIndex() >= wave) return true;
+      if (done()) return true;
       Player().Model()->HP = Player().Model()->MaxHP;
       const EnemyArea* area = Trial().GetEnemyArea();
       if (area->Enemies().empty()) {
@@ -237,6 +243,24 @@ TEST_F(TrialScenario, LeavingTheCircleForfeitsTheRunAndABreakInTheBackgroundChan
   // In again: a fresh run from the same wave.
   WalkTo(*driver, kMiddleX, kMiddleZ, 3);
   EXPECT_EQ(Trial().CurrentWaveIndex(), 6);
+}
+
+TEST_F(TrialScenario, ABossWaveWarnsOfItsBossAndWaitsForItsFall) {
+  auto driver = MakeDriver();
+  Prepare(*driver);
+  WalkTo(*driver, kMiddleX, kMiddleZ, 3);
+  ASSERT_TRUE(FightUntilWave(*driver, 5, 180));
+  ASSERT_TRUE(SOCenter::Instance().EndlessTrailSOCenter().EndlessTrailMetaModel.WaveAt(5)->HasBoss());
+  ASSERT_TRUE(FightUntil(
+      *driver, [] { return Trial().Boss() != nullptr; }, 120))
+      << "the boss comes once the queue is spent and the crowd thins";
+  EXPECT_TRUE(Showing(*driver, "BossComingDialog"));
+  Run(*driver, "wait 0.5");
+  Shot(*driver, "boss");
+  EXPECT_EQ(Trial().CurrentWaveIndex(), 5) << "the wave waits for its boss";
+  ASSERT_TRUE(FightUntilWave(*driver, 6, 180));
+  EXPECT_FALSE(Trial().IsBossAlive());
+  EXPECT_TRUE(Run(*driver, "state")["errors"].empty());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Clock.h"
+#include "progression/arena/BossComingDialog.h"
 #include "progression/trial/EndlessTrailResultDialog.h"
 #include "progression/trial/EndlessTrialManager.h"
 #include "shell/GameCenter.h"
@@ -175,6 +176,8 @@ void EndlessTrial::CheckRemainingEnemies() {
 
 void EndlessTrial::GenBoss() {
   if (!haveBoss) return;
+  // The warning covers the boss's arrival; the wave goes on behind it.
+  if (BossComingDialog* warning = DialogManager::GetDialog<BossComingDialog>()) warning->Show();
   Spawn(currentWaveModel.Boss, currentWaveModel.BossPoint, true);
   isGeneratedBoss = true;
 }
