@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "progression/arena/BossComingDialog.h"
+#include "progression/trial/EndlessTrailResultDialog.h"
 #include "shell/data/SOCenter.h"
 #include "shell/dialog/DialogManager.h"
 #include "shell/dialog/ErrorDialog.h"
@@ -111,6 +112,11 @@ const std::vector<Picture>& Pictures() {
        [](const std::string&) {
          const CampSo& level = *SOCenter::Instance().CampSoCenter().GetCampSo("Camp_1_3_3");
          return &DialogManager::GetDialog<CampResultDialog>()->Init(level, nullptr);
+       },
+       2.5},
+      {"trial_result",
+       [](const std::string&) {
+         return DialogManager::GetDialog<EndlessTrailResultDialog>()->Init(5, 7, 120, nullptr);
        },
        2.5},
   };

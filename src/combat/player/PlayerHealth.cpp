@@ -13,6 +13,8 @@
 #include "foundation/vibration/AndroidVibration.h"
 #include "progression/statue/StatueInfoDialog.h"
 #include "progression/tower/TowerManager.h"
+#include "progression/trial/EndlessTrial.h"
+#include "progression/trial/EndlessTrialManager.h"
 #include "services/analytics/Tracker.h"
 #include "shell/GameCenter.h"
 #include "shell/camera/CameraHelper.h"
@@ -83,6 +85,15 @@ void PlayerHealth::RecoverHp(int amount) {
 
 void PlayerHealth::OnDead() {
   GameCenter& root = *GameCenter::Instance();
+  // A fall in the endless trial only ends the run: up at once by the trial's gate.
+  if (player_.Areas().EndlessTrialID())
+    if (EndlessTrial* trial = root.GetEndlessTrialManager().GetEndlessTrial()) {
+      if (PlayerModel* model = player_.Model()) player_.ChangeHP(model->MaxHP);
+      player_.Teleport(trial->PlayerRebonPos());
+      if (engine::Object* turn = player_.RotationObj()) turn->SetRotation(trial->PlayerRebornRotation());
+      trial->OnPlayerDie();
+      return;
+    }
   SEPlayer::Instance()->PlayOneShot(SEPlayer::SoundEffectType::Dead);
   Tracker::Send("game", "main_line", "dead", std::nullopt, GameHelper::CurrentProgressDict());
   player_.ClearDebuff();

@@ -73,4 +73,22 @@ void AddCampLocations(TerrainSo& terrain, const IslandLayout& layout) {
   }
 }
 
+void AddTrialLocation(TerrainSo& terrain, const IslandLayout& layout) {
+  const char* id = "EndlessTrial";
+  const IslandSite* site = layout.FindSite(id);
+  if (!site || terrain.EnemyLocationModels.Contains(id)) return;
+  TerrainLocationInfoModel location;
+  location.IsCircleArea = true;
+  location.XZCircular = XZCircular(site->position, site->radius);
+  for (int i = 0; i < kTrialSpawnCount; ++i) {
+    const float angle = site->yaw + static_cast<float>(i) * 360.f / kTrialSpawnCount;
+    const engine::Vec3 offset(std::sin(angle * kDegrees) * kTrialSpawnRing, 0,
+                              std::cos(angle * kDegrees) * kTrialSpawnRing);
+    // Each faces the middle, where the player fights.
+    location.LocationInfoModels.push_back(
+        {OnGround(site->position + offset, layout), engine::Euler(0, angle + 180, 0)});
+  }
+  terrain.EnemyLocationModels.Set(id, std::move(location));
+}
+
 }  // namespace IslandEnemyLocations

@@ -34,4 +34,11 @@ engine::Vec3 CampYardCenter(const IslandSite& site, const IslandLayout& layout);
 // Adds a location for every "Camp_", "OpenCamp_" and "Arena_" site that the data does not hold yet.
 void AddCampLocations(TerrainSo& terrain, const IslandLayout& layout);
 
+// The endless trial's spawn points stand this far round the middle of its circle, one every
+// 60 degrees from the site's yaw on; the trial stands its spawn points on them.
+constexpr float kTrialSpawnRing = 6.5f;
+constexpr int kTrialSpawnCount = 6;
+// Adds the endless trial's circle, with its spawn points, unless the data holds it.
+void AddTrialLocation(TerrainSo& terrain, const IslandLayout& layout);
+
 }  // namespace IslandEnemyLocations
