@@ -10,6 +10,7 @@
 #include "DriverFixture.h"
 #include "app/Game.h"
 #include "economy/camp/CampResultDialog.h"
+#include "progression/tower/TowerVictoryDialog.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -109,6 +110,12 @@ const std::vector<Picture>& Pictures() {
        [](const std::string&) {
          const CampSo& level = *SOCenter::Instance().CampSoCenter().GetCampSo("Camp_1_3_3");
          return &DialogManager::GetDialog<CampResultDialog>()->Init(level, nullptr);
+       },
+       2.5},
+      {"tower_victory",
+       [](const std::string&) {
+         const TowerInfoSo* tower = SOCenter::Instance().TowerSoCenter().GetTowerInfo("Tower_2", 1);
+         return &DialogManager::GetDialog<TowerVictoryDialog>()->Init(tower, nullptr);
        },
        2.5},
   };

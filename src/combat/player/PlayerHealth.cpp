@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "combat/player/PlayerPresenter.h"
 #include "data/PlayerSO.h"
 #include "data/WeaponLevelModel.h"
@@ -11,6 +13,7 @@
 #include "foundation/NotificationCenter.h"
 #include "foundation/sound/SEPlayer.h"
 #include "foundation/vibration/AndroidVibration.h"
+#include "progression/tower/Tower.h"
 #include "progression/tower/TowerManager.h"
 #include "services/analytics/Tracker.h"
 #include "shell/GameCenter.h"
@@ -26,10 +29,13 @@ constexpr float kCloseUpSeconds = 5;
 // A strong 20 ms buzz, whatever the vibration switch says.
 constexpr int64_t kHitVibrationMilliseconds = 20;
 constexpr int kHitVibrationAmplitude = 255;
+}  // namespace
 
-nlohmann::ordered_json FightFacts(const PlayerPresenter& player, std::string_view id) {
+nlohmann::ordered_json PlayerHealth::FightFacts(const PlayerPresenter& player, std::string_view id,
+                                                std::optional<float> progress) {
   nlohmann::ordered_json facts;
   facts["id"] = std::string(id);
+  if (progress) facts["progress"] = fmt::format("{}", *progress);
   facts["statue_level"] = std::to_string(GameCenter::Instance()->GetConstructionManager().PlayerLevel());
   const WeaponLevelModel* weapon = player.Model() ? player.Model()->WeaponLevelModel() : nullptr;
   facts["weapon_type"] =
@@ -37,7 +43,6 @@ nlohmann::ordered_json FightFacts(const PlayerPresenter& player, std::string_vie
   facts["weapon_star"] = weapon ? std::to_string(weapon->Level) : std::string();
   return facts;
 }
-}  // namespace
 
 void PlayerHealth::ChangeHP(float newHP) {
   PlayerModel* model = player_.Model();
@@ -100,10 +105,9 @@ void PlayerHealth::OnDead() {
   player_.SetCreatureColliderEnable(true);
   player_.PlayAnim(PlayerPresenter::AnimType::Die);
   NotificationCenter::DefaultCenter().PostNotification(NotificationCenter::Name::PlayerDeath);
-  TowerManager& towers = root.GetTowerManager();
-  if (towers.IsInTowerFighting())
+  if (const Tower* tower = root.GetTowerManager().CurrentFightingTower())
     Tracker::Send("tower", "defense", "dead", std::nullopt,
-                  FightFacts(player_, towers.TowerFightingID().value_or("")));
+                  FightFacts(player_, tower->ID, tower->CurrentProgress()));
   if (const auto& arena = player_.Areas().ArenaID())
     Tracker::Send("boss", "fight", "dead", std::nullopt, FightFacts(player_, *arena));
 }
@@ -121,6 +125,8 @@ void PlayerHealth::Reborn() {
   player_.GetObject().SetRotation(engine::Quat(1, 0, 0, 0));
   if (engine::Object* turn = player_.RotationObj()) turn->SetLocalRotation(engine::Quat(1, 0, 0, 0));
   CameraHelper::ResetCamera();
+  // Carried home out of a tower fight: the defence is given up.
+  if (Tower* tower = GameCenter::Instance()->GetTowerManager().CurrentFightingTower()) tower->GiveUp();
   Revive();
 }
 

@@ -1,4 +1,8 @@
 #pragma once
+#include <optional>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
 
 class PlayerPresenter;
 struct DamageSource;
@@ -14,6 +18,11 @@ class PlayerHealth {
   static constexpr float kRebornInvincibleSeconds = 3;
 
   explicit PlayerHealth(PlayerPresenter& player) : player_(player) {}
+
+  // The facts a fight's analytics carry: its id, the progress when given, the player's level
+  // and weapon.
+  static nlohmann::ordered_json FightFacts(const PlayerPresenter& player, std::string_view id,
+                                           std::optional<float> progress = std::nullopt);
 
   void ChangeHP(float newHP);
   void OnBeHit(float damage, const DamageSource& source);
