@@ -7,20 +7,14 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/time/ObjectTweens.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "foundation/localization/I18N.h"
 #include "foundation/sound/SEPlayer.h"
 #include "foundation/vibration/VibrateHelper.h"
-#include "services/ads/ADHelper.h"
-#include "shell/GameCenter.h"
-#include "shell/helper/GameHelper.h"
-#include "shell/package/PackageManager.h"
 #include "shell/tips/SlidingRewardBarPresenter.h"
 
 BRISKTOR_COMPONENT(TowerVictoryDialog);
@@ -43,17 +37,12 @@ void SetAlpha(engine::ui::CanvasGroup* group, float alpha) {
 TowerVictoryDialog& TowerVictoryDialog::Init(const TowerInfoSo* info, std::function<void()> onDismissHandle) {
   towerInfoSo = info;
   OnDismissHandle = std::move(onDismissHandle);
-  paid_ = false;
+  ResetPayment();
   return *this;
 }
 
 void TowerVictoryDialog::OnCreate() {
-  BaseDialog::OnCreate();
-  if (slidingRewardBarPresenter)
-    slidingRewardBarPresenter->CurrentRewardMultiple.Subscribe(
-        *this, [this](const int& multiple) { ShowMultiple(multiple); });
-  if (getRewardByAdButton) getRewardByAdButton->AddListener([this] { GetByAd(); });
-  if (normalGetButton) normalGetButton->AddListener([this] { GetNormal(); });
+  CoinRewardDialog::OnCreate();
   BuildShowAni();
 }
 
@@ -71,47 +60,8 @@ void TowerVictoryDialog::RefreshView() {
                                 towerInfoSo->CompleteEnemyConfigs);
   // A tower without coins offers none, not what the last showing offered.
   const int* coins = towerInfoSo->CompleteLoots.Find(GoodsType::Coin);
-  rewardCoinCount = coins ? *coins : 0;
   CampLevelView::FillLoots(lootParent.Get(), towerInfoSo->CompleteLoots, true);
-  if (rewardCoinCountText) rewardCoinCountText->SetText(std::to_string(rewardCoinCount));
-  if (closeBtnText)
-    closeBtnText->SetText(I18N::TextWithArgs("only_element_key", {std::to_string(rewardCoinCount)}));
-  // The multiplied amount is shown at once, not only when the cursor next changes zone.
-  ShowMultiple(slidingRewardBarPresenter ? slidingRewardBarPresenter->GetRewardMultiple() : 1);
-}
-
-void TowerVictoryDialog::ShowMultiple(int multiple) {
-  if (multipleCoinCountText) multipleCoinCountText->SetText(std::to_string(multiple * rewardCoinCount));
-}
-
-void TowerVictoryDialog::Pay(int coins) {
-  paid_ = true;
-  if (GameCenter* root = GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr)
-    root->GetPackageManager().AddGoods(GoodsType::Coin, coins);
-  Dismiss();
-}
-
-void TowerVictoryDialog::GetNormal() {
-  if (paid_) return;
-  GameHelper::PlayClickSoundAndVibration();
-  Pay(rewardCoinCount);
-}
-
-void TowerVictoryDialog::GetByAd() {
-  if (paid_) return;
-  GameHelper::PlayClickSoundAndVibration();
-  if (slidingRewardBarPresenter) slidingRewardBarPresenter->PauseAnimation();
-  engine::Handle<TowerVictoryDialog> self(this);
-  TRVX::Ads::ADHelper::TryShow(TRVX::Ads::ADHelper::ManualADPlacementType::DoubleGold, [self](bool rewarded) {
-    if (!self || self->paid_) return;
-    if (!rewarded) {
-      if (self->slidingRewardBarPresenter) self->slidingRewardBarPresenter->PlayAnimation();
-      return;
-    }
-    const int multiple =
-        self->slidingRewardBarPresenter ? self->slidingRewardBarPresenter->GetRewardMultiple() : 1;
-    self->Pay(self->rewardCoinCount * multiple);
-  });
+  SetRewardCoins(coins ? *coins : 0);
 }
 
 void TowerVictoryDialog::OnDismiss() {

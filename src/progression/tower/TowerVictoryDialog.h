@@ -3,14 +3,10 @@
 
 #include "engine/core/Handle.h"
 #include "engine/time/TweenSequence.h"
-#include "shell/dialog/BaseDialog.h"
+#include "shell/tips/CoinRewardDialog.h"
 
 struct TowerInfoSo;
-namespace Brisktor::Dialog {
-class SlidingRewardBarPresenter;
-}
 namespace engine::ui {
-class Button;
 class CanvasGroup;
 class HorizontalLayout;
 class Image;
@@ -19,8 +15,8 @@ class Text;
 }  // namespace engine::ui
 
 // After a tower is won: the beaten enemies, the goods it gave, and its coins, paid as they are
-// or times the sliding multiplier after a rewarded video, once per showing.
-class TowerVictoryDialog : public BaseDialog {
+// or times the sliding multiplier after a rewarded video.
+class TowerVictoryDialog : public CoinRewardDialog {
  public:
   static constexpr float PTF = 0.06f;
 
@@ -28,16 +24,6 @@ class TowerVictoryDialog : public BaseDialog {
   void Show() override;
   void Dismiss() override { DismissWithFade(); }
   void RefreshView();
-  int RewardCoinCount() const { return rewardCoinCount; }
-  void GetNormal();
-  void GetByAd();
-
-  engine::Handle<engine::ui::Text> rewardCoinCountText;
-  engine::Handle<engine::ui::Text> multipleCoinCountText;
-  engine::Handle<engine::ui::Text> closeBtnText;
-  engine::Handle<Brisktor::Dialog::SlidingRewardBarPresenter> slidingRewardBarPresenter;
-  engine::Handle<engine::ui::Button> getRewardByAdButton;
-  engine::Handle<engine::ui::Button> normalGetButton;
   engine::Handle<engine::ui::HorizontalLayout> horizontalLayoutGroup;
   engine::Handle<engine::Object> enemyInfoParent;
   engine::Handle<engine::Object> lootParent;
@@ -65,24 +51,18 @@ class TowerVictoryDialog : public BaseDialog {
   void OnShow() override {}
   void OnDismiss() override;
 
-  BOOST_DESCRIBE_CLASS(TowerVictoryDialog, (BaseDialog),
-                       (rewardCoinCountText, multipleCoinCountText, closeBtnText, slidingRewardBarPresenter,
-                        getRewardByAdButton, normalGetButton, horizontalLayoutGroup, enemyInfoParent,
-                        lootParent, enemyInfoObj, swordOne, swordTwo, circleWhite, circleGray, whiteBg,
-                        grayBg, bgImage, lootObjsCanvasGroup, lootObjRectTrans, hintText, hintTextRectTrans,
-                        enemyIconCanvasGroup, coinCountRectTrans, closeBtnRectTrans, closeBtnCanvasGroup,
-                        rewardCoinInfoCanvasGroup, title),
+  BOOST_DESCRIBE_CLASS(TowerVictoryDialog, (CoinRewardDialog),
+                       (horizontalLayoutGroup, enemyInfoParent, lootParent, enemyInfoObj, swordOne, swordTwo,
+                        circleWhite, circleGray, whiteBg, grayBg, bgImage, lootObjsCanvasGroup,
+                        lootObjRectTrans, hintText, hintTextRectTrans, enemyIconCanvasGroup,
+                        coinCountRectTrans, closeBtnRectTrans, closeBtnCanvasGroup, rewardCoinInfoCanvasGroup,
+                        title),
                        (), ())
 
  private:
-  void Pay(int coins);
-  void ShowMultiple(int multiple);
   void BuildShowAni();
 
   const TowerInfoSo* towerInfoSo = nullptr;
   std::function<void()> OnDismissHandle;
-  int rewardCoinCount = 0;
-  // Set by a payment, so a second tap during the fade pays nothing.
-  bool paid_ = false;
   engine::TweenSequence showAni;
 };
