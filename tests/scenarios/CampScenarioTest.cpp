@@ -5,7 +5,7 @@
 #include <string>
 #include "combat/enemy/EnemyModel.h"
 
-#include "DriverFixture.h"
+#include "WarriorFixture.h"
 #include "combat/CreatureManager.h"
 #include "combat/enemy/Enemy.h"
 #include "combat/enemy/EnemyArea.h"
@@ -29,36 +29,11 @@ namespace {
 
 using nlohmann::json;
 
-class CampScenario : public DriverFixture {
+class CampScenario : public WarriorFixture {
  protected:
-  // On a profile past the tutorial, a warrior with a sword: what a player has when the camps open.
-  void Prepare(drive::Driver& driver) {
-    Run(driver, "wait 2");
-    GameCenter& root = *GameCenter::Instance();
-    ASSERT_TRUE(root.GetQuestsManager().earlyAccessFinished);
-    // The warrior's hat from its stand by the statue.
-    Run(driver, "teleport -5.8 0 -5");
-    Run(driver, "stick 0 1 0.5");
-    Run(driver, "wait 1.5");
-    PlayerPresenter& player = *root.GetCreatureManager().Player();
-    player.ChangeWeapon(SOCenter::Instance().WeaponSoCenter().GetWeaponModel("Sword_3"));
-    Run(driver, "wait 0.2");
-  }
-
   static void Shot(drive::Driver& driver, const std::string& name) {
     if (const char* dir = std::getenv("BRISKTOR_SHOT_DIR"))
       Run(driver, "shot " + (std::filesystem::path(dir) / ("camp_" + name + ".png")).string());
-  }
-
-  // Walks towards the point by the stick until the hero stands within `near` of it.
-  static void WalkTo(drive::Driver& driver, float x, float z, float near = 1.f, int steps = 40) {
-    for (int i = 0; i < steps; ++i) {
-      const engine::Vec3 at = GameCenter::Instance()->GetCreatureManager().Player()->GetObject().Position();
-      const engine::Vec2 d(x - at.x, z - at.z);
-      if (glm::length(d) < near) return;
-      const engine::Vec2 dir = glm::normalize(d);
-      Run(driver, "stick " + std::to_string(dir.x) + " " + std::to_string(dir.y) + " 0.25");
-    }
   }
 
   // Stands among the area's enemies, facing the nearest, until none is left.

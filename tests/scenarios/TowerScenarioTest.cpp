@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "DriverFixture.h"
+#include "WarriorFixture.h"
 #include "combat/CreatureManager.h"
 #include "combat/enemy/Enemy.h"
 #include "combat/enemy/EnemyArea.h"
@@ -38,18 +38,11 @@ using nlohmann::json;
 
 constexpr const char* kTower = "Tower_1";
 
-class TowerScenario : public DriverFixture {
+class TowerScenario : public WarriorFixture {
  protected:
-  // Past the tutorial, a warrior with a good sword, standing a few steps south of the tower.
-  void Prepare(drive::Driver& driver) {
-    Run(driver, "wait 2");
-    GameCenter& root = *GameCenter::Instance();
-    ASSERT_TRUE(root.GetQuestsManager().earlyAccessFinished);
-    Run(driver, "teleport -5.8 0 -5");
-    Run(driver, "stick 0 1 0.5");
-    Run(driver, "wait 1.5");
-    PlayerPresenter& player = *root.GetCreatureManager().Player();
-    player.ChangeWeapon(SOCenter::Instance().WeaponSoCenter().GetWeaponModel("Sword_3"));
+  // A warrior with a good sword, standing a few steps south of the tower.
+  static void PrepareByTower(drive::Driver& driver) {
+    Prepare(driver);
     const engine::Vec3 tower = Tower1().GetObject().Position();
     Run(driver, "teleport " + std::to_string(tower.x) + " 0 " + std::to_string(tower.z - 9));
     Run(driver, "wait 1");
@@ -72,17 +65,6 @@ class TowerScenario : public DriverFixture {
     const engine::Vec3 a = Player().GetObject().Position();
     const engine::Vec3 b = Tower1().GetObject().Position();
     return glm::length(engine::Vec2(a.x - b.x, a.z - b.z));
-  }
-
-  // Walks by the stick until the hero stands within `near` of the point.
-  static void WalkTo(drive::Driver& driver, float x, float z, float near = 1.f, int steps = 60) {
-    for (int i = 0; i < steps; ++i) {
-      const engine::Vec3 at = Player().GetObject().Position();
-      const engine::Vec2 d(x - at.x, z - at.z);
-      if (glm::length(d) < near) return;
-      const engine::Vec2 dir = glm::normalize(d);
-      Run(driver, "stick " + std::to_string(dir.x) + " " + std::to_string(dir.y) + " 0.25");
-    }
   }
 
   // Up to the tower's door: into its trigger, where the start countdown begins.
@@ -144,7 +126,7 @@ TEST_F(TowerScenario, AHeldCircleWinsTheTowerItsGoodsTheFogAndTheFenceAndItStays
   int coins = 0;
   {
     auto driver = MakeDriver();
-    Prepare(*driver);
+    PrepareByTower(*driver);
     GameCenter& root = *GameCenter::Instance();
     ASSERT_FALSE(root.GetTowerManager().IsTowerFinished(kTower));
     const json before = Run(*driver, "state");
@@ -170,6 +152,7 @@ TEST_F(TowerScenario, AHeldCircleWinsTheTowerItsGoodsTheFogAndTheFenceAndItStays
     // The camera tours the cleared fog, then the victory dialog opens.
     Run(*driver, "wait 5");
     EXPECT_FALSE(CameraHelper::Presenter()->NeedFollow()) << "the fog tour flies over the island";
+    Shot(*driver, "fog_tour");
     Run(*driver, "wait 8");
     state = Run(*driver, "state");
     ASSERT_NE(std::find(state["dialogs"].begin(), state["dialogs"].end(), "TowerVictoryDialog"),
@@ -206,11 +189,27 @@ TEST_F(TowerScenario, AHeldCircleWinsTheTowerItsGoodsTheFogAndTheFenceAndItStays
   EXPECT_FALSE(Tower1().IsFighting());
   EXPECT_FALSE(CountDown().IsShowing());
   Shot(*driver, "won");
+  // The second tower, on the highlands, fights on its own with the island clear of fog.
+  Tower& second = *root.GetTowerManager().TowerDict().Find("Tower_2")->Get();
+  const engine::Vec3 at = second.GetObject().Position();
+  Run(*driver,
+      "teleport " + std::to_string(at.x) + " " + std::to_string(at.y) + " " + std::to_string(at.z - 9));
+  Run(*driver, "wait 1");
+  WalkTo(*driver, at.x, at.z - 3.2f, 0.6f);
+  Run(*driver, "wait 4");
+  ASSERT_TRUE(second.IsFighting());
+  EXPECT_EQ(root.GetTowerManager().TowerFightingID(), "Tower_2");
+  for (int i = 0; i < 16; ++i) {
+    Run(*driver, "wait 0.5");
+    Player().Model()->HP = Player().Model()->MaxHP;
+  }
+  EXPECT_FALSE(root.GetCreatureManager().GetEnemyArea("Tower_2")->Enemies().empty());
+  Shot(*driver, "defence_highlands");
 }
 
 TEST_F(TowerScenario, SixSecondsOutsideTheCircleGiveTheTowerUpAndItCanBeStartedAfresh) {
   auto driver = MakeDriver();
-  Prepare(*driver);
+  PrepareByTower(*driver);
   GameCenter& root = *GameCenter::Instance();
   StartDefence(*driver);
   Hold(*driver, 6);
@@ -250,7 +249,7 @@ TEST_F(TowerScenario, SixSecondsOutsideTheCircleGiveTheTowerUpAndItCanBeStartedA
 
 TEST_F(TowerScenario, DyingOrGoingToTheBackgroundMidDefenceLeavesTheGameAsItWas) {
   auto driver = MakeDriver();
-  Prepare(*driver);
+  PrepareByTower(*driver);
   StartDefence(*driver);
   Hold(*driver, 4);
   // Away and back: the defence goes on where it was.
