@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "combat/player/PlayerPresenter.h"
 #include "data/PlayerSO.h"
 #include "data/WeaponLevelModel.h"
@@ -31,11 +29,9 @@ constexpr int64_t kHitVibrationMilliseconds = 20;
 constexpr int kHitVibrationAmplitude = 255;
 }  // namespace
 
-nlohmann::ordered_json PlayerHealth::FightFacts(const PlayerPresenter& player, std::string_view id,
-                                                std::optional<float> progress) {
+nlohmann::ordered_json PlayerHealth::FightFacts(const PlayerPresenter& player, std::string_view id) {
   nlohmann::ordered_json facts;
   facts["id"] = std::string(id);
-  if (progress) facts["progress"] = fmt::format("{}", *progress);
   facts["statue_level"] = std::to_string(GameCenter::Instance()->GetConstructionManager().PlayerLevel());
   const WeaponLevelModel* weapon = player.Model() ? player.Model()->WeaponLevelModel() : nullptr;
   facts["weapon_type"] =
@@ -106,8 +102,7 @@ void PlayerHealth::OnDead() {
   player_.PlayAnim(PlayerPresenter::AnimType::Die);
   NotificationCenter::DefaultCenter().PostNotification(NotificationCenter::Name::PlayerDeath);
   if (const Tower* tower = root.GetTowerManager().CurrentFightingTower())
-    Tracker::Send("tower", "defense", "dead", std::nullopt,
-                  FightFacts(player_, tower->ID, tower->CurrentProgress()));
+    Tracker::Send("tower", "defense", "dead", std::nullopt, tower->FightFacts(player_));
   if (const auto& arena = player_.Areas().ArenaID())
     Tracker::Send("boss", "fight", "dead", std::nullopt, FightFacts(player_, *arena));
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
@@ -19,10 +18,8 @@ class PlayerHealth {
 
   explicit PlayerHealth(PlayerPresenter& player) : player_(player) {}
 
-  // The facts a fight's analytics carry: its id, the progress when given, the player's level
-  // and weapon.
-  static nlohmann::ordered_json FightFacts(const PlayerPresenter& player, std::string_view id,
-                                           std::optional<float> progress = std::nullopt);
+  // What a challenge's analytics tell of the fight: its id, the player's level and weapon.
+  static nlohmann::ordered_json FightFacts(const PlayerPresenter& player, std::string_view id);
 
   void ChangeHP(float newHP);
   void OnBeHit(float damage, const DamageSource& source);

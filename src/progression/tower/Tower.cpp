@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "combat/CreatureManager.h"
 #include "combat/enemy/EnemyArea.h"
@@ -348,9 +349,17 @@ void Tower::PlayParticles(bool play) {
     if (effect) play ? effect->Play() : effect->Stop();
 }
 
+nlohmann::ordered_json Tower::FightFacts(const PlayerPresenter& player) const {
+  const nlohmann::ordered_json fight = PlayerHealth::FightFacts(player, ID);
+  nlohmann::ordered_json facts;
+  for (const auto& [key, value] : fight.items()) {
+    facts[key] = value;
+    if (key == "id") facts["progress"] = fmt::format("{}", CurrentProgress());
+  }
+  return facts;
+}
+
 void Tower::SendEvent(const char* label) {
-  PlayerPresenter* player = Player();
-  if (!player) return;
-  Tracker::Send("tower", "defense", label, std::nullopt,
-                PlayerHealth::FightFacts(*player, ID, CurrentProgress()));
+  if (PlayerPresenter* player = Player())
+    Tracker::Send("tower", "defense", label, std::nullopt, FightFacts(*player));
 }

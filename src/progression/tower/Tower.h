@@ -3,12 +3,14 @@
 #include <vector>
 
 #include <boost/describe/class.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "data/TowerInfoSo.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/time/TweenSequence.h"
 
+class PlayerPresenter;
 namespace engine {
 class Animator;
 class Object;
@@ -56,6 +58,8 @@ class Tower : public engine::Component {
   float PrepareCountDown() const;
   float AlertCountDown() const;
   float CurrentDuration() const { return currentDuration_; }
+  // What the fight's analytics tell: the tower, its progress, the player's level and weapon.
+  nlohmann::ordered_json FightFacts(const PlayerPresenter& player) const;
 
   void GiveUp();
   void SetRange(float range);
