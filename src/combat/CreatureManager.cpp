@@ -142,6 +142,7 @@ void CreatureManager::RegisterEnemyAreas() {
   // The camps' locations come from where the island puts them.
   IslandEnemyLocations::AddCampLocations(terrain, IslandLayout::Instance());
   IslandEnemyLocations::AddTrialLocation(terrain, IslandLayout::Instance());
+  IslandEnemyLocations::AddTowerLocations(terrain, IslandLayout::Instance());
   for (auto& [id, location] : terrain.EnemyLocationModels) {
     if (enemyAreas_.Contains(id)) continue;
     auto area = std::make_shared<EnemyArea>(id, location.GenerateArea(), location.MovementArea(),

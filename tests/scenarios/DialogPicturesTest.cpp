@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "progression/arena/BossComingDialog.h"
 #include "progression/trial/EndlessTrailResultDialog.h"
+#include "progression/tower/TowerVictoryDialog.h"
 #include "shell/data/SOCenter.h"
 #include "shell/dialog/DialogManager.h"
 #include "shell/dialog/ErrorDialog.h"
@@ -117,6 +118,12 @@ const std::vector<Picture>& Pictures() {
       {"trial_result",
        [](const std::string&) {
          return DialogManager::GetDialog<EndlessTrailResultDialog>()->Init(5, 7, 120, nullptr);
+       },
+       2.5},
+      {"tower_victory",
+       [](const std::string&) {
+         const TowerInfoSo* tower = SOCenter::Instance().TowerSoCenter().GetTowerInfo("Tower_2", 1);
+         return &DialogManager::GetDialog<TowerVictoryDialog>()->Init(tower, nullptr);
        },
        2.5},
   };

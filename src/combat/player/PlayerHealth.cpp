@@ -12,6 +12,7 @@
 #include "foundation/sound/SEPlayer.h"
 #include "foundation/vibration/AndroidVibration.h"
 #include "progression/statue/StatueInfoDialog.h"
+#include "progression/tower/Tower.h"
 #include "progression/tower/TowerManager.h"
 #include "progression/trial/EndlessTrial.h"
 #include "progression/trial/EndlessTrialManager.h"
@@ -113,10 +114,8 @@ void PlayerHealth::OnDead() {
   player_.SetCreatureColliderEnable(true);
   player_.PlayAnim(PlayerPresenter::AnimType::Die);
   NotificationCenter::DefaultCenter().PostNotification(NotificationCenter::Name::PlayerDeath);
-  TowerManager& towers = root.GetTowerManager();
-  if (towers.IsInTowerFighting())
-    Tracker::Send("tower", "defense", "dead", std::nullopt,
-                  FightFacts(player_, towers.TowerFightingID().value_or("")));
+  if (const Tower* tower = root.GetTowerManager().CurrentFightingTower())
+    Tracker::Send("tower", "defense", "dead", std::nullopt, tower->FightFacts(player_));
   if (const auto& arena = player_.Areas().ArenaID())
     Tracker::Send("boss", "fight", "dead", std::nullopt, FightFacts(player_, *arena));
 }
@@ -134,6 +133,8 @@ void PlayerHealth::Reborn() {
   player_.GetObject().SetRotation(engine::Quat(1, 0, 0, 0));
   if (engine::Object* turn = player_.RotationObj()) turn->SetLocalRotation(engine::Quat(1, 0, 0, 0));
   CameraHelper::ResetCamera();
+  // Carried home out of a tower fight: the defence is given up.
+  if (Tower* tower = GameCenter::Instance()->GetTowerManager().CurrentFightingTower()) tower->GiveUp();
   Revive();
 }
 

@@ -15,6 +15,7 @@
 #include "foundation/device/BaseUtilities.h"
 #include "progression/arena/ArenaManager.h"
 #include "progression/quest/QuestsManager.h"
+#include "progression/tower/TowerManager.h"
 #include "shell/GameCenter.h"
 #include "shell/GameConstant.h"
 #include "shell/data/ConstructionBuildingSoCenter.h"
@@ -233,6 +234,15 @@ GuidePoint Target(const Item& quest) {
     case QuestType::OpenTreasure: {
       GameCenter* root = Root();
       return root ? At(std::optional(root->GetOpenCampManager().GetBoxPos(param))) : std::nullopt;
+    }
+    case QuestType::ExploreTowerCamp:
+    case QuestType::ClearTowerCamp: {
+      GameCenter* root = Root();
+      const PlayerPresenter* player = Player();
+      if (!root) return std::nullopt;
+      const TowerManager& towers = root->GetTowerManager();
+      if (player && player->IsCombatStatus() && towers.IsInTowerFighting()) return std::nullopt;
+      return At(std::optional(towers.GetTowerPos(param) + engine::Vec3(0, 0, -3)));
     }
     case QuestType::ExplorePlacePosition:
       return At(Item::JudgePosition(param));

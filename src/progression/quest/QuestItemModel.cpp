@@ -18,6 +18,7 @@
 #include "progression/arena/ArenaPresenter.h"
 #include "progression/arena/ArenaTransitionDialog.h"
 #include "progression/quest/QuestsManager.h"
+#include "progression/tower/TowerManager.h"
 #include "services/analytics/Tracker.h"
 #include "services/config/AppConfigManager.h"
 #include "services/rating/ScoringDialog.h"
@@ -372,6 +373,17 @@ int Item::CurrentFinishCount() const {
     case QuestType::OpenTreasure:
       if (!JudgeCampJudgeGuidePosition(param)) return 0;
       return OpenCampHasSpecialLoot(param) ? 0 : 1;
+    case QuestType::ExploreTowerCamp: {
+      GameCenter* root = Root();
+      if (!root) return 0;
+      const TowerManager& towers = root->GetTowerManager();
+      if (towers.IsTowerFinished(param)) return 1;
+      return PlayerWithin(towers.GetTowerPos(param), Consts::EXPLORE_CAMP_JUDGE_DISTANCE_SQRT) ? 1 : 0;
+    }
+    case QuestType::ClearTowerCamp: {
+      GameCenter* root = Root();
+      return root && root->GetTowerManager().IsTowerFinished(param) ? 1 : 0;
+    }
     case QuestType::CameraMove:
       return Pref(QuestsManager::KeysPreStr() + param) >= 1 ? 1 : 0;
     case QuestType::ExplorePlacePosition: {

@@ -91,4 +91,32 @@ void AddTrialLocation(TerrainSo& terrain, const IslandLayout& layout) {
   terrain.EnemyLocationModels.Set(id, std::move(location));
 }
 
+float TowerCaveYaw(const IslandSite& site, int cave) {
+  return site.yaw + static_cast<float>(cave) * 360.f / kTowerCaveCount;
+}
+
+engine::Vec3 TowerCavePosition(const IslandSite& site, int cave, const IslandLayout& layout) {
+  const float yaw = TowerCaveYaw(site, cave) * kDegrees;
+  const engine::Vec3 offset(std::sin(yaw) * site.radius, 0, std::cos(yaw) * site.radius);
+  return OnGround(OnGround(site.position, layout) + offset, layout);
+}
+
+void AddTowerLocations(TerrainSo& terrain, const IslandLayout& layout) {
+  for (const IslandSite& site : layout.Sites()) {
+    if (!site.name.starts_with("Tower_") || terrain.EnemyLocationModels.Contains(site.name)) continue;
+    TerrainLocationInfoModel location;
+    location.IsCircleArea = true;
+    location.XZCircular = XZCircular(OnGround(site.position, layout), site.radius + kTowerAreaMargin);
+    for (int i = 0; i < kTowerCaveCount; ++i) {
+      // The mouth, a little in front of the cave, looking at the tower.
+      const float yaw = TowerCaveYaw(site, i);
+      const float toward = yaw * kDegrees;
+      const engine::Vec3 mouth =
+          TowerCavePosition(site, i, layout) - engine::Vec3(std::sin(toward), 0, std::cos(toward)) * 2.f;
+      location.LocationInfoModels.push_back({OnGround(mouth, layout), engine::Euler(0, yaw + 180, 0)});
+    }
+    terrain.EnemyLocationModels.Set(site.name, std::move(location));
+  }
+}
+
 }  // namespace IslandEnemyLocations

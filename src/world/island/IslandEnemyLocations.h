@@ -40,5 +40,15 @@ constexpr float kTrialSpawnRing = 6.5f;
 constexpr int kTrialSpawnCount = 6;
 // Adds the endless trial's circle, with its spawn points, unless the data holds it.
 void AddTrialLocation(TerrainSo& terrain, const IslandLayout& layout);
+// A tower's caves stand on the rim of its site, the first along the site's yaw, their mouths
+// towards the tower; its enemies move within a little more than that rim.
+constexpr int kTowerCaveCount = 3;
+constexpr float kTowerAreaMargin = 4;
+// Where cave i of a tower stands, on the ground, and the way its back faces (the mouth looks
+// at the tower).
+engine::Vec3 TowerCavePosition(const IslandSite& site, int cave, const IslandLayout& layout);
+float TowerCaveYaw(const IslandSite& site, int cave);
+// Adds a location for every "Tower_" site that the data does not hold yet: its caves' mouths.
+void AddTowerLocations(TerrainSo& terrain, const IslandLayout& layout);
 
 }  // namespace IslandEnemyLocations
