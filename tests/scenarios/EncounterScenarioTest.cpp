@@ -64,6 +64,12 @@ class EncounterScenario : public DriverFixture {
   }
 
   static CreatureContainer& Pool() { return *Containers::Instance()->GetCreatureContainer(); }
+
+  // Walks at the goblin until it climbs out of its mound.
+  static void WalkUntilOut(drive::Driver& driver, const CoinMonster& goblin) {
+    for (int i = 0; i < 40 && !goblin.HasComeOut(); ++i)
+      if (!StepTowards(driver, goblin.GetObject().Position(), 1.5f, 0.1f)) break;
+  }
 };
 
 // The hero walks up to the chest, taps its button, and the warrior's sword takes it apart while
@@ -142,6 +148,93 @@ TEST_F(EncounterScenario, AMimicOpensToTheTouchBitesIsKilledAndStaysGoneAfterARe
   EXPECT_TRUE(Mimics().SaveModelDict().at(kMimicSlot).isOpened);
   EXPECT_FALSE(Tappable(*driver, "MimicOpenButton"));
   EXPECT_TRUE(Run(*driver, "state")["errors"].empty());
+}
+
+// With the default seed the first spawn tick, 10 s in, sends a goblin to the cave south of home.
+constexpr const char* kCave = "Cave_2";
+
+CoinMonster* GoblinAt(const std::string& cave) {
+  const CoinMonsterCave* found = GameCenter::Instance()->GetCoinMonsterManager().CaveDict().Find(cave);
+  return found ? found->monster.Get() : nullptr;
+}
+
+TEST_F(EncounterScenario, ACoinGoblinShotByTheHunterRunsAndSpillsItsPurse) {
+  auto driver = MakeDriver();
+  Run(*driver, "wait 10.5");
+  CoinMonster* goblin = GoblinAt(kCave);
+  ASSERT_NE(goblin, nullptr);
+  EXPECT_FALSE(goblin->IsAlive()) << "hidden in its mound";
+  const engine::Vec3 cave = goblin->GetObject().Position();
+  Hero().ChangeTempCareerWeaponAndLevel(GameConstant::CareerType::Hunter, "Bow_3", 15);
+  Run(*driver, "teleport " + std::to_string(cave.x) + " 0 " + std::to_string(cave.z - 7));
+  Run(*driver, "wait 1");
+  EXPECT_FALSE(goblin->HasComeOut()) << "it waits for the hero to come within 5 m";
+  Shot(*driver, "goblin_mound");
+  WalkUntilOut(*driver, *goblin);
+  ASSERT_TRUE(goblin->HasComeOut());
+  Run(*driver, "wait 0.5");
+  Shot(*driver, "goblin_appear");
+  const int coinsBefore = Run(*driver, "state")["goods"].value("Coin", 0);
+  const int purse = goblin->TotalCoin();
+  EXPECT_GT(purse, 0);
+  bool sawItRun = false;
+  for (int i = 0; i < 60 && GoblinAt(kCave); ++i) {
+    if (goblin->IsRunning() && !sawItRun) {
+      sawItRun = true;
+      Run(*driver, "wait 0.3");
+      Shot(*driver, "goblin_running");
+    }
+    // After it: the bow reaches 7 m.
+    if (goblin->IsAlive() && !StepTowards(*driver, goblin->GetObject().Position(), 5, 0.25f))
+      Run(*driver, "wait 0.25");
+    if (!goblin->IsAlive()) Run(*driver, "wait 0.25");
+  }
+  EXPECT_TRUE(sawItRun) << "a hit sends it running";
+  ASSERT_EQ(GoblinAt(kCave), nullptr) << "handed back after its death";
+  CoinMonsterManager& goblins = Root().GetCoinMonsterManager();
+  const std::vector<CoinMonster*> active = goblins.ActiveCoinMonster();
+  EXPECT_EQ(std::count(active.begin(), active.end(), goblin), 0);
+  EXPECT_EQ(Pool().PooledCoinMonsterCount(goblin->ID), 1u);
+  EXPECT_GT(goblins.CaveDict().Find(kCave)->refreshTime, Run(*driver, "state")["time"].get<double>() + 350)
+      << "the cave rests six minutes";
+  Run(*driver, "wait 1.5");
+  const json state = Run(*driver, "state");
+  const int gained = state["goods"].value("Coin", 0) - coinsBefore;
+  EXPECT_GE(gained, purse + 1) << "the whole purse and at least a coin a hit";
+  EXPECT_LE(gained, purse + purse * 3 / 10 + 12);
+  EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+}
+
+TEST_F(EncounterScenario, ACoinGoblinLeftAloneVanishesFifteenSecondsAfterComingOut) {
+  auto driver = MakeDriver();
+  Run(*driver, "wait 10.5");
+  CoinMonster* goblin = GoblinAt(kCave);
+  ASSERT_NE(goblin, nullptr);
+  const engine::Vec3 cave = goblin->GetObject().Position();
+  Run(*driver, "teleport " + std::to_string(cave.x) + " 0 " + std::to_string(cave.z - 7));
+  Run(*driver, "wait 0.5");
+  WalkUntilOut(*driver, *goblin);
+  ASSERT_TRUE(goblin->HasComeOut());
+  const double out = Run(*driver, "state")["time"].get<double>();
+  const int coins = Run(*driver, "state")["goods"].value("Coin", 0);
+  Run(*driver, "wait 1.5");
+  EXPECT_TRUE(goblin->IsAlive()) << "out of its mound";
+  EXPECT_EQ(goblin->CurrentAnim(), CoinMonster::IDLE);
+  Shot(*driver, "goblin_out");
+  Run(*driver, "wait " + std::to_string(out + 15.2 - Run(*driver, "state")["time"].get<double>()));
+  EXPECT_FALSE(goblin->IsAlive());
+  EXPECT_EQ(goblin->CurrentAnim(), CoinMonster::DISAPPEAR);
+  Shot(*driver, "goblin_vanish");
+  Run(*driver, "wait 1");
+  EXPECT_EQ(GoblinAt(kCave), nullptr);
+  CoinMonsterManager& goblins = Root().GetCoinMonsterManager();
+  const std::vector<CoinMonster*> active = goblins.ActiveCoinMonster();
+  EXPECT_EQ(std::count(active.begin(), active.end(), goblin), 0);
+  EXPECT_EQ(Pool().PooledCoinMonsterCount(goblin->ID), 1u);
+  EXPECT_NEAR(goblins.CaveDict().Find(kCave)->refreshTime, out + 15 + 0.7 + 360, 1);
+  const json state = Run(*driver, "state");
+  EXPECT_EQ(state["goods"].value("Coin", 0), coins) << "an escaped goblin pays nothing";
+  EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
 }
 
 }  // namespace
