@@ -17,6 +17,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Timer.h"
+#include "foundation/sound/SEPlayer.h"
 #include "foundation/utility/MathHelper.h"
 #include "progression/goblin/CoinMonsterManager.h"
 #include "services/analytics/Tracker.h"
@@ -39,6 +40,13 @@ constexpr float kCastHeight = 0.5f;
 constexpr float kCastRadius = 0.4f;
 constexpr float kCastLength = 2;
 constexpr const char* kMoveSpeedParameter = "MoveSpeed";
+
+constexpr const char* kAppearSound = "GoblinGiggle";
+constexpr const char* kVanishSound = "GoblinPoof";
+
+void PlaySound(const char* name) {
+  if (SEPlayer* se = SEPlayer::Instance()) se->PlayOneShotByName(name);
+}
 
 // Halves go to the even neighbour under the default rounding mode.
 int RoundHalfEven(float value) {
@@ -110,6 +118,7 @@ void CoinMonster::OnUpdate(float) {
   const engine::Object* player = Player();
   if (appearTime <= 0 && player && MathHelper::XZDisSqr(*player, GetObject()) <= kAppearDisSqr) {
     Tracker::Send("coin_goblin", "fight", "enter");
+    PlaySound(kAppearSound);
     if (animator) animator->speed = 1;
     appearTime = now;
     PlayAnim(APPEAR);
@@ -122,6 +131,7 @@ void CoinMonster::OnUpdate(float) {
     if (particle) particle->Play();
     isRunning = false;
     Tracker::Send("coin_goblin", "fight", "escape");
+    PlaySound(kVanishSound);
   }
   if (!changeInCurrentFrame && currentAnim != MOVE && currentAnim != IDLE) FinishAnimation();
   changeInCurrentFrame = false;

@@ -26,6 +26,7 @@ BRISKTOR_COMPONENT(Mimic);
 namespace {
 
 constexpr int kMaxPickups = 10;
+constexpr const char* kBiteSound = "MimicChomp";
 
 bool IsWeaponStone(GoodsType type) {
   return type == GoodsType::WeaponLv1Stone || type == GoodsType::WeaponLv2Stone ||
@@ -117,6 +118,10 @@ const SkillSegment* Mimic::GetSkillSegment(const std::string& info,
   abilityType = GameConstant::SkillAbilityType::NormalAttack;
   const EnemyModel* model = Model();
   return model ? Enemy::FindSkillSegment(model->MetaModel(), info) : nullptr;
+}
+
+void Mimic::OnFire(const std::string&) {
+  if (SEPlayer* se = SEPlayer::Instance()) se->PlayOneShotByName(kBiteSound);
 }
 
 void Mimic::OnTriggerEnter(engine::Object& other) {

@@ -37,7 +37,8 @@ class Mimic : public Creature {
   engine::Vec3 Forward() const override;
   std::string GetAreaID() const override { return {}; }
   void OnBeHit(float damage, const DamageSource& source) override;
-  void OnFire(const std::string&) override {}
+  // The lid slams: heard with every bite.
+  void OnFire(const std::string& info) override;
   void OnDead() override;
   void OnClearState() override;
   const SkillSegment* GetSkillSegment(const std::string& info,
