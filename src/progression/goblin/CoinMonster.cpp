@@ -73,7 +73,7 @@ void CoinMonster::Init() {
   engine::Random& random = Ctx().GetRandom();
   const int r = random.RangeInt(0, 50);
   const int level = GameCenter::Instance()->GetConstructionManager().PlayerLevel();
-  totalCoin = RoundHalfEven(coinRate * static_cast<float>((r + 30) * (level / 10 + 1)));
+  totalCoin = Purse(coinRate, r, level);
   maxHp = baseHP * (hpGrowthRate * static_cast<float>(level - 1) + 1);
   isRunning = false;
   handBackScheduled = false;
@@ -91,6 +91,15 @@ void CoinMonster::Init() {
   moundRotation = GetObject().Rotation();
   appearTime = -1;
   lastTurnTime = 0;
+}
+
+int CoinMonster::Purse(float coinRate, int roll, int playerLevel) {
+  return RoundHalfEven(coinRate * static_cast<float>((roll + 30) * (playerLevel / 10 + 1)));
+}
+
+int CoinMonster::CoinsForHit(float damage, float maxHp, int totalCoin) {
+  if (maxHp <= 0) return 1;
+  return std::max(1, RoundHalfEven(damage * kCoinShareOfHits / maxHp * static_cast<float>(totalCoin)));
 }
 
 void CoinMonster::ChangeHP(float hp) {
@@ -181,7 +190,7 @@ void CoinMonster::BeHit(float damage, const DamageSource&) {
   if (currentHp <= 0) return;
   damage = std::min(damage, currentHp);
   ChangeHP(currentHp - damage);
-  int coins = std::max(1, RoundHalfEven(damage * kCoinShareOfHits / maxHp * static_cast<float>(totalCoin)));
+  int coins = CoinsForHit(damage, maxHp, totalCoin);
   engine::Object& self = GetObject();
   const engine::Vec3 at = self.Position();
   if (!Containers::IsNull()) {

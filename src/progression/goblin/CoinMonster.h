@@ -34,6 +34,10 @@ class CoinMonster : public engine::Component, public ITarget {
 
   // Just placed at a cave: a fresh purse and HP for the player's level, hidden in the mound.
   void Init();
+  // The purse for a roll of 0..49 at a player level.
+  static int Purse(float coinRate, int roll, int playerLevel);
+  // The coins a hit knocks out: its share of 30 % of the purse over the whole HP, at least 1.
+  static int CoinsForHit(float damage, float maxHp, int totalCoin);
 
   // ITarget.
   engine::Object& Transform() const override;
