@@ -85,10 +85,10 @@ TEST_F(EncounterScenario, AMimicOpensToTheTouchBitesIsKilledAndStaysGoneAfterARe
     ASSERT_NE(mimic, nullptr) << "the slot's mimic stands once its cell is in view";
     EXPECT_FALSE(mimic->IsAwake());
     EXPECT_FALSE(Tappable(*driver, "MimicOpenButton")) << "the button waits for the hero to come close";
-    Shot(*driver, "mimic_closed");
     WalkTo(*driver, slot, 2.f);
     Run(*driver, "wait 0.2");
     ASSERT_TRUE(Tappable(*driver, "MimicOpenButton"));
+    Shot(*driver, "mimic_closed");
     EXPECT_TRUE(Mimics().Mimics().empty()) << "a sleeping mimic is nobody's target";
 
     // The hero has no weapon yet: the mimic bites and the hero takes it.

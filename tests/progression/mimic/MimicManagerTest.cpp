@@ -6,6 +6,7 @@
 #include "combat/enemy/EnemyModel.h"
 #include "data/BuildingInfoModel.h"
 #include "data/EnemySO.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene/Object.h"
 #include "foundation/PlayerPrefs.h"
 #include "platform/PreferenceStore.h"
@@ -14,6 +15,7 @@
 #include "shell/GameCenter.h"
 #include "shell/data/Containers.h"
 #include "support/PlayingGame.h"
+#include "world/island/IslandLayout.h"
 #include "world/loot/LootsManager.h"
 #include "world/terrain/TerrainManager.h"
 
@@ -54,6 +56,29 @@ TEST_F(MimicSlots, StoredStatesLoadAsAMapAndTextThatIsNotAMapLoadsAsEmpty) {
   Mimics().Save();
   EXPECT_EQ(nlohmann::json::parse(PlayerPrefs::Store()->GetString(MimicManager::Keys::MIMIC_SAVED_KEY)),
             nlohmann::json::parse(R"({"a": {"is_opened": true}, "b": {"is_opened": false}})"));
+}
+
+// Every mimic slot of the island stands on land, names a defined enemy, and bites as far as
+// the player can stand and still reach its open button.
+TEST_F(MimicSlots, EveryIslandSlotStandsOnLandWithAnEnemyThatReachesPastItsTrigger) {
+  int slots = 0;
+  for (const IslandPlacement& placement : IslandLayout::Instance().Placements()) {
+    if (placement.kind != DynamicLoadingType::Mimic) continue;
+    ++slots;
+    const auto ground = IslandLayout::Instance().GroundHeight(placement.position.x, placement.position.z);
+    ASSERT_TRUE(ground.has_value()) << placement.metaId;
+    EXPECT_NEAR(placement.position.y, *ground, 0.05f) << placement.metaId;
+    const std::string id = "slot " + std::to_string(slots);
+    Mimics().OnEnterView(Slot(id, placement.metaId));
+    Mimic* mimic = Mimics().PresenterOf(id);
+    ASSERT_NE(mimic, nullptr) << placement.metaId;
+    const auto* trigger = mimic->GetObject().Find("ActiveTrigger")->Get<engine::SphereCollider>();
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_GE(mimic->AttackRange(), trigger->Radius());
+    EXPECT_GT(mimic->AttackInterval(), 0);
+    EXPECT_FALSE(mimic->Model()->Loots().empty());
+  }
+  EXPECT_EQ(slots, 4);
 }
 
 // A slot tied to a stone box names the box before "$" and the enemy after it; once the box is
