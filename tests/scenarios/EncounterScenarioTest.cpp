@@ -65,7 +65,7 @@ class EncounterScenario : public DriverFixture {
 
   static CreatureContainer& Pool() { return *Containers::Instance()->GetCreatureContainer(); }
 
-  // Walks at the goblin until it climbs out of its mound.
+  // Walks at the goblin (from the north, so that the camera sees it) until it climbs out of its mound.
   static void WalkUntilOut(drive::Driver& driver, const CoinMonster& goblin) {
     for (int i = 0; i < 40 && !goblin.HasComeOut(); ++i)
       if (!StepTowards(driver, goblin.GetObject().Position(), 1.5f, 0.1f)) break;
@@ -166,7 +166,7 @@ TEST_F(EncounterScenario, ACoinGoblinShotByTheHunterRunsAndSpillsItsPurse) {
   EXPECT_FALSE(goblin->IsAlive()) << "hidden in its mound";
   const engine::Vec3 cave = goblin->GetObject().Position();
   Hero().ChangeTempCareerWeaponAndLevel(GameConstant::CareerType::Hunter, "Bow_3", 15);
-  Run(*driver, "teleport " + std::to_string(cave.x) + " 0 " + std::to_string(cave.z - 7));
+  Run(*driver, "teleport " + std::to_string(cave.x) + " 0 " + std::to_string(cave.z + 8));
   Run(*driver, "wait 1");
   EXPECT_FALSE(goblin->HasComeOut()) << "it waits for the hero to come within 5 m";
   Shot(*driver, "goblin_mound");
@@ -211,7 +211,7 @@ TEST_F(EncounterScenario, ACoinGoblinLeftAloneVanishesFifteenSecondsAfterComingO
   CoinMonster* goblin = GoblinAt(kCave);
   ASSERT_NE(goblin, nullptr);
   const engine::Vec3 cave = goblin->GetObject().Position();
-  Run(*driver, "teleport " + std::to_string(cave.x) + " 0 " + std::to_string(cave.z - 7));
+  Run(*driver, "teleport " + std::to_string(cave.x) + " 0 " + std::to_string(cave.z + 8));
   Run(*driver, "wait 0.5");
   WalkUntilOut(*driver, *goblin);
   ASSERT_TRUE(goblin->HasComeOut());
