@@ -27,6 +27,10 @@ CreatureContainer* Pool() {
 
 }  // namespace
 
+CoinMonsterManager::~CoinMonsterManager() {
+  tick_.Cancel();
+}
+
 CoinMonsterManager* CoinMonsterManager::Instance() {
   if (!GameCenter::IsNotNull()) return nullptr;
   GameCenter* root = GameCenter::Instance();

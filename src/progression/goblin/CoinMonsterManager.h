@@ -33,6 +33,12 @@ class CoinMonsterManager {
   static constexpr const char* kTemplates[] = {"CoinMonster_Small", "CoinMonster_Normal",
                                                "CoinMonster_Large"};
 
+  CoinMonsterManager() = default;
+  // The tick ends with its manager.
+  ~CoinMonsterManager();
+  CoinMonsterManager(const CoinMonsterManager&) = delete;
+  CoinMonsterManager& operator=(const CoinMonsterManager&) = delete;
+
   // The running root's, or none.
   static CoinMonsterManager* Instance();
 
