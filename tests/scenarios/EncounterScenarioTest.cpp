@@ -6,10 +6,14 @@
 #include <string>
 
 #include "DriverFixture.h"
+#include "app/Game.h"
 #include "combat/CreatureContainer.h"
 #include "combat/CreatureManager.h"
 #include "combat/player/PlayerPresenter.h"
+#include "engine/Context.h"
 #include "engine/scene/Object.h"
+#include "engine/time/Clock.h"
+#include "foundation/sound/SoundPresenter.h"
 #include "progression/goblin/CoinMonster.h"
 #include "progression/goblin/CoinMonsterManager.h"
 #include "progression/mimic/Mimic.h"
@@ -148,6 +152,42 @@ TEST_F(EncounterScenario, AMimicOpensToTheTouchBitesIsKilledAndStaysGoneAfterARe
   EXPECT_TRUE(Mimics().SaveModelDict().at(kMimicSlot).isOpened);
   EXPECT_FALSE(Tappable(*driver, "MimicOpenButton"));
   EXPECT_TRUE(Run(*driver, "state")["errors"].empty());
+}
+
+// Bitten to death by a mimic, the hero gets up where it fell and walks off: the mimic dozes off on
+// its slot, still there to be fought, and the music, the time and the hero's combat state are as
+// before the fight.
+TEST_F(EncounterScenario, DyingToAMimicAndWalkingOffLeavesItAsleepAndTheGameAsItWas) {
+  const engine::Vec3 slot(-46, 0, 32);
+  auto driver = MakeDriver();
+  Run(*driver, "wait 2");
+  const engine::AudioClip* calm = SoundPresenter::Instance()->CurrentBGM();
+  Run(*driver, "teleport -41 0 27");
+  Run(*driver, "wait 1");
+  WalkTo(*driver, slot, 2.f);
+  Run(*driver, "wait 0.2");
+  ASSERT_TRUE(Tappable(*driver, "MimicOpenButton"));
+  Run(*driver, "tap MimicOpenButton");
+  Run(*driver, "wait 2");
+  EXPECT_TRUE(Hero().IsCombatStatus());
+  for (int i = 0; i < 40 && Hero().IsAlive(); ++i) Run(*driver, "wait 1");
+  ASSERT_FALSE(Hero().IsAlive()) << "the hero stood still in its reach";
+  Run(*driver, "wait 1.5");
+  Run(*driver, "tap ReviveButton");
+  WalkTo(*driver, slot + engine::Vec3(8, 0, -8), 0.8f);
+  Run(*driver, "wait 4");
+  Mimic* mimic = Mimics().PresenterOf(kMimicSlot);
+  ASSERT_NE(mimic, nullptr);
+  EXPECT_FALSE(mimic->IsAwake());
+  EXPECT_TRUE(Mimics().Mimics().empty());
+  EXPECT_FALSE(Mimics().SaveModelDict().at(kMimicSlot).isOpened);
+  EXPECT_TRUE(Hero().IsAlive());
+  EXPECT_FALSE(Hero().IsCombatStatus());
+  EXPECT_EQ(SoundPresenter::Instance()->CurrentBGM(), calm);
+  EXPECT_FLOAT_EQ(driver->GetGame().Ctx().GetClock().Scale(), 1);
+  const json state = Run(*driver, "state");
+  EXPECT_TRUE(state["dialogs"].empty()) << state["dialogs"].dump();
+  EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
 }
 
 // With the default seed the first spawn tick, 10 s in, sends a goblin to the cave south of home.
