@@ -32,6 +32,8 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* kMimicSlot = "Mimic@-46.00,32.00";
+// Caves on open meadow, free of camps, that the hero can come at from the north.
+constexpr const char* kOpenCaves[] = {"Cave_2", "Cave_1", "Cave_7"};
 
 class EncounterScenario : public DriverFixture {
  protected:
@@ -68,6 +70,22 @@ class EncounterScenario : public DriverFixture {
   }
 
   static CreatureContainer& Pool() { return *Containers::Instance()->GetCreatureContainer(); }
+
+  static CoinMonster* GoblinAt(const std::string& cave) {
+    const CoinMonsterCave* found = GameCenter::Instance()->GetCoinMonsterManager().CaveDict().Find(cave);
+    return found ? found->monster.Get() : nullptr;
+  }
+
+  // Waits for the spawn ticks (the first 10 s in, then a roll every 120 s) until a goblin waits at one
+  // of the open caves; gives its cave.
+  static std::string WaitForGoblin(drive::Driver& driver) {
+    for (int roll = 0; roll < 12; ++roll) {
+      Run(driver, roll == 0 ? "wait 10.5" : "wait 120");
+      for (const char* cave : kOpenCaves)
+        if (GoblinAt(cave)) return cave;
+    }
+    return {};
+  }
 
   // Walks at the goblin (from the north, so that the camera sees it) until it climbs out of its mound.
   static void WalkUntilOut(drive::Driver& driver, const CoinMonster& goblin) {
@@ -190,18 +208,10 @@ TEST_F(EncounterScenario, DyingToAMimicAndWalkingOffLeavesItAsleepAndTheGameAsIt
   EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
 }
 
-// With the default seed the first spawn tick, 10 s in, sends a goblin to the cave south of home.
-constexpr const char* kCave = "Cave_2";
-
-CoinMonster* GoblinAt(const std::string& cave) {
-  const CoinMonsterCave* found = GameCenter::Instance()->GetCoinMonsterManager().CaveDict().Find(cave);
-  return found ? found->monster.Get() : nullptr;
-}
-
 TEST_F(EncounterScenario, ACoinGoblinShotByTheHunterRunsAndSpillsItsPurse) {
   auto driver = MakeDriver();
-  Run(*driver, "wait 10.5");
-  CoinMonster* goblin = GoblinAt(kCave);
+  const std::string caveID = WaitForGoblin(*driver);
+  CoinMonster* goblin = GoblinAt(caveID);
   ASSERT_NE(goblin, nullptr);
   EXPECT_FALSE(goblin->IsAlive()) << "hidden in its mound";
   const engine::Vec3 cave = goblin->GetObject().Position();
@@ -218,7 +228,7 @@ TEST_F(EncounterScenario, ACoinGoblinShotByTheHunterRunsAndSpillsItsPurse) {
   const int purse = goblin->TotalCoin();
   EXPECT_GT(purse, 0);
   bool sawItRun = false;
-  for (int i = 0; i < 60 && GoblinAt(kCave); ++i) {
+  for (int i = 0; i < 60 && GoblinAt(caveID); ++i) {
     if (goblin->IsRunning() && !sawItRun) {
       sawItRun = true;
       Run(*driver, "wait 0.3");
@@ -230,12 +240,12 @@ TEST_F(EncounterScenario, ACoinGoblinShotByTheHunterRunsAndSpillsItsPurse) {
     if (!goblin->IsAlive()) Run(*driver, "wait 0.25");
   }
   EXPECT_TRUE(sawItRun) << "a hit sends it running";
-  ASSERT_EQ(GoblinAt(kCave), nullptr) << "handed back after its death";
+  ASSERT_EQ(GoblinAt(caveID), nullptr) << "handed back after its death";
   CoinMonsterManager& goblins = Root().GetCoinMonsterManager();
   const std::vector<CoinMonster*> active = goblins.ActiveCoinMonster();
   EXPECT_EQ(std::count(active.begin(), active.end(), goblin), 0);
   EXPECT_EQ(Pool().PooledCoinMonsterCount(goblin->ID), 1u);
-  EXPECT_GT(goblins.CaveDict().Find(kCave)->refreshTime, Run(*driver, "state")["time"].get<double>() + 350)
+  EXPECT_GT(goblins.CaveDict().Find(caveID)->refreshTime, Run(*driver, "state")["time"].get<double>() + 350)
       << "the cave rests six minutes";
   Run(*driver, "wait 1.5");
   const json state = Run(*driver, "state");
@@ -247,8 +257,8 @@ TEST_F(EncounterScenario, ACoinGoblinShotByTheHunterRunsAndSpillsItsPurse) {
 
 TEST_F(EncounterScenario, ACoinGoblinLeftAloneVanishesFifteenSecondsAfterComingOut) {
   auto driver = MakeDriver();
-  Run(*driver, "wait 10.5");
-  CoinMonster* goblin = GoblinAt(kCave);
+  const std::string caveID = WaitForGoblin(*driver);
+  CoinMonster* goblin = GoblinAt(caveID);
   ASSERT_NE(goblin, nullptr);
   const engine::Vec3 cave = goblin->GetObject().Position();
   Run(*driver, "teleport " + std::to_string(cave.x) + " 0 " + std::to_string(cave.z + 8));
@@ -266,12 +276,12 @@ TEST_F(EncounterScenario, ACoinGoblinLeftAloneVanishesFifteenSecondsAfterComingO
   EXPECT_EQ(goblin->CurrentAnim(), CoinMonster::DISAPPEAR);
   Shot(*driver, "goblin_vanish");
   Run(*driver, "wait 1");
-  EXPECT_EQ(GoblinAt(kCave), nullptr);
+  EXPECT_EQ(GoblinAt(caveID), nullptr);
   CoinMonsterManager& goblins = Root().GetCoinMonsterManager();
   const std::vector<CoinMonster*> active = goblins.ActiveCoinMonster();
   EXPECT_EQ(std::count(active.begin(), active.end(), goblin), 0);
   EXPECT_EQ(Pool().PooledCoinMonsterCount(goblin->ID), 1u);
-  EXPECT_NEAR(goblins.CaveDict().Find(kCave)->refreshTime, out + 15 + 0.7 + 360, 1);
+  EXPECT_NEAR(goblins.CaveDict().Find(caveID)->refreshTime, out + 15 + 0.7 + 360, 1);
   const json state = Run(*driver, "state");
   EXPECT_EQ(state["goods"].value("Coin", 0), coins) << "an escaped goblin pays nothing";
   EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
