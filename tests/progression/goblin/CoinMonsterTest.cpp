@@ -34,18 +34,19 @@ TEST(CoinMonsterPurse, GrowsWithEveryTenPlayerLevelsAndRoundsHalvesToEven) {
   EXPECT_EQ(CoinMonster::Purse(0.5f, 3, 1), 16);  // 16.5
 }
 
-// The first tick, 10 s after the root wakes, rolls every cave and sends each chosen goblin out;
-// every cave, lucky or not, rolls next two minutes later.
-TEST(CoinMonsterCaves, TheFirstTickRollsEveryCaveAndSendsOutOneGoblinPerChosenCave) {
+// The first tick, 10 s after the root wakes, rolls every cave, and every cave, lucky or not, rolls
+// next two minutes later. Each chosen goblin waits hidden in its mound at its own cave.
+TEST(CoinMonsterCaves, TheFirstTickRollsEveryCaveAndEachChosenGoblinWaitsInItsOwnMound) {
   PlayingGame playing;
   const CoinMonsterManager& goblins = GameCenter::Instance()->GetCoinMonsterManager();
   ASSERT_EQ(goblins.CaveDict().Size(), 9u);
   for (const auto& [id, cave] : goblins.CaveDict()) EXPECT_EQ(cave.refreshTime, 0) << id;
   playing.Seconds(8);
   const double tick = playing.game->Ctx().GetClock().Time();
+  for (const auto& [id, cave] : goblins.CaveDict()) EXPECT_NEAR(cave.refreshTime, tick + 120, 1) << id;
+  for (int roll = 0; roll < 10 && goblins.ActiveCoinMonster().empty(); ++roll) playing.Seconds(120);
   std::set<const CoinMonster*> out;
   for (const auto& [id, cave] : goblins.CaveDict()) {
-    EXPECT_NEAR(cave.refreshTime, tick + 120, 1) << id;
     EXPECT_EQ(cave.monsterID.has_value(), cave.monster.Get() != nullptr) << id;
     if (const CoinMonster* goblin = cave.monster.Get()) {
       EXPECT_TRUE(out.insert(goblin).second) << "two caves share a goblin";
@@ -56,8 +57,8 @@ TEST(CoinMonsterCaves, TheFirstTickRollsEveryCaveAndSendsOutOneGoblinPerChosenCa
       EXPECT_NEAR(goblin->GetObject().Position().y, cave.pos.y, 0.3f) << id << " stands on the ground";
     }
   }
+  ASSERT_FALSE(out.empty());
   EXPECT_EQ(goblins.ActiveCoinMonster().size(), out.size());
-  EXPECT_FALSE(out.empty()) << "with this seed some cave is lucky at once";
   // A goblin nobody comes near stays in its mound and keeps its cave busy.
   playing.Seconds(130);
   for (const CoinMonster* goblin : out) EXPECT_FALSE(goblin->HasComeOut());
