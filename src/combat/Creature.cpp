@@ -334,7 +334,8 @@ void Creature::BeHit(float damage, const DamageSource& source) {
   ChangeHP(model_->HP - damage);
   if (oriMaterials_.empty()) return;
   ShowHurt();
-  if (model_->HP > 0 && source.debuff.DebuffType != GameConstant::DebuffType::None)
+  // A killed mimic has already gone back to its pool, its model dropped.
+  if (model_ && model_->HP > 0 && source.debuff.DebuffType != GameConstant::DebuffType::None)
     GetDebuff(source.debuff, source.transform.Get());
   ShowDamageNumber(damage);
   OnBeHit(damage, source);
