@@ -49,6 +49,9 @@ TEST_F(Animals, ASheepPlaysOneOfItsTwoClipsEachTimeItIsEnabled) {
     seen.insert(StateOf(sheep));
   }
   EXPECT_EQ(seen.count("Anim_1") + seen.count("Anim_2"), 40u);
+  Teleport(sheep.Position() + engine::Vec3(1, 0, -4));
+  Run(*driver, "wait 2");
+  Shot("animals_sheep.png");
   EXPECT_GE(seen.count("Anim_1"), 8u);
   EXPECT_GE(seen.count("Anim_2"), 8u);
 }
@@ -69,7 +72,7 @@ TEST_F(Animals, AWalkingSheepPlantsItsFeet) {
   const engine::Vec3 sole = leg->TransformPoint({0, -0.34f, 0});
   Run(*driver, "wait 0.3");
   EXPECT_GT(glm::length(walker->Position() - body), 0.2f) << "the sheep walks";
-  EXPECT_LT(glm::length(leg->TransformPoint({0, -0.34f, 0}) - sole), 0.05f)
+  EXPECT_LT(glm::length(leg->TransformPoint({0, -0.34f, 0}) - sole), 0.02f)
       << "its planted foot does not slide";
 }
 

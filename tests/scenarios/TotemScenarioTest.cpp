@@ -1,5 +1,10 @@
 #include <cstdlib>
 
+#include "engine/Context.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "progression/totem/TotemTrigger.h"
 #include "scenarios/DriverFixture.h"
 
@@ -77,9 +82,22 @@ TEST_F(Totem, APrayerByVideoThenOneForCoinsPayTheirRewardsAndTheCountOutlivesARe
   EXPECT_EQ(Goods("WeaponLv1Stone"), 1);
   EXPECT_TRUE(Showing("SpecialLootInfoDialog"));
   Shot("totem_stone.png");
+  // The stone turns in 3D where its icon sits, seen by the dialog's own camera.
+  engine::World& world = engine::Context::Current().GetWorld();
+  engine::Object* stage = world.FindByPath("SpecialLootStage(Clone)");
+  ASSERT_NE(stage, nullptr);
+  EXPECT_EQ(stage->Find("Pivot/Item")->Get<engine::MeshRenderer>()->model, "goods_weapon_stone_1");
+  const engine::Vec4 view = stage->Find("UICamera")->Get<engine::Camera>()->viewport;
+  // Centred on the light behind it, as large as the icon: 260 units of a screen 1560 tall.
+  const json light = Widget("Light")["rect"];
+  EXPECT_NEAR((view.x + view.z / 2) * 540, light[0].get<float>() + light[2].get<float>() / 2, 1.f);
+  EXPECT_NEAR((1 - view.y - view.w / 2) * 1170, light[1].get<float>() + light[3].get<float>() / 2, 1.f);
+  EXPECT_NEAR(view.z * 540, 260 * 1170 / 1560.f, 1.f);
   EXPECT_EQ(Pref(TotemTrigger::Keys::PRAY_TIMES), 2);
   EXPECT_EQ(Pref(TotemTrigger::Keys::LAST_TIME_GET_STONE), 1);
   Run(*driver, "tap ClaimButton");
+  Run(*driver, "wait 0.5");
+  EXPECT_EQ(world.FindByPath("SpecialLootStage(Clone)"), nullptr) << "closing the dialog takes the item away";
 
   // Walking off hides the board.
   Run(*driver, "teleport -22 0 -4");
