@@ -123,6 +123,7 @@ TEST_F(Totem, APrayerByVideoThenOneForCoinsPayTheirRewardsAndTheCountOutlivesARe
   Run(*driver, "wait 0.5");
   ASSERT_TRUE(Widget("PrayButton").is_object());
   EXPECT_EQ(Widget("Price")["text"], "200 Pray");
+  EXPECT_TRUE(State()["errors"].empty()) << State()["errors"].dump();
 }
 
 }  // namespace
