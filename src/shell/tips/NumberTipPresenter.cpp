@@ -9,6 +9,7 @@
 #include "engine/time/Ease.h"
 #include "engine/time/ObjectTweens.h"
 #include "engine/time/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "shell/hud/GoodsIconImage.h"
@@ -33,6 +34,8 @@ void NumberTipPresenter::RefreshView(GoodsType goodType, bool showIcon, int num,
                                                    : reduceTip.Get();
   for (engine::ui::Text* text : {addTip.Get(), reduceTip.Get(), hitTip.Get()})
     if (text && text != shown) text->GetObject().SetActive(false);
+  // In a crowd of hits the hero's own losses stay on top.
+  if (auto* canvas = GetObject().Get<engine::ui::Canvas>()) canvas->sortOrder = hitOnEnemy ? 0 : 1;
   if (shown) {
     shown->GetObject().SetActive(true);
     shown->SetText((isPositiveNum ? "+" : "-") + std::to_string(num));
