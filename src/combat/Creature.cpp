@@ -347,7 +347,8 @@ void Creature::ShowDamageNumber(float damage) {
   if (!tips) return;
   const HudPresenter* hud = hudPresenter.Get();
   const engine::Vec3 at = hud ? hud->GetObject().Position() : GetObject().Position() + engine::Vec3(0, 2, 0);
-  tips->ShowNumberTip(at, static_cast<int>(damage), false);
+  const bool hitOnEnemy = model_ && model_->Camp == GameConstant::Camp::Enemy;
+  tips->ShowNumberTip(at, static_cast<int>(damage), false, hitOnEnemy);
 }
 
 void Creature::ShowHurt() {
