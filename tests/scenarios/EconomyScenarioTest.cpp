@@ -1,5 +1,7 @@
 #include <cstdlib>
 
+#include <fmt/format.h>
+
 #include "combat/hat/Hat.h"
 #include "economy/career/CareerHomePresenter.h"
 #include "economy/factory/FactoryBillboardPresenter.h"
@@ -160,6 +162,45 @@ TEST_F(Economy, TheTradingPostSellsARowAndThenEverythingByTouch) {
   EXPECT_EQ(Goods("Stone"), 1);
   EXPECT_EQ(Goods("Plank"), 0);
   EXPECT_EQ(Goods("Coin"), 3 + 1 + 2);
+  EXPECT_TRUE(State()["errors"].empty());
+}
+
+// A row's slider picks the share to sell by a finger dragged along it: a quarter of 40 wood is 10,
+// for 5 coins; a press at the middle of the plank slider sells 12 of 25 (12.5 truncated).
+TEST_F(Economy, TheTradingPostsSliderSellsTheShareAFingerDragsItTo) {
+  Launch(R"({"Shop": {"u_l": 1, "i_t_e": true, "c_g_t_d": null}})");
+  Run(*driver, "wait 2");
+  Run(*driver, "give Wood 40");
+  Run(*driver, "give Plank 25");
+  Run(*driver, "teleport 8 0 12");
+  Run(*driver, "stick 1 0 0.55");
+  Run(*driver, "wait 0.5");
+  ASSERT_TRUE(Showing("ShopInfoDialog"));
+  // The wood row's slider is the topmost; its handle starts at the right end.
+  json wood;
+  const json ui = Run(*driver, "ui");
+  for (const json& widget : ui["widgets"])
+    if (widget["name"] == "Slider" && (wood.is_null() || widget["rect"][1] < wood["rect"][1])) wood = widget;
+  ASSERT_FALSE(wood.is_null());
+  const float x = wood["rect"][0], y = wood["rect"][1], width = wood["rect"][2], height = wood["rect"][3];
+  Run(*driver,
+      fmt::format("drag {} {} {} {} 0.4", x + width - 1, y + height / 2, x + width / 4, y + height / 2));
+  Shot("shop-slider.png");
+  Run(*driver, "tap SellWood");
+  Run(*driver, "wait 0.5");
+  EXPECT_EQ(Goods("Wood"), 30);
+  EXPECT_EQ(Goods("Coin"), 5);
+  EXPECT_FALSE(Showing("ShopInfoDialog"));
+
+  Run(*driver, "stick -1 0 0.4");
+  Run(*driver, "stick 1 0 0.4");
+  Run(*driver, "wait 0.3");
+  ASSERT_TRUE(Showing("ShopInfoDialog"));
+  Run(*driver, "drag PlankRow/Slider 0 0 0.1");
+  Run(*driver, "tap SellPlank");
+  Run(*driver, "wait 0.5");
+  EXPECT_EQ(Goods("Plank"), 13);
+  EXPECT_EQ(Goods("Coin"), 5 + 12);
   EXPECT_TRUE(State()["errors"].empty());
 }
 
