@@ -4,12 +4,16 @@
 
 #include "combat/hat/Hat.h"
 #include "economy/career/CareerHomePresenter.h"
+#include "economy/career/CareerHouseInfoDialog.h"
 #include "economy/factory/FactoryBillboardPresenter.h"
 #include "economy/factory/FactoryPresenter.h"
 #include "economy/goods/GetResourcePresenter.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/RectTransform.h"
 #include "scenarios/DriverFixture.h"
 #include "shell/GameCenter.h"
+#include "shell/dialog/DialogManager.h"
+#include "shell/guidance/FingerPresenter.h"
 #include "shell/hud/UIManager.h"
 #include "world/construction/ConstructionManager.h"
 
@@ -201,6 +205,52 @@ TEST_F(Economy, TheTradingPostsSliderSellsTheShareAFingerDragsItTo) {
   Run(*driver, "wait 0.5");
   EXPECT_EQ(Goods("Plank"), 13);
   EXPECT_EQ(Goods("Coin"), 5 + 12);
+  EXPECT_TRUE(State()["errors"].empty());
+}
+
+// At the tutorial's first sword upgrade (quest "27", the table's position 18) the warrior house's
+// dialog, once open, points a finger at the first weapon's upgrade button; the finger goes when the
+// dialog closes, and for good once the sword is upgraded.
+TEST_F(Economy, TheWarriorHousePointsAtTheSwordUpgradeWhileTheTutorialAsksForIt) {
+  driver = MakeDriver(1, 0);
+  const std::string done =
+      R"(["1","2","3","4","5","6","7","8","9","10","11","12","13","17","23","24","25","26"])";
+  for (const char* key : {"QK.VW.QM.SFQI", "QK.VW.QM.SRFQI"})
+    Run(*driver, fmt::format("pref {} {}", key, done));
+  Run(*driver, "pref QK.VW.QM.SFQIN 18");
+  Run(*driver, "pref QK.VW.QM.SQV 3");
+  Run(*driver, R"(pref QK.VW.CBS.RMK {"WarriorHouse": {"u_l": 1, "i_t_e": true, "c_g_t_d": null}})");
+  Run(*driver, R"(pref QK.VW.CBS.UWDK {"Sword": 0})");
+  Run(*driver, "wait 3");
+  ASSERT_EQ(State()["quest"]["index"], 18);
+  FingerPresenter& fingers = *GameCenter::Instance()->GetUIManager().GetFingerPresenter();
+  const auto open = [&] {
+    Run(*driver, "teleport -8 0 -2");
+    Run(*driver, "stick -1 0 0.45");
+    Run(*driver, "wait 1.5");
+    ASSERT_TRUE(Showing("CareerHouseInfoDialog"));
+  };
+  open();
+  ASSERT_TRUE(fingers.IsExitFinger(FingerPresenter::GuideType::WeaponUpgrade));
+  const auto* dialog = DialogManager::GetDialog<CareerHouseInfoDialog>();
+  ASSERT_NE(dialog->WeaponOneUpgradeButton(), nullptr);
+  const auto* button = dialog->WeaponOneUpgradeButton()->Get<engine::ui::RectTransform>();
+  const engine::Vec3 at = fingers.FingerOf(FingerPresenter::GuideType::WeaponUpgrade)->Position();
+  EXPECT_LT(glm::distance(engine::Vec2(at), button->WorldRect().Center()), 1.f);
+  Shot("warrior-house-finger.png");
+  Run(*driver, "tap CloseButton");
+  Run(*driver, "wait 0.5");
+  EXPECT_FALSE(fingers.IsExitFinger(FingerPresenter::GuideType::WeaponUpgrade));
+
+  Run(*driver, "give Wood 60");
+  Run(*driver, "give Stone 40");
+  Run(*driver, "give WeaponLv1Stone 1");
+  Run(*driver, "stick 1 0 0.6");
+  open();
+  Run(*driver, "tap WeaponUpgradeButton");
+  Run(*driver, "wait 0.5");
+  EXPECT_EQ(State()["quest"]["status"], "FinishedAndNeedObtainReward");
+  EXPECT_FALSE(fingers.IsExitFinger(FingerPresenter::GuideType::WeaponUpgrade));
   EXPECT_TRUE(State()["errors"].empty());
 }
 
