@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/physics/LayerMatrix.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
 
 GameConstant::CareerType GameConstant::JudgeCareerWith(WeaponType weaponType) {
@@ -75,9 +77,16 @@ int GameConstant::OnceConsumeCoin(int needCoin, int totalCoin, float deltaMS) {
 
 void GameConstant::RegisterLayers(engine::World& world) {
   // Layers 0 to 7 are the engine's own; the game's follow.
-  const char* const names[] = {Layer::GROUND,           Layer::OBSTACLE,       Layer::DESTRUCTIBLE_OBSTACLE,
-                               Layer::ALLY_CREATURE,    Layer::ENEMY_CREATURE, Layer::ALLY_ENVIRONMENT,
-                               Layer::ENEMY_ENVIRONMENT};
+  const char* const names[] = {
+      Layer::GROUND,         Layer::OBSTACLE,         Layer::DESTRUCTIBLE_OBSTACLE, Layer::ALLY_CREATURE,
+      Layer::ENEMY_CREATURE, Layer::ALLY_ENVIRONMENT, Layer::ENEMY_ENVIRONMENT,     Layer::PLAYER_TRIGGER};
   int layer = 8;
   for (const char* name : names) world.SetLayerName(layer++, name);
+}
+
+void GameConstant::RegisterTriggerSight(const engine::World& world, engine::Physics& physics) {
+  const int playerTrigger = world.LayerIndex(Layer::PLAYER_TRIGGER);
+  const int player = world.LayerIndex(Layer::ALLY_ENVIRONMENT);
+  for (int layer = 0; layer < engine::kLayerCount; ++layer)
+    physics.SetTriggerDetects(playerTrigger, layer, layer == player);
 }

@@ -9,8 +9,9 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class Physics;
 class World;
-}
+}  // namespace engine
 
 // The enumerations, names, tuning constants and small formulas the whole game shares.
 // Enumeration member names also appear in analytics, so they are part of what we send.
@@ -52,6 +53,8 @@ struct GameConstant {
     static constexpr const char* OBSTACLE = "Obstacle";
     static constexpr const char* DESTRUCTIBLE_OBSTACLE = "DestructibleObstacle";
     static constexpr const char* GROUND = "Ground";
+    // Triggers that only the player's own body reaches (the totem).
+    static constexpr const char* PLAYER_TRIGGER = "PlayerTrigger";
   };
   struct Tag {
     static constexpr const char* PLAYER = "Player";
@@ -115,6 +118,8 @@ struct GameConstant {
 
   // Gives the physics layers their names, so content can name them.
   static void RegisterLayers(engine::World& world);
+  // Which bodies the game's trigger layers report.
+  static void RegisterTriggerSight(const engine::World& world, engine::Physics& physics);
 };
 
 BOOST_DESCRIBE_ENUM(GameConstant::CareerType, None, Warrior, Hunter, Worker)

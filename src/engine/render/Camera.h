@@ -39,6 +39,8 @@ class Camera : public Component {
   bool haze = true;
   float hazeStart = 60;
   float hazeEnd = 260;
+  // Draws after the screen canvases, over them, with no shadows: a 3D thing shown inside a dialog.
+  bool overScreenUi = false;
 
   bool Sees(int layer) const { return (cullingMask >> (layer & 31)) & 1u; }
   // World to view: camera at the origin looking along +z, still left-handed.
@@ -60,7 +62,8 @@ class Camera : public Component {
 
   BOOST_DESCRIBE_CLASS(Camera, (Component),
                        (projection, fieldOfView, orthographicSize, nearClip, farClip, cullingMask, depth,
-                        clear, clearColor, viewport, skyTop, skyHorizon, skyBottom, haze, hazeStart, hazeEnd),
+                        clear, clearColor, viewport, skyTop, skyHorizon, skyBottom, haze, hazeStart, hazeEnd,
+                        overScreenUi),
                        (), ())
 
  private:

@@ -218,6 +218,25 @@ void Renderer::DrawCamera(const Camera& camera, const Sunlight& sun, int width, 
   glDisable(GL_SCISSOR_TEST);
 }
 
+void Renderer::DrawOverScreen(const Camera& camera, const Sunlight& sun, int width, int height) {
+  const Vec4 v = camera.viewport;
+  const int x = static_cast<int>(std::lround(v.x * static_cast<float>(width)));
+  const int y = static_cast<int>(std::lround(v.y * static_cast<float>(height)));
+  const int w = static_cast<int>(std::lround(v.z * static_cast<float>(width)));
+  const int h = static_cast<int>(std::lround(v.w * static_cast<float>(height)));
+  if (w <= 0 || h <= 0) return;
+  ViewSetup view = MakeView(camera, static_cast<float>(w) / static_cast<float>(h), sun);
+  composite_->Bind();
+  StartDrawState();
+  glViewport(x, y, w, h);
+  glScissor(x, y, w, h);
+  glEnable(GL_SCISSOR_TEST);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  meshPass_->DrawOpaque(view, shadowMap_->Texture(), stats_);
+  meshPass_->DrawTranslucent(view, shadowMap_->Texture(), stats_);
+  glDisable(GL_SCISSOR_TEST);
+}
+
 void Renderer::Render(const DrawList2D* ui) {
   platform::GlSurface& surface = SurfaceOf(context_);
   surface.MakeCurrent();
@@ -231,7 +250,7 @@ void Renderer::Render(const DrawList2D* ui) {
   if (settings.maxLines > 0) lines = std::min(lines, settings.maxLines);
   const int columns = std::max(1, static_cast<int>(std::lround(static_cast<double>(width) * lines / height)));
   scene_->Ensure(columns, lines, settings.samples, true);
-  composite_->Ensure(width, height, 0, false);
+  composite_->Ensure(width, height, 0, true);
 
   meshPass_->Gather(rosters_.meshes.Items(), *meshes_);
   particles_->Gather(rosters_.particles.Items());
@@ -248,7 +267,12 @@ void Renderer::Render(const DrawList2D* ui) {
   scene_->Bind();
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  for (size_t i = 0; i < cameras_.size(); ++i) DrawCamera(*cameras_[i], sun, columns, lines, i == 0, ui);
+  bool first = true;
+  for (const Camera* camera : cameras_) {
+    if (camera->overScreenUi) continue;
+    DrawCamera(*camera, sun, columns, lines, first, ui);
+    first = false;
+  }
 
   if (settings.samples > 0) {
     resolved_->Ensure(columns, lines, 0, false);
@@ -263,6 +287,8 @@ void Renderer::Render(const DrawList2D* ui) {
     composite_->Bind();
     ui_->DrawScreenLayers(*ui, canvas, width, height, stats_);
   }
+  for (const Camera* camera : cameras_)
+    if (camera->overScreenUi) DrawOverScreen(*camera, sun, width, height);
   composite_->BlitTo(0, width, height);
   surface.Present();
   if (frame_ % 300 == 0) {

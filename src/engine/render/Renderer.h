@@ -72,6 +72,8 @@ class Renderer {
   Sunlight FindSun() const;
   ViewSetup MakeView(const Camera& camera, float aspect, const Sunlight& sun) const;
   // `first`: the frame's first camera, drawing onto the freshly cleared picture.
+  // A camera drawn over the finished screen picture of `width` x `height` pixels.
+  void DrawOverScreen(const Camera& camera, const Sunlight& sun, int width, int height);
   void DrawCamera(const Camera& camera, const Sunlight& sun, int width, int height, bool first,
                   const DrawList2D* ui);
   void DrawShadowMap(ViewSetup& view, int size);

@@ -15,6 +15,7 @@
 #include "engine/time/Timer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "foundation/NotificationCenter.h"
@@ -110,8 +111,12 @@ StatueInfoDialog& StatueInfoDialog::Init(std::function<void()> onUpgradeSucceed,
 
 void StatueInfoDialog::Open(bool needAddFinger) {
   DialogManager::GetDialog<StatueInfoDialog>()
-      ->Init([] { GameCenter::Instance()->GetConstructionManager().RefreshConsPresenter("Statue"); },
-             needAddFinger)
+      ->Init(
+          [] {
+            GameCenter::Instance()->GetConstructionManager().RefreshConsPresenter(
+                ConstructionManager::Keys::STATUE_ID);
+          },
+          needAddFinger)
       .Show();
 }
 
@@ -158,7 +163,9 @@ void StatueInfoDialog::Redraw(bool afterUpgrade) {
   if (statueIcon)
     if (auto icon = SpriteManager::Instance().GetFunctionIcons(IconName(level))) statueIcon->SetSprite(icon);
 
-  if (level >= GameConstant::STATUE_MAX_LEVEL) {
+  const bool top = level >= GameConstant::STATUE_MAX_LEVEL;
+  SetTopLevelLayout(top);
+  if (top) {
     if (curLevel) curLevel->SetText(I18N::Text("level_key") + I18N::Text("max_level_key"));
     for (engine::Object* mark : {damageUpIcon.Get(), attackSpeedUpIcon.Get(), hpUpIcon.Get(),
                                  moveSpeedUpIcon.Get(), hintText.Get(), needGoodsParent.Get()})
@@ -238,6 +245,14 @@ void StatueInfoDialog::RedrawCosts(int level) {
   refreshFirstTime = false;
 }
 
+void StatueInfoDialog::SetTopLevelLayout(bool top) {
+  SetShown(nextLevelInfo.Get(), !top);
+  if (engine::Object* shown = portrait.Get())
+    if (auto* rect = shown->Get<engine::ui::RectTransform>()) rect->anchoredPosition.x = top ? 0 : portraitX;
+  if (auto* rect = window ? window->Get<engine::ui::RectTransform>() : nullptr)
+    rect->sizeDelta.y = top ? topLevelBgHeight : bgHeight;
+}
+
 void StatueInfoDialog::LightPoints(int lit) {
   engine::Object* parent = levelPointParent.Get();
   if (!parent) return;
@@ -270,7 +285,8 @@ void StatueInfoDialog::CompleteTier() {
   LightPoints(kTierLevels);
   Dismiss();
   GameCenter* root = GameCenter::Instance();
-  if (Construction* statue = root->GetConstructionManager().GetConstructionPresenter("Statue"))
+  if (Construction* statue =
+          root->GetConstructionManager().GetConstructionPresenter(ConstructionManager::Keys::STATUE_ID))
     CameraHelper::ChangeFollowTarget(&statue->GetObject());
   timer.Cancel();
   timer = engine::After(kCameraResetSeconds).BoundTo(GetObject()).Do([] { CameraHelper::ResetCamera(); });

@@ -57,6 +57,8 @@ class StatueInfoDialog : public BaseDialog {
   void Redraw(bool afterUpgrade);
   void RedrawProgress(int level, bool afterUpgrade);
   void RedrawCosts(int level);
+  // The top level shows only the statue, centred, and the full bar in a shorter window.
+  void SetTopLevelLayout(bool top);
   void LightPoints(int lit);
   void SetButtonsLive(bool live);
   void AnimateFill(float target, std::function<void()> done);
@@ -79,6 +81,11 @@ class StatueInfoDialog : public BaseDialog {
   engine::Handle<engine::Object> hintText;
   engine::Handle<engine::Object> fingerPos;
   engine::Handle<ArrowUIAniPresenter> arrowUIAniPresenter;
+  engine::Handle<engine::Object> portrait;
+  engine::Handle<engine::Object> nextLevelInfo;
+  float portraitX = -170;
+  float bgHeight = 1000;
+  float topLevelBgHeight = 600;
 
   ConstructionItemModel* constructionItemModel = nullptr;
   std::function<void()> OnUpgradeSucceed;
@@ -89,5 +96,6 @@ class StatueInfoDialog : public BaseDialog {
   BOOST_DESCRIBE_CLASS(StatueInfoDialog, (BaseDialog), (), (),
                        (statueIcon, curLevel, levelProgressBar, levelPointParent, damageUpIcon,
                         attackSpeedUpIcon, hpUpIcon, moveSpeedUpIcon, needGoodsParent, upgradeBtn,
-                        upgradeByAdBtn, hintText, fingerPos, arrowUIAniPresenter))
+                        upgradeByAdBtn, hintText, fingerPos, arrowUIAniPresenter, portrait, nextLevelInfo,
+                        portraitX, bgHeight, topLevelBgHeight))
 };

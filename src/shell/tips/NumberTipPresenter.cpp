@@ -9,6 +9,7 @@
 #include "engine/time/Ease.h"
 #include "engine/time/ObjectTweens.h"
 #include "engine/time/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "shell/hud/GoodsIconImage.h"
@@ -22,14 +23,19 @@ constexpr float kHopDrop = 1.2f;
 constexpr float kRise = 1;
 }  // namespace
 
-void NumberTipPresenter::RefreshView(GoodsType goodType, bool showIcon, int num, bool isPositiveNum) {
+void NumberTipPresenter::RefreshView(GoodsType goodType, bool showIcon, int num, bool isPositiveNum,
+                                     bool hitOnEnemy) {
   if (GoodsIconImage* image = icon.Get()) {
     image->GetObject().SetActive(showIcon);
     if (showIcon) image->SetGoodsType(goodType);
   }
-  engine::ui::Text* shown = isPositiveNum ? addTip.Get() : reduceTip.Get();
-  engine::ui::Text* hidden = isPositiveNum ? reduceTip.Get() : addTip.Get();
-  if (hidden) hidden->GetObject().SetActive(false);
+  engine::ui::Text* shown = isPositiveNum          ? addTip.Get()
+                            : hitOnEnemy && hitTip ? hitTip.Get()
+                                                   : reduceTip.Get();
+  for (engine::ui::Text* text : {addTip.Get(), reduceTip.Get(), hitTip.Get()})
+    if (text && text != shown) text->GetObject().SetActive(false);
+  // In a crowd of hits the hero's own losses stay on top.
+  if (auto* canvas = GetObject().Get<engine::ui::Canvas>()) canvas->sortOrder = hitOnEnemy ? 0 : 1;
   if (shown) {
     shown->GetObject().SetActive(true);
     shown->SetText((isPositiveNum ? "+" : "-") + std::to_string(num));
@@ -45,8 +51,8 @@ engine::Tween NumberTipPresenter::FadeOut() {
       .SetEase(engine::Ease::InExpo);
 }
 
-void NumberTipPresenter::ShowTips(int num, bool isPositiveNum, std::function<void()> call) {
-  RefreshView(GoodsType::Coin, false, num, isPositiveNum);
+void NumberTipPresenter::ShowTips(int num, bool isPositiveNum, std::function<void()> call, bool hitOnEnemy) {
+  RefreshView(GoodsType::Coin, false, num, isPositiveNum, hitOnEnemy);
   SetAlpha(1);
   anim_.Kill();
   engine::Object& tip = GetObject();

@@ -32,11 +32,12 @@ void TipContainer::ReturnTip(NumberTipPresenter* tip) {
   pool_.emplace_back(tip);
 }
 
-void TipContainer::ShowNumberTip(engine::Vec3 position, int num, bool isPositiveNum) {
+void TipContainer::ShowNumberTip(engine::Vec3 position, int num, bool isPositiveNum, bool hitOnEnemy) {
   NumberTipPresenter* tip = GetNumberTip();
   if (!tip) return;
   tip->GetObject().SetPosition(position);
-  tip->ShowTips(num, isPositiveNum, [this, tip] { ReturnTip(tip); });
+  tip->ShowTips(
+      num, isPositiveNum, [this, tip] { ReturnTip(tip); }, hitOnEnemy);
 }
 
 void TipContainer::ShowNumberTipWithIcon(GoodsType goodsType, engine::Vec3 position, int num,

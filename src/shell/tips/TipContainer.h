@@ -12,8 +12,8 @@ class NumberTipPresenter;
 // and tips are reused, never destroyed.
 class TipContainer : public engine::Component {
  public:
-  // A plain number hopping away from `position`.
-  void ShowNumberTip(engine::Vec3 position, int num, bool isPositiveNum);
+  // A plain number hopping away from `position`; `hitOnEnemy` for damage dealt to the enemy side.
+  void ShowNumberTip(engine::Vec3 position, int num, bool isPositiveNum, bool hitOnEnemy = false);
   // A number with the goods icon rising near `position`.
   void ShowNumberTipWithIcon(GoodsType goodsType, engine::Vec3 position, int num, bool isPositiveNum);
   // The oldest idle tip, or a new copy, active.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <any>
 #include <optional>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "shell/camera/CameraPresenter.h"
 #include "shell/data/SOCenter.h"
 #include "shell/dialog/DialogManager.h"
+#include "shell/guidance/FingerPresenter.h"
+#include "shell/hud/UIManager.h"
 #include "shell/package/PackageManager.h"
 #include "support/PlayingGame.h"
 #include "world/construction/ConstructionManager.h"
@@ -100,7 +103,7 @@ TEST_F(StatueDialog, OpensStillWithTheBarAndPointsOfTheLevelWithinItsTier) {
     StatueInfoDialog& dialog = Open();
     EXPECT_FLOAT_EQ(Fill(dialog), c.fill);
     EXPECT_EQ(LitPoints(dialog), c.lit);
-    EXPECT_EQ(Find(dialog, "Window/LevelBg/Level").Get<engine::ui::Text>()->text,
+    EXPECT_EQ(Find(dialog, "Window/Portrait/LevelBg/Level").Get<engine::ui::Text>()->text,
               "Lv." + std::to_string(c.level));
     dialog.Dismiss();
     play.Seconds(0.5f);
@@ -174,9 +177,9 @@ TEST_F(StatueDialog, TheLastUpgradeShowsTheTopLevelWithoutCostsButtonsOrATierSte
   EXPECT_EQ(callbacks, 0);
   EXPECT_FLOAT_EQ(Fill(dialog), 1);
   EXPECT_EQ(LitPoints(dialog), 5);
-  EXPECT_EQ(Find(dialog, "Window/LevelBg/Level").Get<engine::ui::Text>()->text, "Lv.MAX");
+  EXPECT_EQ(Find(dialog, "Window/Portrait/LevelBg/Level").Get<engine::ui::Text>()->text, "Lv.MAX");
   for (const char* hidden : {"Window/Costs", "Window/Hint", "Window/Buttons/UpgradeButton",
-                             "Window/Buttons/UpgradeByAdButton", "Window/Marks/DamageUp"})
+                             "Window/Buttons/UpgradeByAdButton", "Window/NextLevel"})
     EXPECT_FALSE(Find(dialog, hidden).ActiveSelf()) << hidden;
   EXPECT_EQ(Statue().Model()->Name().rfind("Statue7", 0), 0u);
 }
@@ -211,6 +214,40 @@ TEST_F(StatueDialog, ShortGoodsAskForTheFirstCheapMaterialOrOfferTheVideo) {
     EXPECT_EQ(slot.Find("Count")->ActiveSelf(), !single);
     dialog.Dismiss();
     play.Seconds(0.5f);
+  }
+}
+
+TEST_F(StatueDialog, ItsChevronsPulseWhileItShowsAndRestOnceItCloses) {
+  Level(3);
+  StatueInfoDialog& dialog = Open();
+  const auto& chevrons = Find(dialog, "Window/NextLevel/Arrows").Children();
+  ASSERT_EQ(chevrons.size(), 3u);
+  float largest = 1;
+  for (int frame = 0; frame < 60; ++frame) {
+    play.Frames(1);
+    for (engine::Object* chevron : chevrons) largest = std::max(largest, chevron->LocalScale().x);
+  }
+  EXPECT_GT(largest, 1.1f);
+  dialog.Dismiss();
+  play.Seconds(0.5f);
+  for (engine::Object* chevron : chevrons) EXPECT_FLOAT_EQ(chevron->LocalScale().x, 1);
+}
+
+// Going home after a death opens the dialog with the statue's own finger, but not at the top level.
+TEST_F(StatueDialog, GoingHomeOpensItWithAFingerBelowTheTopLevel) {
+  FingerPresenter* fingers = GameCenter::Instance()->GetUIManager().GetFingerPresenter();
+  ASSERT_NE(fingers, nullptr);
+  for (const int level : {3, 35}) {
+    SCOPED_TRACE(level);
+    Level(level);
+    StatueInfoDialog::Open(true);
+    play.Seconds(0.5f);
+    StatueInfoDialog* dialog = DialogManager::GetDialog<StatueInfoDialog>();
+    EXPECT_TRUE(dialog->IsShowing());
+    EXPECT_EQ(fingers->IsExitFinger(FingerPresenter::GuideType::StatueUpgrade), level < 35);
+    dialog->Dismiss();
+    play.Seconds(0.5f);
+    EXPECT_FALSE(fingers->IsExitFinger(FingerPresenter::GuideType::StatueUpgrade));
   }
 }
 

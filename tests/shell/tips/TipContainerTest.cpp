@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Object.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "shell/data/Containers.h"
 #include "shell/hud/GoodsIconImage.h"
@@ -32,6 +33,24 @@ TEST(TipContainer, TwentyTipsAreMadeOnceThenReusedAndEachReadsItsNumber) {
   const engine::Object& reused = *pool.Children().front();
   EXPECT_EQ(reused.Find("Content/ReduceTip")->Get<engine::ui::Text>()->text, "-7");
   EXPECT_FALSE(reused.Find("Content/Icon")->ActiveSelf());
+}
+
+TEST(TipContainer, HitsOnEnemiesShowApartFromTheHerosOwnLossesWhichStayOnTop) {
+  PlayingGame play;
+  Tips().ShowNumberTip({0, 2, 0}, 14, false, true);
+  const engine::Object& hit = *Tips().GetObject().Children().back();
+  Tips().ShowNumberTip({0, 2, 0}, 9, false);
+  const engine::Object& hurt = *Tips().GetObject().Children().back();
+  ASSERT_NE(&hit, &hurt);
+  EXPECT_EQ(hit.Find("Content/HitTip")->Get<engine::ui::Text>()->text, "-14");
+  EXPECT_FALSE(hit.Find("Content/ReduceTip")->ActiveSelf());
+  EXPECT_EQ(hurt.Find("Content/ReduceTip")->Get<engine::ui::Text>()->text, "-9");
+  EXPECT_FALSE(hurt.Find("Content/HitTip")->ActiveSelf());
+  const auto colour = [](const engine::Object& tip, const char* text) {
+    return tip.Find(std::string("Content/") + text)->Get<engine::ui::Text>()->color;
+  };
+  EXPECT_NE(colour(hit, "HitTip"), colour(hurt, "ReduceTip"));
+  EXPECT_GT(hurt.Get<engine::ui::Canvas>()->sortOrder, hit.Get<engine::ui::Canvas>()->sortOrder);
 }
 
 TEST(SlidingRewardBar, TheMultiplierFollowsTheCursorsDistanceFromTheCentre) {
