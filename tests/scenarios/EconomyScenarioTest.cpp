@@ -1,13 +1,19 @@
 #include <cstdlib>
 
+#include <fmt/format.h>
+
 #include "combat/hat/Hat.h"
 #include "economy/career/CareerHomePresenter.h"
+#include "economy/career/CareerHouseInfoDialog.h"
 #include "economy/factory/FactoryBillboardPresenter.h"
 #include "economy/factory/FactoryPresenter.h"
 #include "economy/goods/GetResourcePresenter.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/RectTransform.h"
 #include "scenarios/DriverFixture.h"
 #include "shell/GameCenter.h"
+#include "shell/dialog/DialogManager.h"
+#include "shell/guidance/FingerPresenter.h"
 #include "shell/hud/UIManager.h"
 #include "world/construction/ConstructionManager.h"
 
@@ -160,6 +166,91 @@ TEST_F(Economy, TheTradingPostSellsARowAndThenEverythingByTouch) {
   EXPECT_EQ(Goods("Stone"), 1);
   EXPECT_EQ(Goods("Plank"), 0);
   EXPECT_EQ(Goods("Coin"), 3 + 1 + 2);
+  EXPECT_TRUE(State()["errors"].empty());
+}
+
+// A row's slider picks the share to sell by a finger dragged along it: a quarter of 40 wood is 10,
+// for 5 coins; a press at the middle of the plank slider sells 12 of 25 (12.5 truncated).
+TEST_F(Economy, TheTradingPostsSliderSellsTheShareAFingerDragsItTo) {
+  Launch(R"({"Shop": {"u_l": 1, "i_t_e": true, "c_g_t_d": null}})");
+  Run(*driver, "wait 2");
+  Run(*driver, "give Wood 40");
+  Run(*driver, "give Plank 25");
+  Run(*driver, "teleport 8 0 12");
+  Run(*driver, "stick 1 0 0.55");
+  Run(*driver, "wait 0.5");
+  ASSERT_TRUE(Showing("ShopInfoDialog"));
+  // The wood row's slider is the topmost; its handle starts at the right end.
+  json wood;
+  const json ui = Run(*driver, "ui");
+  for (const json& widget : ui["widgets"])
+    if (widget["name"] == "Slider" && (wood.is_null() || widget["rect"][1] < wood["rect"][1])) wood = widget;
+  ASSERT_FALSE(wood.is_null());
+  const float x = wood["rect"][0], y = wood["rect"][1], width = wood["rect"][2], height = wood["rect"][3];
+  Run(*driver,
+      fmt::format("drag {} {} {} {} 0.4", x + width - 1, y + height / 2, x + width / 4, y + height / 2));
+  Shot("shop-slider.png");
+  Run(*driver, "tap SellWood");
+  Run(*driver, "wait 0.5");
+  EXPECT_EQ(Goods("Wood"), 30);
+  EXPECT_EQ(Goods("Coin"), 5);
+  EXPECT_FALSE(Showing("ShopInfoDialog"));
+
+  Run(*driver, "stick -1 0 0.4");
+  Run(*driver, "stick 1 0 0.4");
+  Run(*driver, "wait 0.3");
+  ASSERT_TRUE(Showing("ShopInfoDialog"));
+  Run(*driver, "drag PlankRow/Slider 0 0 0.1");
+  Run(*driver, "tap SellPlank");
+  Run(*driver, "wait 0.5");
+  EXPECT_EQ(Goods("Plank"), 13);
+  EXPECT_EQ(Goods("Coin"), 5 + 12);
+  EXPECT_TRUE(State()["errors"].empty());
+}
+
+// At the tutorial's first sword upgrade (quest "27", the table's position 18) the warrior house's
+// dialog, once open, points a finger at the first weapon's upgrade button; the finger goes when the
+// dialog closes, and for good once the sword is upgraded.
+TEST_F(Economy, TheWarriorHousePointsAtTheSwordUpgradeWhileTheTutorialAsksForIt) {
+  driver = MakeDriver(1, 0);
+  const std::string done =
+      R"(["1","2","3","4","5","6","7","8","9","10","11","12","13","17","23","24","25","26"])";
+  for (const char* key : {"QK.VW.QM.SFQI", "QK.VW.QM.SRFQI"})
+    Run(*driver, fmt::format("pref {} {}", key, done));
+  Run(*driver, "pref QK.VW.QM.SFQIN 18");
+  Run(*driver, "pref QK.VW.QM.SQV 3");
+  Run(*driver, R"(pref QK.VW.CBS.RMK {"WarriorHouse": {"u_l": 1, "i_t_e": true, "c_g_t_d": null}})");
+  Run(*driver, R"(pref QK.VW.CBS.UWDK {"Sword": 0})");
+  Run(*driver, "wait 3");
+  ASSERT_EQ(State()["quest"]["index"], 18);
+  FingerPresenter& fingers = *GameCenter::Instance()->GetUIManager().GetFingerPresenter();
+  const auto open = [&] {
+    Run(*driver, "teleport -8 0 -2");
+    Run(*driver, "stick -1 0 0.45");
+    Run(*driver, "wait 1.5");
+    ASSERT_TRUE(Showing("CareerHouseInfoDialog"));
+  };
+  open();
+  ASSERT_TRUE(fingers.IsExitFinger(FingerPresenter::GuideType::WeaponUpgrade));
+  const auto* dialog = DialogManager::GetDialog<CareerHouseInfoDialog>();
+  ASSERT_NE(dialog->WeaponOneUpgradeButton(), nullptr);
+  const auto* button = dialog->WeaponOneUpgradeButton()->Get<engine::ui::RectTransform>();
+  const engine::Vec3 at = fingers.FingerOf(FingerPresenter::GuideType::WeaponUpgrade)->Position();
+  EXPECT_LT(glm::distance(engine::Vec2(at), button->WorldRect().Center()), 1.f);
+  Shot("warrior-house-finger.png");
+  Run(*driver, "tap CloseButton");
+  Run(*driver, "wait 0.5");
+  EXPECT_FALSE(fingers.IsExitFinger(FingerPresenter::GuideType::WeaponUpgrade));
+
+  Run(*driver, "give Wood 60");
+  Run(*driver, "give Stone 40");
+  Run(*driver, "give WeaponLv1Stone 1");
+  Run(*driver, "stick 1 0 0.6");
+  open();
+  Run(*driver, "tap WeaponUpgradeButton");
+  Run(*driver, "wait 0.5");
+  EXPECT_EQ(State()["quest"]["status"], "FinishedAndNeedObtainReward");
+  EXPECT_FALSE(fingers.IsExitFinger(FingerPresenter::GuideType::WeaponUpgrade));
   EXPECT_TRUE(State()["errors"].empty());
 }
 

@@ -202,13 +202,6 @@ void Bot::Pass(double seconds) {
 }
 
 void Bot::Step() {
-  if (std::getenv("BOT_TRACE")) {
-    const auto f = PlayerAt();
-    std::string d;
-    for (auto& n : DialogManager::ShowingDialogNames()) d += n + ",";
-    fmt::print(stderr, "step t={:.1f} at ({:.1f},{:.1f},{:.1f}) {} [{}]\n", hands_.clock(), f.x, f.y, f.z,
-               Describe(Current()).substr(0, 60), d);
-  }
   if (OnDialog()) return;
   const Quest* quest = Current();
   if (!quest) {
@@ -285,8 +278,6 @@ bool Bot::OnDialog() {
         (type == QuestType::TryUpgradeConstruction || type == QuestType::UpgradeConstruction) &&
         Distance(target->GetObject().Position(), PlayerAt()) < kDialogReach + 6;
     const char* button = wanted && ++vainTaps_ <= kVainTaps ? "UpgradeButton" : "CloseButton";
-    if (std::getenv("BOT_TRACE"))
-      fmt::print(stderr, "dialog {} tap {} wanted {} target {}\n", dialog, button, wanted, target != nullptr);
     if (!hands_.tap(button)) Pass(kLook);
     return true;
   }
@@ -466,11 +457,6 @@ bool Bot::Harvest(std::optional<GoodsType> goods) {
   if (portal) return WalkTo(portal->first, kArrived);
   if (!target) return false;
   const float reach = player->AttackRange() * kReachShare;
-  if (std::getenv("BOT_TRACE")) {
-    const auto f = PlayerAt();
-    fmt::print(stderr, "harvest t={:.1f} from ({:.1f},{:.1f}) to ({:.1f},{:.1f}) reach {:.2f} d {:.2f}\n",
-               hands_.clock(), f.x, f.z, target->first.x, target->first.z, reach, Distance(f, target->first));
-  }
   if (WalkTo(target->first, reach)) return true;
   // The axe works ahead only: turn to a node behind.
   const engine::Vec3 from = PlayerAt();
@@ -504,11 +490,6 @@ bool Bot::Fight(const std::string& area) {
     }
   }
   if (!nearest) return false;
-  if (std::getenv("BOT_TRACE"))
-    fmt::print(stderr, "fight hp {} enemy hp {} at {:.2f} home ({:.1f},{:.1f}) now ({:.1f},{:.1f})\n",
-               player->Model()->HP, nearest->Model()->HP, best, nearest->InitInfo().Position.x,
-               nearest->InitInfo().Position.z, nearest->GetObject().Position().x,
-               nearest->GetObject().Position().z);
   if (Dismount()) return true;
   if (best < player->AttackRange() * kReachShare) {
     Pass(kLook);
@@ -527,9 +508,6 @@ bool Bot::WalkTo(engine::Vec3 target, float near) {
   QuestsManager* quests = Quests();
   const engine::Vec3 toward = quests && quests->EarlyAccessFinished() ? route_.Next(from, target) : target;
   const engine::Vec2 way(toward.x - from.x, toward.z - from.z);
-  if (std::getenv("BOT_TRACE"))
-    fmt::print(stderr, "walk from ({:.1f},{:.1f}) to ({:.1f},{:.1f}) via ({:.1f},{:.1f})\n", from.x, from.z,
-               target.x, target.z, toward.x, toward.z);
   // Held up by something in the way: step aside, one side and then the other.
   if (std::hypot(from.x - lastX_, from.z - lastZ_) > kHeadway) {
     lastX_ = from.x;
