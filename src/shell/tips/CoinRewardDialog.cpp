@@ -51,7 +51,7 @@ void CoinRewardDialog::GetByAd() {
   if (slidingRewardBarPresenter) slidingRewardBarPresenter->PauseAnimation();
   engine::Handle<CoinRewardDialog> self(this);
   TRVX::Ads::ADHelper::TryShow(TRVX::Ads::ADHelper::ManualADPlacementType::DoubleGold, [self](bool rewarded) {
-    if (!self || self->paid_) return;
+    if (!self || self->paid_ || !self->IsShowing()) return;
     if (!rewarded) {
       if (self->slidingRewardBarPresenter) self->slidingRewardBarPresenter->PlayAnimation();
       return;
