@@ -21,9 +21,6 @@ BRISKTOR_COMPONENT(TowerVictoryDialog);
 
 namespace {
 
-constexpr engine::Vec2 kBannerStart{205, 102};
-constexpr engine::Vec2 kBannerEnd{675, 450};
-
 void Place(engine::ui::RectTransform* rect, engine::Vec2 at) {
   if (rect) rect->anchoredPosition = at;
 }
@@ -68,23 +65,15 @@ void TowerVictoryDialog::OnDismiss() {
   if (OnDismissHandle) OnDismissHandle();
 }
 
+SwordBannerReveal TowerVictoryDialog::Reveal() const {
+  return {swordOne, swordTwo, circleWhite, circleGray, whiteBg, grayBg, bgImage};
+}
+
 void TowerVictoryDialog::BuildShowAni() {
   const float p = PTF;
   showAni = engine::Sequence();
   showAni.InsertCallback(0, [this] {
-    if (swordOne) swordOne->SetLocalRotation(engine::Euler(0, 0, -60));
-    if (swordTwo) swordTwo->SetLocalRotation(engine::Euler(0, 0, 60));
-    if (circleWhite) circleWhite->SetActive(false);
-    if (circleGray) circleGray->SetLocalScale(engine::Vec3(0));
-    for (engine::ui::Image* bg : {whiteBg.Get(), grayBg.Get()})
-      if (bg) {
-        bg->GetObject().SetActive(false);
-        bg->pixelsPerUnitMultiplier = 1;
-      }
-    if (bgImage) {
-      bgImage->sizeDelta = kBannerStart;
-      bgImage->GetObject().SetActive(false);
-    }
+    Reveal().Reset();
     SetAlpha(lootObjsCanvasGroup.Get(), 0);
     Place(lootObjRectTrans.Get(), {0, 160});
     if (hintText) hintText->SetAlpha(0);
@@ -101,38 +90,7 @@ void TowerVictoryDialog::BuildShowAni() {
 
   // The swords swing upright, the grey circle grows behind the white one, the banner's
   // backgrounds sharpen and the banner opens: 1 to 12 ptf.
-  if (swordOne) showAni.Insert(p, engine::LocalRotateTo(*swordOne, {0, 0, 0}, 3 * p));
-  if (swordTwo) showAni.Insert(p, engine::LocalRotateTo(*swordTwo, {0, 0, 0}, 3 * p));
-  showAni.InsertCallback(4 * p, [this] {
-    if (circleWhite) circleWhite->SetActive(true);
-  });
-  if (circleGray) showAni.Insert(4 * p, engine::ScaleTo(*circleGray, 1.f, 2 * p));
-  showAni.InsertCallback(6 * p, [this] {
-    for (engine::ui::Image* bg : {whiteBg.Get(), grayBg.Get()})
-      if (bg) bg->GetObject().SetActive(true);
-  });
-  for (engine::ui::Image* bg : {whiteBg.Get(), grayBg.Get()}) {
-    if (!bg) continue;
-    engine::Handle<engine::ui::Image> image(bg);
-    showAni.Insert(6 * p, engine::To([image] { return image ? image->pixelsPerUnitMultiplier : 1.f; },
-                                     [image](float v) {
-                                       if (image) image->pixelsPerUnitMultiplier = v;
-                                     },
-                                     3.6f, p)
-                              .SetEase(engine::Ease::Linear));
-  }
-  showAni.InsertCallback(7 * p, [this] {
-    if (bgImage) bgImage->GetObject().SetActive(true);
-  });
-  if (bgImage) {
-    engine::Handle<engine::ui::RectTransform> banner(bgImage.Get());
-    showAni.Insert(7 * p, engine::To([banner] { return banner ? banner->sizeDelta : kBannerStart; },
-                                     [banner](engine::Vec2 size) {
-                                       if (banner) banner->sizeDelta = size;
-                                     },
-                                     kBannerEnd, 5 * p)
-                              .SetEase(engine::Ease::Linear));
-  }
+  Reveal().Insert(showAni, 0, p);
 
   if (hintText) {
     engine::Handle<engine::ui::Text> hint(hintText.Get());

@@ -3,6 +3,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/time/TweenSequence.h"
+#include "progression/challenge/SwordBannerReveal.h"
 #include "shell/tips/CoinRewardDialog.h"
 
 struct TowerInfoSo;
@@ -60,6 +61,7 @@ class TowerVictoryDialog : public CoinRewardDialog {
                        (), ())
 
  private:
+  SwordBannerReveal Reveal() const;
   void BuildShowAni();
 
   const TowerInfoSo* towerInfoSo = nullptr;

@@ -11,13 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "foundation/localization/I18N.h"
 #include "foundation/sound/SEPlayer.h"
 #include "foundation/vibration/VibrateHelper.h"
-#include "services/ads/ADHelper.h"
-#include "shell/GameCenter.h"
-#include "shell/helper/GameHelper.h"
-#include "shell/package/PackageManager.h"
 #include "shell/tips/SlidingRewardBarPresenter.h"
 
 BRISKTOR_COMPONENT(EndlessTrailResultDialog);
@@ -31,7 +26,7 @@ constexpr engine::Vec2 kCloseTo{0, -480};
 
 EndlessTrailResultDialog* EndlessTrailResultDialog::Init(int best, int reached, int coinCount,
                                                          std::function<void()> onDismissHandle) {
-  rewardCoinCount = coinCount;
+  coinCount_ = coinCount;
   bestWave = best;
   curMaxWave = reached;
   OnDismissHandle = std::move(onDismissHandle);
@@ -43,12 +38,7 @@ SwordBannerReveal EndlessTrailResultDialog::Reveal() const {
 }
 
 void EndlessTrailResultDialog::OnCreate() {
-  BaseDialog::OnCreate();
-  if (slidingRewardBarPresenter)
-    slidingRewardBarPresenter->CurrentRewardMultiple.Subscribe(
-        *this, [this](const int& multiple) { ShowMultiple(multiple); });
-  if (getRewardByAdButton) getRewardByAdButton->AddListener([this] { GetByAd(); });
-  if (normalGetButton) normalGetButton->AddListener([this] { GetNormal(); });
+  CoinRewardDialog::OnCreate();
   BuildShowAni();
 }
 
@@ -57,7 +47,7 @@ void EndlessTrailResultDialog::Show() {
 }
 
 void EndlessTrailResultDialog::OnShow() {
-  paid_ = false;
+  ResetPayment();
   if (SEPlayer* se = SEPlayer::Instance()) se->PlayOneShot(SEPlayer::SoundEffectType::CommonDialogOpen);
   VibrateHelper::WeakVibrate();
   RefreshView();
@@ -68,45 +58,7 @@ void EndlessTrailResultDialog::OnShow() {
 void EndlessTrailResultDialog::RefreshView() {
   if (bestWaveText) bestWaveText->SetText(std::to_string(bestWave));
   if (curMaxWaveText) curMaxWaveText->SetText(std::to_string(curMaxWave));
-  if (rewardCoinCountText) rewardCoinCountText->SetText(std::to_string(rewardCoinCount));
-  if (closeBtnText)
-    closeBtnText->SetText(I18N::TextWithArgs("only_element_key", {std::to_string(rewardCoinCount)}));
-  // The multiplied amount of this showing, not of the last multiplier change.
-  ShowMultiple(slidingRewardBarPresenter ? slidingRewardBarPresenter->GetRewardMultiple() : 1);
-}
-
-void EndlessTrailResultDialog::ShowMultiple(int multiple) {
-  if (multipleCoinCountText) multipleCoinCountText->SetText(std::to_string(multiple * rewardCoinCount));
-}
-
-void EndlessTrailResultDialog::Pay(int coins) {
-  paid_ = true;
-  if (GameCenter* root = GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr)
-    root->GetPackageManager().AddGoods(GoodsType::Coin, coins);
-  Dismiss();
-}
-
-void EndlessTrailResultDialog::GetNormal() {
-  if (paid_) return;
-  GameHelper::PlayClickSoundAndVibration();
-  Pay(rewardCoinCount);
-}
-
-void EndlessTrailResultDialog::GetByAd() {
-  if (paid_) return;
-  GameHelper::PlayClickSoundAndVibration();
-  if (slidingRewardBarPresenter) slidingRewardBarPresenter->PauseAnimation();
-  engine::Handle<EndlessTrailResultDialog> self(this);
-  TRVX::Ads::ADHelper::TryShow(TRVX::Ads::ADHelper::ManualADPlacementType::DoubleGold, [self](bool rewarded) {
-    if (!self || self->paid_ || !self->IsShowing()) return;
-    if (!rewarded) {
-      if (self->slidingRewardBarPresenter) self->slidingRewardBarPresenter->PlayAnimation();
-      return;
-    }
-    const int multiple =
-        self->slidingRewardBarPresenter ? self->slidingRewardBarPresenter->GetRewardMultiple() : 1;
-    self->Pay(self->rewardCoinCount * multiple);
-  });
+  SetRewardCoins(coinCount_);
 }
 
 void EndlessTrailResultDialog::OnDismiss() {
@@ -127,7 +79,7 @@ void EndlessTrailResultDialog::ResetPose() {
 void EndlessTrailResultDialog::BuildShowAni() {
   const float p = PTF;
   showAni = engine::Sequence();
-  Reveal().Append(showAni, p);
+  Reveal().Insert(showAni, 0, p);
   const float infoAt = SwordBannerReveal::kLength * p;
   const float infoFor = 3.75f * p;
   if (title)
