@@ -38,10 +38,6 @@ TowerVictoryDialog& TowerVictoryDialog::Init(const TowerInfoSo* info, std::funct
   return *this;
 }
 
-SwordBannerReveal TowerVictoryDialog::Reveal() const {
-  return {swordOne, swordTwo, circleWhite, circleGray, whiteBg, grayBg, bgImage};
-}
-
 void TowerVictoryDialog::OnCreate() {
   CoinRewardDialog::OnCreate();
   BuildShowAni();
@@ -69,6 +65,10 @@ void TowerVictoryDialog::OnDismiss() {
   if (OnDismissHandle) OnDismissHandle();
 }
 
+SwordBannerReveal TowerVictoryDialog::Reveal() const {
+  return {swordOne, swordTwo, circleWhite, circleGray, whiteBg, grayBg, bgImage};
+}
+
 void TowerVictoryDialog::BuildShowAni() {
   const float p = PTF;
   showAni = engine::Sequence();
@@ -87,8 +87,10 @@ void TowerVictoryDialog::BuildShowAni() {
     Place(closeBtnRectTrans.Get(), {0, -530});
     if (title) title->GetObject().SetLocalScale(engine::Vec3(0));
   });
-  // The swords, the circles and the banner: 1 to 12 ptf.
-  Reveal().Append(showAni, p);
+
+  // The swords swing upright, the grey circle grows behind the white one, the banner's
+  // backgrounds sharpen and the banner opens: 1 to 12 ptf.
+  Reveal().Insert(showAni, 0, p);
 
   if (hintText) {
     engine::Handle<engine::ui::Text> hint(hintText.Get());

@@ -3,7 +3,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/time/TweenSequence.h"
-#include "progression/trial/SwordBannerReveal.h"
+#include "progression/challenge/SwordBannerReveal.h"
 #include "shell/tips/CoinRewardDialog.h"
 
 struct TowerInfoSo;

@@ -5,6 +5,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/time/ObjectTweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -25,7 +26,7 @@ constexpr engine::Vec2 kCloseTo{0, -480};
 
 EndlessTrailResultDialog* EndlessTrailResultDialog::Init(int best, int reached, int coinCount,
                                                          std::function<void()> onDismissHandle) {
-  this->coinCount = coinCount;
+  coinCount_ = coinCount;
   bestWave = best;
   curMaxWave = reached;
   OnDismissHandle = std::move(onDismissHandle);
@@ -57,7 +58,7 @@ void EndlessTrailResultDialog::OnShow() {
 void EndlessTrailResultDialog::RefreshView() {
   if (bestWaveText) bestWaveText->SetText(std::to_string(bestWave));
   if (curMaxWaveText) curMaxWaveText->SetText(std::to_string(curMaxWave));
-  SetRewardCoins(coinCount);
+  SetRewardCoins(coinCount_);
 }
 
 void EndlessTrailResultDialog::OnDismiss() {
@@ -78,7 +79,7 @@ void EndlessTrailResultDialog::ResetPose() {
 void EndlessTrailResultDialog::BuildShowAni() {
   const float p = PTF;
   showAni = engine::Sequence();
-  Reveal().Append(showAni, p);
+  Reveal().Insert(showAni, 0, p);
   const float infoAt = SwordBannerReveal::kLength * p;
   const float infoFor = 3.75f * p;
   if (title)

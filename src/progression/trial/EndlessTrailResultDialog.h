@@ -3,7 +3,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/time/TweenSequence.h"
-#include "progression/trial/SwordBannerReveal.h"
+#include "progression/challenge/SwordBannerReveal.h"
 #include "shell/tips/CoinRewardDialog.h"
 
 namespace engine::ui {
@@ -15,7 +15,6 @@ class Text;
 
 // The end of an endless-trial run by death: the best wave before the run, the wave reached,
 // and the run's coins, paid as they are or times the sliding multiplier after a rewarded video.
-// It closes by paying, once per showing.
 //   DialogManager::GetDialog<EndlessTrailResultDialog>()->Init(best, reached, coins, onDismiss)->Show();
 class EndlessTrailResultDialog : public CoinRewardDialog {
  public:
@@ -26,6 +25,7 @@ class EndlessTrailResultDialog : public CoinRewardDialog {
   void Show() override;
   void Dismiss() override { DismissWithFade(); }
   void RefreshView();
+
   engine::Handle<engine::ui::Text> bestWaveText;
   engine::Handle<engine::ui::Text> curMaxWaveText;
   engine::Handle<engine::Object> swordOne;
@@ -59,7 +59,7 @@ class EndlessTrailResultDialog : public CoinRewardDialog {
   void BuildShowAni();
 
   std::function<void()> OnDismissHandle;
-  int coinCount = 0;
+  int coinCount_ = 0;
   int bestWave = 0;
   int curMaxWave = 0;
   engine::TweenSequence showAni;

@@ -33,8 +33,9 @@ void EndlessTrialBillboardPresenter::OnCreate() {
     GetObject().SetPositionAndRotation(site->position, engine::Euler(0, site->yaw, 0));
   const float p = PTF;
   showAni = engine::Sequence();
-  Reveal().Append(showAni, p);
-  if (infoCanvasGroup) showAni.Append(engine::ui::FadeTo(*infoCanvasGroup, 1, p));
+  Reveal().Insert(showAni, 0, p);
+  if (infoCanvasGroup)
+    showAni.Insert(SwordBannerReveal::kLength * p, engine::ui::FadeTo(*infoCanvasGroup, 1, p));
   showAni.SetAutoKill(false).BoundTo(*this).Unscaled();
   showAni.Pause();
   if (billboardObj) billboardObj->SetActive(false);

@@ -2,7 +2,7 @@
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/time/TweenSequence.h"
-#include "progression/trial/SwordBannerReveal.h"
+#include "progression/challenge/SwordBannerReveal.h"
 
 class TriggerPresenter;
 namespace engine {

@@ -31,7 +31,7 @@ struct SwordBannerReveal {
 
   // Swords crossed, circles and backgrounds hidden, the banner a hidden strip.
   void Reset() const;
-  // Appends the chain in units of `p` seconds: swords from 1p to 4p, grey circle to 6p,
-  // backgrounds to 7p, banner to 12p.
-  void Append(engine::TweenSequence& sequence, float p) const;
+  // Inserts the chain from `at` on, in units of `p` seconds: swords from 1p to 4p, grey circle
+  // to 6p, backgrounds to 7p, banner to 12p.
+  void Insert(engine::TweenSequence& sequence, float at, float p) const;
 };
