@@ -16,10 +16,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/LayerMatrix.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Timer.h"
 #include "foundation/settings/SettingManager.h"
@@ -39,6 +42,9 @@ ParticleContainer* Effects() {
 
 constexpr float kHurtFlashSeconds = 0.05f;
 constexpr float kBeatOffSpeed = 10;
+// The knocked-back creature, as a ball at its waist, finds what stands in its way.
+constexpr float kBeatOffCastHeight = 0.9f;
+constexpr float kBeatOffCastRadius = 0.35f;
 constexpr float kSlowDownRate = 0.7f;
 constexpr float kRecoverShare = 0.2f;
 
@@ -328,7 +334,8 @@ void Creature::BeHit(float damage, const DamageSource& source) {
   ChangeHP(model_->HP - damage);
   if (oriMaterials_.empty()) return;
   ShowHurt();
-  if (model_->HP > 0 && source.debuff.DebuffType != GameConstant::DebuffType::None)
+  // A killed mimic has already gone back to its pool, its model dropped.
+  if (model_ && model_->HP > 0 && source.debuff.DebuffType != GameConstant::DebuffType::None)
     GetDebuff(source.debuff, source.transform.Get());
   ShowDamageNumber(damage);
   OnBeHit(damage, source);
@@ -443,8 +450,20 @@ void Creature::UpdateBeatOff(float dt) {
   if (remainingBeatOffTime_ <= 0) return;
   const float step = std::min(dt, remainingBeatOffTime_);
   remainingBeatOffTime_ -= dt;
-  if (auto* body = rigidbody_.Get())
-    body->SetPosition(body->Position() + beatOffDir_ * (kBeatOffSpeed * step));
+  auto* body = rigidbody_.Get();
+  if (!body) return;
+  float distance = kBeatOffSpeed * step;
+  // A push stops at a wall, a tree or a cliff, and never carries the creature through one.
+  const engine::World& world = Ctx().GetWorld();
+  uint32_t solid = engine::LayerBit(0);
+  for (const char* layer : {GameConstant::Layer::GROUND, GameConstant::Layer::OBSTACLE,
+                            GameConstant::Layer::DESTRUCTIBLE_OBSTACLE})
+    if (const int index = world.LayerIndex(layer); index >= 0) solid |= engine::LayerBit(index);
+  if (const auto hit =
+          Ctx().GetPhysics().SphereCast(body->Position() + engine::Vec3(0, kBeatOffCastHeight, 0),
+                                        kBeatOffCastRadius, beatOffDir_, distance, solid))
+    distance = std::max(0.f, hit->distance - 0.05f);
+  body->SetPosition(body->Position() + beatOffDir_ * distance);
 }
 
 void Creature::ClearDebuff() {

@@ -9,10 +9,18 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
+#include "progression/goblin/CoinMonster.h"
+#include "progression/mimic/Mimic.h"
 #include "shell/GameCenter.h"
 #include "shell/data/SOCenter.h"
 
 BRISKTOR_COMPONENT(CreatureContainer);
+
+namespace {
+
+constexpr const char* kMimicTemplate = "Mimic";
+
+}  // namespace
 
 engine::Object* CreatureContainer::Instantiate(const std::string& id) {
   const std::string* name = SOCenter::Instance().PrefabSoCenter().GetCreaturePrefab(id);
@@ -59,6 +67,63 @@ void CreatureContainer::ReturnCreatureInstance(Creature* enemy) {
 size_t CreatureContainer::PooledCount(const std::string& id) const {
   const auto it = creaturePool.find(id);
   return it == creaturePool.end() ? 0 : it->second.size();
+}
+
+Mimic* CreatureContainer::GetMimic() {
+  while (!mimicPool.empty()) {
+    Mimic* pooled = mimicPool.front().Get();
+    mimicPool.pop_front();
+    if (!pooled) continue;
+    pooled->GetObject().SetActive(true);
+    return pooled;
+  }
+  engine::Object& object = Ctx().GetAssets().Instantiate(kMimicTemplate, &GetObject());
+  Mimic* mimic = object.Get<Mimic>();
+  if (!mimic) {
+    engine::LogError("the creature template {} has no Mimic", kMimicTemplate);
+    object.Destroy();
+  }
+  return mimic;
+}
+
+void CreatureContainer::ReturnMimic(Mimic& mimic) {
+  mimicPool.push_back(&mimic);
+  mimic.ClearState();
+}
+
+CoinMonster* CreatureContainer::GetCoinMonster(const std::string& metaID) {
+  auto& queue = coinMonsterPool[metaID];
+  while (!queue.empty()) {
+    CoinMonster* pooled = queue.front().Get();
+    queue.pop_front();
+    if (!pooled) continue;
+    pooled->GetObject().SetActive(true);
+    return pooled;
+  }
+  const std::string* name = SOCenter::Instance().PrefabSoCenter().GetCoinMonsterPrefab(metaID);
+  if (!name) {
+    engine::LogError("no coin goblin template for {}", metaID);
+    return nullptr;
+  }
+  engine::Object& object = Ctx().GetAssets().Instantiate(*name, &GetObject());
+  CoinMonster* monster = object.Get<CoinMonster>();
+  if (!monster) {
+    engine::LogError("the coin goblin template {} has no CoinMonster", *name);
+    object.Destroy();
+    return nullptr;
+  }
+  object.SetActive(true);
+  return monster;
+}
+
+void CreatureContainer::ReturnCoinMonster(CoinMonster& monster) {
+  monster.GetObject().SetActive(false);
+  coinMonsterPool[monster.ID].push_back(&monster);
+}
+
+size_t CreatureContainer::PooledCoinMonsterCount(const std::string& id) const {
+  const auto it = coinMonsterPool.find(id);
+  return it == coinMonsterPool.end() ? 0 : it->second.size();
 }
 
 void CreatureContainer::OnUpdate(float) {

@@ -141,6 +141,8 @@ void CreatureManager::RegisterEnemyAreas() {
   ::TerrainSo& terrain = SOCenter::Writable().TerrainSo();
   // The camps' locations come from where the island puts them.
   IslandEnemyLocations::AddCampLocations(terrain, IslandLayout::Instance());
+  IslandEnemyLocations::AddTrialLocation(terrain, IslandLayout::Instance());
+  IslandEnemyLocations::AddTowerLocations(terrain, IslandLayout::Instance());
   for (auto& [id, location] : terrain.EnemyLocationModels) {
     if (enemyAreas_.Contains(id)) continue;
     auto area = std::make_shared<EnemyArea>(id, location.GenerateArea(), location.MovementArea(),

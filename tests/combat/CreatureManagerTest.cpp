@@ -6,17 +6,14 @@
 #include "engine/scene/World.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "shell/GameCenter.h"
+#include "support/StoredDevice.h"
 
 namespace {
 
 using Career = GameConstant::CareerType;
 using Weapon = GameConstant::WeaponType;
 
-platform::Platform WithStore(platform::MemoryPreferenceStore& store) {
-  platform::Platform device;
-  device.preferences = &store;
-  return device;
-}
+using testing_support::WithStore;
 
 TEST(CreatureManagerSaves, TheWeaponChosenPerCareerAndTheCareerSurviveARelaunch) {
   platform::MemoryPreferenceStore store;

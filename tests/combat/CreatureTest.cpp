@@ -5,6 +5,7 @@
 #include "combat/CreatureModel.h"
 #include "data/CreatureSO.h"
 #include "engine/Context.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -124,6 +125,18 @@ TEST_F(CreatureTest, AKnockBackPushesAwayFromTheAttackerAtTenUnitsASecond) {
   creature->BeHit(1, From(&attacker, {DebuffType::BeatOff, 0.3f}));
   Run(0.6f);
   EXPECT_NEAR(creature->GetObject().Position().z, 3, 0.2f);
+}
+
+TEST_F(CreatureTest, AKnockBackStopsAtAWallInsteadOfCarryingThroughIt) {
+  engine::Object& attacker = ctx.GetWorld().Create("Attacker");
+  attacker.SetPosition({0, 0, -2});
+  engine::Object& wall = ctx.GetWorld().Create("Wall");
+  wall.SetPosition({0, 1, 1.5f});
+  wall.Add<engine::BoxCollider>().SetSize({6, 2, 1});
+  creature->BeHit(1, From(&attacker, {DebuffType::BeatOff, 0.4f}));
+  Run(0.6f);
+  EXPECT_GT(creature->GetObject().Position().z, 0.2f);
+  EXPECT_LT(creature->GetObject().Position().z, 1) << "short of the wall's face";
 }
 
 TEST_F(CreatureTest, SlowDownsOfOneKindKeepTheLaterEnd) {

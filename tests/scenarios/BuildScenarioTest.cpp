@@ -6,13 +6,6 @@ using nlohmann::json;
 
 class Building : public DriverFixture {
  protected:
-  static json Construction(drive::Driver& driver, const std::string& id) {
-    const json state = Run(driver, "state");
-    for (const json& entry : state["constructions"])
-      if (entry["id"] == id) return entry;
-    ADD_FAILURE() << "no construction " << id;
-    return json::object();
-  }
   static std::string Shot(const std::string& name) { return (ProfileDir() / name).string(); }
   // From the start (0, 0, -8) to the worker house's build spot, 4 m in front of its site (12, -2)
   // towards the village: (8, -2).

@@ -6,6 +6,7 @@
 #include "combat/enemy/EnemyModel.h"
 
 #include "DriverFixture.h"
+#include "FightMoves.h"
 #include "combat/CreatureManager.h"
 #include "combat/enemy/Enemy.h"
 #include "combat/enemy/EnemyArea.h"
@@ -27,64 +28,21 @@
 // With BRISKTOR_SHOT_DIR set, the fights and the result dialog are kept there as camp_*.png.
 namespace {
 
+using fight_moves::FightOut;
+using fight_moves::WalkTo;
 using nlohmann::json;
 
 class CampScenario : public DriverFixture {
  protected:
   // On a profile past the tutorial, a warrior with a sword: what a player has when the camps open.
   void Prepare(drive::Driver& driver) {
-    Run(driver, "wait 2");
-    GameCenter& root = *GameCenter::Instance();
-    ASSERT_TRUE(root.GetQuestsManager().earlyAccessFinished);
-    // The warrior's hat from its stand by the statue.
-    Run(driver, "teleport -5.8 0 -5");
-    Run(driver, "stick 0 1 0.5");
-    Run(driver, "wait 1.5");
-    PlayerPresenter& player = *root.GetCreatureManager().Player();
-    player.ChangeWeapon(SOCenter::Instance().WeaponSoCenter().GetWeaponModel("Sword_3"));
-    Run(driver, "wait 0.2");
+    fight_moves::ArmAsWarrior(driver);
+    ASSERT_TRUE(GameCenter::Instance()->GetQuestsManager().earlyAccessFinished);
   }
 
   static void Shot(drive::Driver& driver, const std::string& name) {
     if (const char* dir = std::getenv("BRISKTOR_SHOT_DIR"))
       Run(driver, "shot " + (std::filesystem::path(dir) / ("camp_" + name + ".png")).string());
-  }
-
-  // Walks towards the point by the stick until the hero stands within `near` of it.
-  static void WalkTo(drive::Driver& driver, float x, float z, float near = 1.f, int steps = 40) {
-    for (int i = 0; i < steps; ++i) {
-      const engine::Vec3 at = GameCenter::Instance()->GetCreatureManager().Player()->GetObject().Position();
-      const engine::Vec2 d(x - at.x, z - at.z);
-      if (glm::length(d) < near) return;
-      const engine::Vec2 dir = glm::normalize(d);
-      Run(driver, "stick " + std::to_string(dir.x) + " " + std::to_string(dir.y) + " 0.25");
-    }
-  }
-
-  // Stands among the area's enemies, facing the nearest, until none is left.
-  static bool FightOut(drive::Driver& driver, const std::string& areaID, float seconds) {
-    CreatureManager& creatures = GameCenter::Instance()->GetCreatureManager();
-    for (float t = 0; t < seconds; t += 0.5f) {
-      EnemyArea* area = creatures.GetEnemyArea(areaID);
-      if (!area || area->Enemies().empty()) return true;
-      const engine::Vec3 at = creatures.Player()->GetObject().Position();
-      const Enemy* nearest = area->Enemies().front();
-      for (const Enemy* enemy : area->Enemies())
-        if (glm::distance(enemy->GetObject().Position(), at) <
-            glm::distance(nearest->GetObject().Position(), at))
-          nearest = enemy;
-      const engine::Vec3 to = nearest->GetObject().Position() - at;
-      if (glm::length(glm::vec2(to.x, to.z)) > 1.6f) {
-        const engine::Vec2 dir = glm::normalize(engine::Vec2(to.x, to.z));
-        Run(driver, "stick " + std::to_string(dir.x) + " " + std::to_string(dir.y) + " 0.2");
-        Run(driver, "wait 0.3");
-      } else {
-        Run(driver, "wait 0.5");  // the sword swings by itself at whoever stands in reach
-      }
-      // The hero's life is not what is tried here.
-      creatures.Player()->Model()->HP = creatures.Player()->Model()->MaxHP;
-    }
-    return false;
   }
 };
 

@@ -13,6 +13,9 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "progression/arena/BossComingDialog.h"
+#include "progression/trial/EndlessTrailResultDialog.h"
+#include "progression/tower/TowerVictoryDialog.h"
 #include "shell/data/SOCenter.h"
 #include "shell/dialog/DialogManager.h"
 #include "shell/dialog/ErrorDialog.h"
@@ -91,6 +94,7 @@ const std::vector<Picture>& Pictures() {
          return &DialogManager::GetDialog<PromptDialog>()->SetData(Notice(language, false));
        }},
       {"settings", [](const std::string&) { return DialogManager::GetDialog<SettingDialog>(); }},
+      {"boss_coming", [](const std::string&) { return DialogManager::GetDialog<BossComingDialog>(); }, 0.6},
       {"game_over_counting",
        [](const std::string&) {
          GameOverDialog* dialog = DialogManager::GetDialog<GameOverDialog>();
@@ -109,6 +113,17 @@ const std::vector<Picture>& Pictures() {
        [](const std::string&) {
          const CampSo& level = *SOCenter::Instance().CampSoCenter().GetCampSo("Camp_1_3_3");
          return &DialogManager::GetDialog<CampResultDialog>()->Init(level, nullptr);
+       },
+       2.5},
+      {"trial_result",
+       [](const std::string&) {
+         return DialogManager::GetDialog<EndlessTrailResultDialog>()->Init(5, 7, 120, nullptr);
+       },
+       2.5},
+      {"tower_victory",
+       [](const std::string&) {
+         const TowerInfoSo* tower = SOCenter::Instance().TowerSoCenter().GetTowerInfo("Tower_2", 1);
+         return &DialogManager::GetDialog<TowerVictoryDialog>()->Init(tower, nullptr);
        },
        2.5},
   };

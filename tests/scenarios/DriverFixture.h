@@ -45,4 +45,13 @@ class DriverFixture : public ::testing::Test {
     EXPECT_TRUE(answer.value("ok", false)) << line << ": " << answer.dump();
     return answer;
   }
+
+  // One construction's entry of the state report.
+  static nlohmann::json Construction(drive::Driver& driver, const std::string& id) {
+    const nlohmann::json state = Run(driver, "state");
+    for (const nlohmann::json& entry : state["constructions"])
+      if (entry["id"] == id) return entry;
+    ADD_FAILURE() << "no construction " << id;
+    return nlohmann::json::object();
+  }
 };

@@ -5,10 +5,12 @@
 #include <set>
 
 #include "app/Game.h"
+#include "combat/CreatureContainer.h"
 #include "engine/Context.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "progression/goblin/CoinMonster.h"
 #include "scenarios/DriverFixture.h"
 #include "shell/GameCenter.h"
 #include "shell/camera/CameraHelper.h"
@@ -37,6 +39,18 @@ class Streaming : public DriverFixture {
     collect(&Containers::Instance()->GetTerrainContainer()->GetObject());
     if (Fog* fog = GameCenter::Instance()->GetFogManager().GetFog()) collect(&fog->GetObject());
     return shown;
+  }
+  // Coin goblins come out at their caves on their own clock, whatever the streaming does.
+  static size_t GoblinObjectCount() {
+    size_t count = 0;
+    const auto subtree = [](const engine::Object& root, const auto& self) -> size_t {
+      size_t n = 1;
+      for (const engine::Object* child : root.Children()) n += self(*child, self);
+      return n;
+    };
+    for (const engine::Object* child : Containers::Instance()->GetCreatureContainer()->GetObject().Children())
+      if (child->Get<CoinMonster>()) count += subtree(*child, subtree);
+    return count;
   }
   static bool IsFogPuff(const engine::Object& object) {
     const Fog* fog = GameCenter::Instance()->GetFogManager().GetFog();
@@ -103,7 +117,7 @@ TEST_F(Streaming, WalkingTheIslandToAndFroNeitherPopsInSightNorGrowsTheWorld) {
     Travel(*driver, north, portal, speed);
     Run(*driver, fmt::format("teleport {} {} {}", start.x, start.y, start.z));
     Run(*driver, "wait 2");
-    counts.push_back(world.ObjectCount());
+    counts.push_back(world.ObjectCount() - GoblinObjectCount());
     heap.push_back(mallinfo2().uordblks);
   }
   // The first laps fill the pools; after that the world holds the same number of objects and the

@@ -1,23 +1,39 @@
 #include "bot/Bot.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
 #include "combat/CreatureManager.h"
 #include "combat/enemy/Enemy.h"
+#include "combat/enemy/EnemyModel.h"
 #include "combat/player/PlayerPresenter.h"
+#include "data/ConstructionItemModel.h"
+#include "data/WeaponLevelModel.h"
+#include "economy/career/CareerHomePresenter.h"
+#include "economy/career/CareerHouseInfoDialog.h"
 #include "engine/scene/Object.h"
 #include "progression/quest/QuestsManager.h"
 #include "shell/GameCenter.h"
+#include "shell/data/ConstructionBuildingSoCenter.h"
+#include "shell/data/PlayerModel.h"
+#include "shell/data/SOCenter.h"
 #include "shell/dialog/DialogManager.h"
-#include "shell/prologue/EarlyAccessDialog.h"
+#include "shell/package/PackageManager.h"
+#include "world/construction/Construction.h"
+#include "world/construction/ConstructionManager.h"
+#include "world/resource/Resource.h"
 
 namespace bot {
 
 namespace {
 
-using Status = QuestsManager::QuestItemModel::QuestStatus;
+using Quest = QuestsManager::QuestItemModel;
+using Status = Quest::QuestStatus;
+using Career = GameConstant::CareerType;
 
 // Close enough to a guide point to stop walking: what quests count as arrived is closer still
 // only for the story spots, whose triggers the walk runs into on its way.
@@ -27,17 +43,42 @@ constexpr double kLook = 0.3;
 constexpr float kHeadway = 0.5f;
 constexpr float kStallSeconds = 2;
 constexpr double kSidestep = 0.75;
+constexpr float kBlockAhead = 1;
+constexpr float kBlockRadius = 0.8f;
+// How far from the player or a camp the bot looks for enemies to fight.
 constexpr float kEnemySearch = 30;
 constexpr float kReachShare = 0.8f;
+// A construction whose dialog the player can have opened stands this near.
+constexpr float kDialogReach = 8;
+constexpr int kVainTaps = 5;
+// Trees and stones are looked for on this side of the island, as the guide does.
+constexpr float kNearSide = 65;
+constexpr float kAhead = 0.5f;
+constexpr double kTurn = 0.05;
+
+GameCenter* Root() {
+  return GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
+}
 
 QuestsManager* Quests() {
-  GameCenter* root = GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
+  GameCenter* root = Root();
   return root ? &root->GetQuestsManager() : nullptr;
 }
 
 PlayerPresenter* Player() {
-  GameCenter* root = GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
+  GameCenter* root = Root();
   return root ? root->GetCreatureManager().Player() : nullptr;
+}
+
+Quest* Current() {
+  QuestsManager* quests = Quests();
+  return quests ? quests->CurrentQuestItemModel() : nullptr;
+}
+
+// The table row a quest serves: itself, or the main quest below its sub-quests.
+const Quest* MainOf(const Quest* quest) {
+  while (quest && quest->CopyQuestItemModel) quest = quest->CopyQuestItemModel.get();
+  return quest;
 }
 
 bool Done(const std::string& questID) {
@@ -47,98 +88,448 @@ bool Done(const std::string& questID) {
   return quests->QuestIDFinished(questID);
 }
 
-std::string Describe(const QuestsManager::QuestItemModel* quest) {
-  if (!quest) return "no quest";
+bool Showing(const std::string& dialog) {
+  const std::vector<std::string> names = DialogManager::ShowingDialogNames();
+  return std::find(names.begin(), names.end(), dialog) != names.end();
+}
+
+std::optional<int> Number(const std::string& text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+QuestType TypeOf(const Quest& quest) {
+  return quest.MetaModel ? quest.MetaModel->QuestType : QuestType::CameraMove;
+}
+
+const std::string& ParamOf(const Quest& quest) {
+  static const std::string none;
+  return quest.MetaModel ? quest.MetaModel->QuestParam : none;
+}
+
+Career CareerOfPlayer() {
   const PlayerPresenter* player = Player();
-  const engine::Vec3 at = player ? player->GetObject().Position() : engine::Vec3(0);
+  const PlayerModel* model = player ? player->Model() : nullptr;
+  return model ? model->CareerType() : Career::None;
+}
+
+float Distance(engine::Vec3 a, engine::Vec3 b) {
+  return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+engine::Vec3 PlayerAt() {
+  const PlayerPresenter* player = Player();
+  return player ? player->GetObject().Position() : engine::Vec3(0);
+}
+
+int HouseLevel(Career career) {
+  GameCenter* root = Root();
+  return root ? root->GetConstructionManager().CareerConsLevel(career) : 0;
+}
+
+std::string Describe(const Quest* quest) {
+  if (!quest) return "no quest";
+  const engine::Vec3 at = PlayerAt();
   const int status = static_cast<int>(quest->CurrentQuestStatus());
-  return fmt::format("quest \"{}\" at {}/{} (status {}), the player at ({:.1f}, {:.1f}, {:.1f})",
-                     quest->QuestID, quest->CurrentFinishCount(), quest->QuestFinishParam(), status, at.x,
-                     at.y, at.z);
+  const Quest* main = MainOf(quest);
+  std::string serving;
+  if (main != quest && main) serving = fmt::format(" for quest \"{}\"", main->QuestID);
+  const std::string type =
+      quest->MetaModel ? boost::describe::enum_to_string(quest->MetaModel->QuestType, "?") : "?";
+  return fmt::format("{} \"{}\"{} at {}/{} (status {}), the player at ({:.1f}, {:.1f}, {:.1f})", type,
+                     quest->QuestID, serving, quest->CurrentFinishCount(), quest->QuestFinishParam(), status,
+                     at.x, at.y, at.z);
+}
+
+bool NeedsWorker(QuestType type) {
+  switch (type) {
+    case QuestType::GetResourceForTryBuildConstruction:
+    case QuestType::GetResourceForTryUpgradeConstruction:
+    case QuestType::GetResourceForTryUpgradeWeapon:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsFight(QuestType type) {
+  switch (type) {
+    case QuestType::ClearOpenCamp:
+    case QuestType::ClearCamp:
+    case QuestType::OpenTreasure:
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace
 
 std::optional<std::string> Bot::PlayUntil(const std::string& questID) {
   std::string lastQuest;
-  double spent = 0;
+  questStart_ = hands_.clock();
   while (!Done(questID)) {
     QuestsManager* quests = Quests();
-    const QuestsManager::QuestItemModel* quest = quests ? quests->CurrentQuestItemModel() : nullptr;
-    const std::string id = quest ? quest->QuestID : std::string();
+    const Quest* quest = Current();
+    const Quest* main = MainOf(quest);
+    const std::string id = main ? main->QuestID : std::string();
     if (id != lastQuest) {
+      if (!lastQuest.empty()) Record(lastQuest);
       lastQuest = id;
-      spent = 0;
+      questStart_ = hands_.clock();
+      vainTaps_ = 0;
     }
-    if (spent > kQuestSeconds) return "stuck on " + Describe(quest);
+    if (hands_.clock() - questStart_ > kQuestSeconds) return "stuck on " + Describe(quest);
     if (quests && !quest && quests->TotalQuestCount() > 0 && quests->CurrentFinishedQuestCount() > 0)
       return fmt::format("the chain ended before quest \"{}\"", questID);
-    const double before = idleSeconds_;
     Step();
-    spent += idleSeconds_ - before;
+  }
+  if (!lastQuest.empty()) Record(lastQuest);
+  return std::nullopt;
+}
+
+void Bot::Record(const std::string& mainQuest) {
+  if (log_.empty() || log_.back().id != mainQuest) log_.push_back({mainQuest, 0, 0});
+  log_.back().seconds += hands_.clock() - questStart_;
+  questStart_ = hands_.clock();
+}
+
+void Bot::Pass(double seconds) {
+  hands_.wait(seconds);
+}
+
+void Bot::Step() {
+  if (std::getenv("BOT_TRACE")) {
+    const auto f = PlayerAt();
+    std::string d;
+    for (auto& n : DialogManager::ShowingDialogNames()) d += n + ",";
+    fmt::print(stderr, "step t={:.1f} at ({:.1f},{:.1f},{:.1f}) {} [{}]\n", hands_.clock(), f.x, f.y, f.z,
+               Describe(Current()).substr(0, 60), d);
+  }
+  if (OnDialog()) return;
+  const Quest* quest = Current();
+  if (!quest) {
+    Pass(kLook);
+    return;
+  }
+  if (quest->CurrentQuestStatus() == Status::FinishedAndNeedObtainReward) {
+    if (!hands_.tap("ClaimButton")) Pass(kLook);
+    return;
+  }
+  if (!Act()) Pass(kLook);
+}
+
+// What a dialog on screen asks for: the one the quest needs is used, any other closed.
+bool Bot::OnDialog() {
+  const bool dead = Showing("GameOverDialog");
+  if (dead && !dead_ && !log_.empty()) ++log_.back().deaths;
+  if (dead && !dead_ && log_.empty())
+    log_.push_back({MainOf(Current()) ? MainOf(Current())->QuestID : "", 0, 1});
+  dead_ = dead;
+  if (dead) {
+    // Up again where he fell while that is free, else home once the count-down allows it.
+    if (!hands_.tap("ReviveButton") && !hands_.tap("HomeButton")) Pass(kLook);
+    return true;
+  }
+  // The wake-up chat wants a tap per bubble.
+  if (Showing("EarlyAccessDialog")) {
+    if (!hands_.tap("TapArea")) Pass(kLook);
+    return true;
+  }
+  if (Showing("CampResultDialog")) {
+    if (!hands_.tap("GetButton")) Pass(kLook);
+    return true;
+  }
+  if (Showing("SpecialLootInfoDialog")) {
+    if (!hands_.tap("ClaimButton")) Pass(kLook);
+    return true;
+  }
+  if (Showing("ScoringDialog")) {
+    if (!hands_.tap("CancelButton")) Pass(kLook);
+    return true;
+  }
+  const Quest* quest = Current();
+  const QuestType type = quest ? TypeOf(*quest) : QuestType::CameraMove;
+  const std::string param = quest ? ParamOf(*quest) : std::string();
+  const bool claim = quest && quest->CurrentQuestStatus() == Status::FinishedAndNeedObtainReward;
+  if (Showing("CareerHouseInfoDialog")) {
+    const auto* dialog = DialogManager::GetDialog<CareerHouseInfoDialog>();
+    const Career career = ConstructionManager::ConsToCareerType(dialog->HouseType());
+    bool upgrade = false;
+    const char* button = "CloseButton";
+    if (!claim && (type == QuestType::TryUpgradeWeapon || type == QuestType::UpgradeWeapon)) {
+      const std::optional<int> weapon = Number(param);
+      if (weapon && GameConstant::JudgeCareerWith(static_cast<GameConstant::WeaponType>(*weapon)) == career)
+        button = "WeaponUpgradeButton", upgrade = true;
+    } else if (!claim && type == QuestType::UpgradeLevelWeaponTotalCount) {
+      button = "WeaponUpgradeButton", upgrade = true;
+    } else if (!claim &&
+               (type == QuestType::TryUpgradeConstruction || type == QuestType::UpgradeConstruction) &&
+               param == ConstructionManager::ConsID(career)) {
+      button = "HouseUpgradeButton", upgrade = true;
+    }
+    if (upgrade && ++vainTaps_ > kVainTaps) button = "CloseButton";
+    if (!hands_.tap(button)) Pass(kLook);
+    return true;
+  }
+  for (const char* dialog : {"WareHouseUpgradeDialog", "FactoryUpgradeDialog", "StatueInfoDialog"}) {
+    if (!Showing(dialog)) continue;
+    GameCenter* root = Root();
+    const Construction* target =
+        root && quest ? root->GetConstructionManager().GetConstructionPresenter(param) : nullptr;
+    const bool wanted =
+        !claim && target &&
+        (type == QuestType::TryUpgradeConstruction || type == QuestType::UpgradeConstruction) &&
+        Distance(target->GetObject().Position(), PlayerAt()) < kDialogReach + 6;
+    const char* button = wanted && ++vainTaps_ <= kVainTaps ? "UpgradeButton" : "CloseButton";
+    if (std::getenv("BOT_TRACE"))
+      fmt::print(stderr, "dialog {} tap {} wanted {} target {}\n", dialog, button, wanted, target != nullptr);
+    if (!hands_.tap(button)) Pass(kLook);
+    return true;
+  }
+  // Anything else that offers to close, closes; the rest passes by itself.
+  for (const std::string& name : DialogManager::ShowingDialogNames()) {
+    if (name == "ArenaTransitionDialog" || name == "WeakTipDialog") continue;
+    if (hands_.tap(name + "/CloseButton") || hands_.tap(name + "/Close")) return true;
+  }
+  return false;
+}
+
+// The action the current quest asks for.
+bool Bot::Act() {
+  const Quest* quest = Current();
+  if (!quest || !quest->MetaModel) return false;
+  const QuestType type = TypeOf(*quest);
+  const std::string& param = ParamOf(*quest);
+  switch (type) {
+    case QuestType::ChangeWeapon: {
+      const std::optional<int> weapon = Number(param);
+      return weapon && HoldWeapon(*weapon);
+    }
+    case QuestType::GetResource: {
+      const std::optional<int> goods = Number(param);
+      if (goods &&
+          (*goods == static_cast<int>(GoodsType::Wood) || *goods == static_cast<int>(GoodsType::Stone))) {
+        if (CareerOfPlayer() != Career::Worker) return WearHat(static_cast<int>(Career::Worker));
+        return Harvest();
+      }
+      break;
+    }
+    case QuestType::PutInResource: {
+      // Wood for the plank machine, stone for the brick one: gathered first, enough for the rest.
+      const GoodsType goods = param == "StoneFactory" ? GoodsType::Stone : GoodsType::Wood;
+      const int held = Root() ? Root()->GetPackageManager().CountForGoodsType(goods) : 0;
+      const int rest = quest->QuestFinishParam() - quest->CurrentFinishCount();
+      gathering_ = held < rest && (gathering_ || held == 0);
+      if (gathering_) {
+        if (CareerOfPlayer() != Career::Worker) return WearHat(static_cast<int>(Career::Worker));
+        return Harvest(goods);
+      }
+      break;
+    }
+    case QuestType::BuildConstruction:
+      // No sub-quest leads to what this build lacks: the wood and stone are gathered first.
+      if (const std::optional<GoodsType> missing = Missing(param)) {
+        if (CareerOfPlayer() != Career::Worker) return WearHat(static_cast<int>(Career::Worker));
+        return Harvest(*missing);
+      }
+      break;
+    default:
+      break;
+  }
+  if (NeedsWorker(type)) {
+    if (CareerOfPlayer() != Career::Worker) return WearHat(static_cast<int>(Career::Worker));
+    return Harvest();
+  }
+  const auto [target, portal] = quest->LeadPosition();
+  const bool explore = type == QuestType::ExploreOpenCamp || type == QuestType::ExploreCamp;
+  if (IsFight(type) || explore) {
+    // A camp wants a fighter: the warrior's hat once his house stands.
+    if (CareerOfPlayer() != Career::Warrior && HouseLevel(Career::Warrior) > 0)
+      return WearHat(static_cast<int>(Career::Warrior));
+    if (const std::optional<int> best = StrongestWeapon(); best && HoldWeapon(*best)) return true;
+    const std::string area = param.substr(0, param.find(','));
+    if (!explore && Fight(area)) return true;
+  }
+  const auto& lead = portal ? portal : target;
+  if (lead && WalkTo(lead->first, kArrived)) return true;
+  if (type == QuestType::InviteVillager) return hands_.tap("InviteButton");
+  // A warehouse or factory is upgraded from the button its board shows to the player at its door.
+  if ((type == QuestType::TryUpgradeConstruction || type == QuestType::UpgradeConstruction) &&
+      (hands_.tap(param + "/UpgradeBtn") || hands_.tap(param + "/BoardUpgradeButton")))
+    return true;
+  // Nowhere to go: a fight may be on around the player.
+  return Fight({});
+}
+
+// Into the hat of that career at its house.
+bool Bot::WearHat(int career) {
+  GameCenter* root = Root();
+  if (!root) return false;
+  const auto* house =
+      dynamic_cast<const CareerHomePresenter*>(root->GetConstructionManager().GetConstructionPresenter(
+          ConstructionManager::ConsID(static_cast<Career>(career))));
+  if (!house) return false;
+  if (WalkTo(house->HatPos(), kArrived)) return true;
+  // On the stand: a step on the spot puts it on.
+  hands_.stick(0, 1, kStride);
+  return true;
+}
+
+// The weapon bag: open it, then pick that weapon; first the career that wields it.
+bool Bot::HoldWeapon(int weapon) {
+  const auto type = static_cast<GameConstant::WeaponType>(weapon);
+  const Career career = GameConstant::JudgeCareerWith(type);
+  if (CareerOfPlayer() != career) return WearHat(static_cast<int>(career));
+  const PlayerPresenter* player = Player();
+  const PlayerModel* model = player ? player->Model() : nullptr;
+  const WeaponLevelModel* held = model ? model->WeaponLevelModel() : nullptr;
+  if (held && held->WeaponType == type) return false;
+  GameCenter* root = Root();
+  if (!root) return false;
+  // The bag lists the career's other weapons in table order from its second slot.
+  int order = 2;
+  for (const auto& [id, level] : root->GetConstructionManager().AllWeapons(career)) {
+    if (held && id == held->ID) continue;
+    bool wanted = false;
+    for (const WeaponLevelModel* unlocked : root->GetConstructionManager().AvailableWeaponLevelModels(career))
+      wanted = wanted || (unlocked->ID == id && unlocked->WeaponType == type);
+    if (wanted) {
+      const std::string slot = order == 2 ? "WeaponTwo/Choose" : "WeaponThree/Choose";
+      if (hands_.tap(slot)) return true;
+      return hands_.tap("WeaponBagButton");
+    }
+    ++order;
+  }
+  return false;
+}
+
+// The first of wood and stone that the construction's next level needs beyond what it has been paid
+// and the player holds.
+std::optional<GoodsType> Bot::Missing(const std::string& constructionID) const {
+  GameCenter* root = Root();
+  const ConstructionItemModel* item =
+      SOCenter::Instance().ConstructionBuildingSoCenter().ConstructionItemModelDict.Find(constructionID);
+  if (!root || !item) return std::nullopt;
+  const GoodsPrice* price = item->MetaModel.RequireGoodTypesDict.Find(std::max(item->CurrentLevel(), 0) + 1);
+  if (!price) return std::nullopt;
+  for (const auto& [goods, required] : *price) {
+    if (goods != GoodsType::Wood && goods != GoodsType::Stone) continue;
+    int paid = 0;
+    if (item->RestrictionModel && item->RestrictionModel->CostGoodTypeDict)
+      if (const int* already = item->RestrictionModel->CostGoodTypeDict->Find(goods)) paid = *already;
+    if (root->GetPackageManager().CountForGoodsType(goods) + paid < required) return goods;
   }
   return std::nullopt;
 }
 
-void Bot::Step() {
-  auto pass = [this](double seconds) {
-    hands_.wait(seconds);
-    idleSeconds_ += seconds;
-  };
-  // The wake-up chat wants a tap per bubble.
-  if (DialogManager::IsDialogShowing<EarlyAccessDialog>()) {
-    if (!hands_.tap("TapArea")) pass(kLook);
-    return;
-  }
-  QuestsManager* quests = Quests();
-  const QuestsManager::QuestItemModel* quest = quests ? quests->CurrentQuestItemModel() : nullptr;
-  if (!quest) {
-    pass(kLook);
-    return;
-  }
-  if (quest->CurrentQuestStatus() == Status::FinishedAndNeedObtainReward) {
-    if (!hands_.tap("ClaimButton")) pass(kLook);
-    return;
-  }
-  if (!Walk() && !Close()) pass(kLook);
+// The career's unlocked weapon that deals the most per second.
+std::optional<int> Bot::StrongestWeapon() const {
+  GameCenter* root = Root();
+  if (!root) return std::nullopt;
+  std::optional<int> best;
+  float most = 0;
+  for (const WeaponLevelModel* weapon :
+       root->GetConstructionManager().AvailableWeaponLevelModels(CareerOfPlayer()))
+    if (const float rate = weapon->BaseDamage * weapon->BaseAttackSpeed; weapon && rate > most) {
+      most = rate;
+      best = static_cast<int>(weapon->WeaponType);
+    }
+  return best;
 }
 
-// With nowhere to go, a fight is on: close in on the nearest enemy until it is within reach.
-bool Bot::Close() {
+bool Bot::Dismount() {
+  const PlayerPresenter* player = Player();
+  if (!player || !player->IsRiding()) return false;
+  return hands_.tap("RidingButton");
+}
+
+// Up to the tree or stone the guide picks, and stand by it while the axe works.
+bool Bot::Harvest(std::optional<GoodsType> goods) {
+  const Quest* quest = Current();
   PlayerPresenter* player = Player();
-  GameCenter* root = GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
+  if (!quest || !player) return false;
+  if (Dismount()) return true;
+  auto [target, portal] = quest->LeadPosition();
+  if (goods) {
+    // No guide for this: the nearest node the axe can take, as the guide would pick it.
+    const Resource* node = player->ClosestResource(
+        *goods == GoodsType::Stone ? GameConstant::ResourceType::Stone : GameConstant::ResourceType::Tree,
+        kNearSide);
+    target.reset();
+    portal.reset();
+    if (node) target = std::pair{node->GetObject().Position(), 0.f};
+  }
+  if (portal) return WalkTo(portal->first, kArrived);
+  if (!target) return false;
+  const float reach = player->AttackRange() * kReachShare;
+  if (std::getenv("BOT_TRACE")) {
+    const auto f = PlayerAt();
+    fmt::print(stderr, "harvest t={:.1f} from ({:.1f},{:.1f}) to ({:.1f},{:.1f}) reach {:.2f} d {:.2f}\n",
+               hands_.clock(), f.x, f.z, target->first.x, target->first.z, reach, Distance(f, target->first));
+  }
+  if (WalkTo(target->first, reach)) return true;
+  // The axe works ahead only: turn to a node behind.
+  const engine::Vec3 from = PlayerAt();
+  const engine::Vec3 forward = player->Forward();
+  const engine::Vec2 to(target->first.x - from.x, target->first.z - from.z);
+  if (glm::dot(engine::SafeNormalize(engine::Vec2(forward.x, forward.z)), engine::SafeNormalize(to)) <
+      kAhead) {
+    hands_.stick(to.x, to.y, kTurn);
+    return true;
+  }
+  Pass(kLook);
+  return true;
+}
+
+// With enemies about (those of the camp the quest is for, or any near the player), close in on
+// the nearest live one until it is within reach, and stand there while the weapon works.
+bool Bot::Fight(const std::string& area) {
+  PlayerPresenter* player = Player();
+  GameCenter* root = Root();
   if (!player || !root) return false;
   const engine::Vec3 from = player->GetObject().Position();
   const Enemy* nearest = nullptr;
-  float best = kEnemySearch;
+  float best = std::numeric_limits<float>::max();
   for (const Enemy* enemy : root->GetCreatureManager().AllEnemies()) {
     if (!enemy || !enemy->IsAlive()) continue;
-    const engine::Vec3 at = enemy->GetObject().Position();
-    if (const float distance = std::hypot(at.x - from.x, at.z - from.z); distance < best) {
+    const float distance = Distance(enemy->GetObject().Position(), from);
+    if ((area.empty() || enemy->AreaID() != area) && distance > kEnemySearch) continue;
+    if (distance < best) {
       best = distance;
       nearest = enemy;
     }
   }
-  if (!nearest || best < player->AttackRange() * kReachShare) return false;
-  const engine::Vec3 at = nearest->GetObject().Position();
-  hands_.stick(at.x - from.x, at.z - from.z, kStride);
-  idleSeconds_ += kStride;
-  return true;
+  if (!nearest) return false;
+  if (std::getenv("BOT_TRACE"))
+    fmt::print(stderr, "fight hp {} enemy hp {} at {:.2f} home ({:.1f},{:.1f}) now ({:.1f},{:.1f})\n",
+               player->Model()->HP, nearest->Model()->HP, best, nearest->InitInfo().Position.x,
+               nearest->InitInfo().Position.z, nearest->GetObject().Position().x,
+               nearest->GetObject().Position().z);
+  if (Dismount()) return true;
+  if (best < player->AttackRange() * kReachShare) {
+    Pass(kLook);
+    return true;
+  }
+  return WalkTo(nearest->GetObject().Position(), player->AttackRange() * kReachShare);
 }
 
-// A step towards where the quest panel's arrow leads: the portal first, when there is one.
-bool Bot::Walk() {
-  QuestsManager* quests = Quests();
-  const QuestsManager::QuestItemModel* quest = quests ? quests->CurrentQuestItemModel() : nullptr;
+// A step towards the point; false once within `near` of it.
+bool Bot::WalkTo(engine::Vec3 target, float near) {
   PlayerPresenter* player = Player();
-  if (!quest || !player || !quest->MetaModel) return false;
-  if (quest->MetaModel->LeadGuideType != QuestMetaModel::GuideType::Arrow) return false;
-  const auto [target, portal] = quest->LeadPosition();
-  const auto& lead = portal ? portal : target;
-  if (!lead) return false;
+  if (!player) return false;
   const engine::Vec3 from = player->GetObject().Position();
-  const engine::Vec2 way(lead->first.x - from.x, lead->first.z - from.z);
-  if (std::hypot(way.x, way.y) < kArrived) return false;
+  if (Distance(target, from) < near) return false;
+  // The prologue's walk is straight; after it the way goes round gaps and over bridges.
+  QuestsManager* quests = Quests();
+  const engine::Vec3 toward = quests && quests->EarlyAccessFinished() ? route_.Next(from, target) : target;
+  const engine::Vec2 way(toward.x - from.x, toward.z - from.z);
+  if (std::getenv("BOT_TRACE"))
+    fmt::print(stderr, "walk from ({:.1f},{:.1f}) to ({:.1f},{:.1f}) via ({:.1f},{:.1f})\n", from.x, from.z,
+               target.x, target.z, toward.x, toward.z);
   // Held up by something in the way: step aside, one side and then the other.
   if (std::hypot(from.x - lastX_, from.z - lastZ_) > kHeadway) {
     lastX_ = from.x;
@@ -146,13 +537,15 @@ bool Bot::Walk() {
     stalledSeconds_ = 0;
   } else if (stalledSeconds_ > kStallSeconds) {
     sidestep_ = -sidestep_;
+    // What held the player up is remembered, and the way planned round it.
+    const engine::Vec2 ahead = engine::SafeNormalize(way) * kBlockAhead;
+    if (quests && quests->EarlyAccessFinished())
+      route_.Block(engine::Vec2(from.x + ahead.x, from.z + ahead.y), kBlockRadius);
     hands_.stick(-way.y * static_cast<float>(sidestep_), way.x * static_cast<float>(sidestep_), kSidestep);
-    idleSeconds_ += kSidestep;
     stalledSeconds_ = 0;
     return true;
   }
   hands_.stick(way.x, way.y, kStride);
-  idleSeconds_ += kStride;
   stalledSeconds_ += static_cast<float>(kStride);
   return true;
 }

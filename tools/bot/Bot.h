@@ -3,6 +3,11 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "bot/Route.h"
+#include "data/GoodsType.h"
+#include "engine/core/Math.h"
 
 namespace bot {
 
@@ -13,32 +18,60 @@ class Bot {
   struct Hands {
     // Holds the joystick towards (x, y) for `seconds`; +y is up the screen.
     std::function<void(float x, float y, double seconds)> stick;
-    // Taps the visible widget of that name; false when there is none to tap.
+    // Taps the visible widget of that name ("Parent/Name" picks one below a parent); false when
+    // there is none to tap.
     std::function<bool(const std::string& widget)> tap;
     std::function<void(double seconds)> wait;
+    // Game seconds played so far.
+    std::function<double()> clock;
+  };
+
+  // What one main quest cost the bot: game seconds from its start to its end, and deaths.
+  struct QuestLog {
+    std::string id;
+    double seconds = 0;
+    int deaths = 0;
   };
 
   // Game seconds a single quest may take before the bot gives up on it.
-  static constexpr double kQuestSeconds = 300;
+  static constexpr double kQuestSeconds = 600;
 
   explicit Bot(Hands hands) : hands_(std::move(hands)) {}
 
   // Plays until the quest with that id is finished, or with "end" until the chain has none
   // left. Nothing when it got there; otherwise what it was stuck on.
   std::optional<std::string> PlayUntil(const std::string& questID);
+  const std::vector<QuestLog>& Log() const { return log_; }
 
  private:
-  // One decision and the action that follows it; false when the quest gave nothing to do.
+  // One decision and the action that follows it.
   void Step();
-  bool Walk();
-  bool Close();
+  bool OnDialog();
+  bool Act();
+  bool WalkTo(engine::Vec3 target, float near);
+  bool Fight(const std::string& area);
+  // Wood or stone the quest itself does not lead to: from the nearest node.
+  bool Harvest(std::optional<GoodsType> goods = std::nullopt);
+  bool WearHat(int career);
+  bool HoldWeapon(int weapon);
+  std::optional<int> StrongestWeapon() const;
+  std::optional<GoodsType> Missing(const std::string& constructionID) const;
+  bool Dismount();
+  void Pass(double seconds);
+  void Record(const std::string& mainQuest);
 
   Hands hands_;
-  double idleSeconds_ = 0;
+  std::vector<QuestLog> log_;
+  double questStart_ = 0;
+  bool dead_ = false;
+  // Upgrade taps in a row that changed nothing: the goods are short of what the bot can gather.
+  int vainTaps_ = 0;
+  bool gathering_ = false;
   // Where the player stood when the walk last made headway, and for how long it has not.
   float stalledSeconds_ = 0;
   float lastX_ = 0, lastZ_ = 0;
   int sidestep_ = 1;
+  Route route_;
 };
 
 }  // namespace bot

@@ -129,6 +129,7 @@ json Driver::Dispatch(const std::string& verb, std::istringstream& args) {
   if (verb == "wait") return Wait(args);
   if (verb == "stick") return Stick(args);
   if (verb == "tap") return Tap(args);
+  if (verb == "drag") return Drag(args);
   if (verb == "state") return StateReport(*game_);
   if (verb == "ui") return Ui();
   if (verb == "shot") return Shot(args);
@@ -157,7 +158,11 @@ json Driver::Wait(std::istringstream& args) {
 json Driver::Stick(std::istringstream& args) {
   const float x = Read<float>(args, "x");
   const float y = Read<float>(args, "y");
-  const int64_t frames = FramesFor(Read<double>(args, "seconds"));
+  HoldStick(x, y, FramesFor(Read<double>(args, "seconds")));
+  return Ok();
+}
+
+void Driver::HoldStick(float x, float y, int64_t frames) {
   engine::Input& input = game_->Ctx().GetInput();
   // Touch down in open ground above the joystick's resting place, clear of any button (a
   // price board's or a box's out in the world too), then lean the finger.
@@ -177,7 +182,6 @@ json Driver::Stick(std::istringstream& args) {
   RunFrames(std::max<int64_t>(frames - 1, 0));
   input.Queue({engine::PointerEvent::Kind::Up, 0, down + lean});
   RunFrames(1);
-  return Ok();
 }
 
 void Driver::TapAt(float x, float y) {
@@ -186,6 +190,29 @@ void Driver::TapAt(float x, float y) {
   RunFrames(1);
   input.Queue({engine::PointerEvent::Kind::Up, 0, {x, y}});
   RunFrames(1);
+}
+
+namespace {
+
+// "Name", or "Parent/Name": a widget of that name below an object named Parent (at any depth).
+bool WidgetNamed(const engine::Object* object, std::string_view path) {
+  const size_t slash = path.rfind('/');
+  if (!object || object->Name() != path.substr(slash == std::string_view::npos ? 0 : slash + 1)) return false;
+  if (slash == std::string_view::npos) return true;
+  const std::string_view parents = path.substr(0, slash);
+  const size_t before = parents.rfind('/');
+  const std::string_view parent = parents.substr(before == std::string_view::npos ? 0 : before + 1);
+  for (const engine::Object* above = object->Parent(); above; above = above->Parent())
+    if (above->Name() == parent) return before == std::string_view::npos || WidgetNamed(above, parents);
+  return false;
+}
+
+}  // namespace
+
+std::optional<engine::Vec2> Driver::WidgetCentre(std::string_view path) {
+  for (const auto& widget : game_->Ctx().GetUi().Widgets())
+    if (widget.tappable && WidgetNamed(widget.object, path)) return widget.rect.Center();
+  return std::nullopt;
 }
 
 json Driver::Tap(std::istringstream& args) {
@@ -199,13 +226,43 @@ json Driver::Tap(std::istringstream& args) {
     TapAt(x, static_cast<float>(options_.height) - y);
     return Ok();
   }
-  for (const auto& widget : game_->Ctx().GetUi().Widgets())
-    if (widget.name == first && widget.tappable) {
-      const engine::Vec2 centre = widget.rect.Center();
-      TapAt(centre.x, centre.y);
-      return Ok();
-    }
-  throw CommandError("no visible widget named \"" + first + "\" takes a tap");
+  const std::optional<engine::Vec2> centre = WidgetCentre(first);
+  if (!centre) throw CommandError("no visible widget named \"" + first + "\" takes a tap");
+  TapAt(centre->x, centre->y);
+  return Ok();
+}
+
+// A finger put down, moved evenly over the frames of `seconds`, and lifted where it ends.
+json Driver::Drag(std::istringstream& args) {
+  std::string first;
+  if (!(args >> first)) throw CommandError("expected a widget name or x y");
+  const float height = static_cast<float>(options_.height);
+  engine::Vec2 from, to;
+  float x = 0;
+  std::istringstream number(first);
+  if (number >> x && number.eof()) {
+    from = {x, height - Read<float>(args, "y")};
+    const float toX = Read<float>(args, "x");
+    to = {toX, height - Read<float>(args, "y")};
+  } else {
+    const std::optional<engine::Vec2> centre = WidgetCentre(first);
+    if (!centre) throw CommandError("no visible widget named \"" + first + "\" takes a touch");
+    from = *centre;
+    const float dx = Read<float>(args, "dx");
+    to = from + engine::Vec2(dx, -Read<float>(args, "dy"));
+  }
+  const int64_t frames = std::max<int64_t>(FramesFor(Read<double>(args, "seconds")), 1);
+  engine::Input& input = game_->Ctx().GetInput();
+  input.Queue({engine::PointerEvent::Kind::Down, 0, from});
+  RunFrames(1);
+  for (int64_t frame = 1; frame <= frames; ++frame) {
+    const float share = static_cast<float>(frame) / static_cast<float>(frames);
+    input.Queue({engine::PointerEvent::Kind::Move, 0, from + (to - from) * share});
+    RunFrames(1);
+  }
+  input.Queue({engine::PointerEvent::Kind::Up, 0, to});
+  RunFrames(1);
+  return Ok();
 }
 
 json Driver::Ui() {
@@ -298,12 +355,23 @@ json Driver::Play(std::istringstream& args) {
   const std::string questID = Read<std::string>(args, "a quest id or \"end\"");
   // The bot's hands are the player's: the joystick and taps, through the same commands.
   bot::Bot player({
-      [this](float x, float y, double seconds) { Execute(fmt::format("stick {} {} {}", x, y, seconds)); },
-      [this](const std::string& widget) { return Execute("tap " + widget).value("ok", false); },
+      [this](float x, float y, double seconds) { HoldStick(x, y, FramesFor(seconds)); },
+      [this](const std::string& widget) {
+        if (finished_) return false;
+        const std::optional<engine::Vec2> centre = WidgetCentre(widget);
+        if (centre) TapAt(centre->x, centre->y);
+        return centre.has_value();
+      },
       [this](double seconds) { RunFrames(FramesFor(seconds)); },
+      [this] { return static_cast<double>(frames_) * kFrame; },
   });
-  if (const std::optional<std::string> stuck = player.PlayUntil(questID)) throw CommandError(*stuck);
-  return Ok();
+  const std::optional<std::string> stuck = player.PlayUntil(questID);
+  json quests = json::array();
+  for (const bot::Bot::QuestLog& entry : player.Log())
+    quests.push_back(
+        {{"id", entry.id}, {"seconds", std::round(entry.seconds * 10) / 10}, {"deaths", entry.deaths}});
+  if (stuck) return json{{"ok", false}, {"error", *stuck}, {"quests", quests}};
+  return json{{"ok", true}, {"quests", quests}};
 }
 
 }  // namespace drive

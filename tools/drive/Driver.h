@@ -2,12 +2,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "app/LaunchOptions.h"
+#include "engine/core/Math.h"
 
 namespace app {
 class Game;
@@ -42,6 +44,7 @@ class Driver {
   nlohmann::json Wait(std::istringstream& args);
   nlohmann::json Stick(std::istringstream& args);
   nlohmann::json Tap(std::istringstream& args);
+  nlohmann::json Drag(std::istringstream& args);
   nlohmann::json Ui();
   nlohmann::json Shot(std::istringstream& args);
   nlohmann::json Background(std::istringstream& args);
@@ -50,6 +53,9 @@ class Driver {
   nlohmann::json Give(std::istringstream& args);
   nlohmann::json Play(std::istringstream& args);
   void TapAt(float x, float y);
+  void HoldStick(float x, float y, int64_t frames);
+  // The centre of the tappable widget "Name" or "Parent/Name", in touch coordinates.
+  std::optional<engine::Vec2> WidgetCentre(std::string_view path);
   void SyncDeviceClock();
 
   app::LaunchOptions options_;

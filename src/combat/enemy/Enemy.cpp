@@ -251,10 +251,13 @@ const SkillSegment* Enemy::GetSkillSegment(const std::string& info,
                                            GameConstant::SkillAbilityType& abilityType) {
   abilityType = GameConstant::SkillAbilityType::NormalAttack;
   const EnemyModel* model = Model();
+  return model ? FindSkillSegment(model->MetaModel(), info) : nullptr;
+}
+
+const SkillSegment* Enemy::FindSkillSegment(const EnemySO& definition, const std::string& info) {
   const auto indices = SplitInfoToIndex(info);
-  if (!model || !indices || indices->first < 0 || indices->second < 0) return nullptr;
+  if (!indices || indices->first < 0 || indices->second < 0) return nullptr;
   const auto [k, i] = *indices;
-  const EnemySO& definition = model->MetaModel();
   const std::vector<SkillSegment>* list = &definition.SkillSegments;
   if (k >= 1) {
     if (static_cast<size_t>(k - 1) >= definition.SkillTriggeringSegments.size()) {

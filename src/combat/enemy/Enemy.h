@@ -11,6 +11,7 @@
 class EnemyArea;
 class EnemyModel;
 class EnemyBaseFSMState;
+struct EnemySO;
 class PlayerPresenter;
 struct SkillTriggeringSegment;
 
@@ -55,6 +56,9 @@ class Enemy : public NavigatableCreature {
   void OnClearState() override;
   const SkillSegment* GetSkillSegment(const std::string& info,
                                       GameConstant::SkillAbilityType& abilityType) override;
+  // The segment a "Fire" key "k_i" names in a definition: normal segment i for k below 1, else
+  // segment i of special skill k; none, with an error, when either is out of range.
+  static const SkillSegment* FindSkillSegment(const EnemySO& definition, const std::string& info);
   engine::Object* FirePoint() const override;
   float BaseDamage() const override;
   int WeaponLevel() const override { return 1; }

@@ -11,7 +11,11 @@
 #include "foundation/NotificationCenter.h"
 #include "foundation/sound/SEPlayer.h"
 #include "foundation/vibration/AndroidVibration.h"
+#include "progression/statue/StatueInfoDialog.h"
+#include "progression/tower/Tower.h"
 #include "progression/tower/TowerManager.h"
+#include "progression/trial/EndlessTrial.h"
+#include "progression/trial/EndlessTrialManager.h"
 #include "services/analytics/Tracker.h"
 #include "shell/GameCenter.h"
 #include "shell/camera/CameraHelper.h"
@@ -26,8 +30,9 @@ constexpr float kCloseUpSeconds = 5;
 // A strong 20 ms buzz, whatever the vibration switch says.
 constexpr int64_t kHitVibrationMilliseconds = 20;
 constexpr int kHitVibrationAmplitude = 255;
+}  // namespace
 
-nlohmann::ordered_json FightFacts(const PlayerPresenter& player, std::string_view id) {
+nlohmann::ordered_json PlayerHealth::FightFacts(const PlayerPresenter& player, std::string_view id) {
   nlohmann::ordered_json facts;
   facts["id"] = std::string(id);
   facts["statue_level"] = std::to_string(GameCenter::Instance()->GetConstructionManager().PlayerLevel());
@@ -37,7 +42,6 @@ nlohmann::ordered_json FightFacts(const PlayerPresenter& player, std::string_vie
   facts["weapon_star"] = weapon ? std::to_string(weapon->Level) : std::string();
   return facts;
 }
-}  // namespace
 
 void PlayerHealth::ChangeHP(float newHP) {
   PlayerModel* model = player_.Model();
@@ -82,6 +86,15 @@ void PlayerHealth::RecoverHp(int amount) {
 
 void PlayerHealth::OnDead() {
   GameCenter& root = *GameCenter::Instance();
+  // A fall in the endless trial only ends the run: up at once by the trial's gate.
+  if (player_.Areas().EndlessTrialID())
+    if (EndlessTrial* trial = root.GetEndlessTrialManager().GetEndlessTrial()) {
+      if (PlayerModel* model = player_.Model()) player_.ChangeHP(model->MaxHP);
+      player_.Teleport(trial->PlayerRebonPos());
+      if (engine::Object* turn = player_.RotationObj()) turn->SetRotation(trial->PlayerRebornRotation());
+      trial->OnPlayerDie();
+      return;
+    }
   SEPlayer::Instance()->PlayOneShot(SEPlayer::SoundEffectType::Dead);
   Tracker::Send("game", "main_line", "dead", std::nullopt, GameHelper::CurrentProgressDict());
   player_.ClearDebuff();
@@ -94,16 +107,15 @@ void PlayerHealth::OnDead() {
   dialog->revival.rebornInSitu = [self](bool free) {
     if (self) self->RebornInSitu(free);
   };
+  dialog->revival.openStatueUpgrade = [] { StatueInfoDialog::Open(true); };
   dialog->Show();
   CameraHelper::CloseUp(player_.CenterBone(), kCloseUpSeconds);
   player_.ShowHpBar(false);
   player_.SetCreatureColliderEnable(true);
   player_.PlayAnim(PlayerPresenter::AnimType::Die);
   NotificationCenter::DefaultCenter().PostNotification(NotificationCenter::Name::PlayerDeath);
-  TowerManager& towers = root.GetTowerManager();
-  if (towers.IsInTowerFighting())
-    Tracker::Send("tower", "defense", "dead", std::nullopt,
-                  FightFacts(player_, towers.TowerFightingID().value_or("")));
+  if (const Tower* tower = root.GetTowerManager().CurrentFightingTower())
+    Tracker::Send("tower", "defense", "dead", std::nullopt, tower->FightFacts(player_));
   if (const auto& arena = player_.Areas().ArenaID())
     Tracker::Send("boss", "fight", "dead", std::nullopt, FightFacts(player_, *arena));
 }
@@ -121,6 +133,8 @@ void PlayerHealth::Reborn() {
   player_.GetObject().SetRotation(engine::Quat(1, 0, 0, 0));
   if (engine::Object* turn = player_.RotationObj()) turn->SetLocalRotation(engine::Quat(1, 0, 0, 0));
   CameraHelper::ResetCamera();
+  // Carried home out of a tower fight: the defence is given up.
+  if (Tower* tower = GameCenter::Instance()->GetTowerManager().CurrentFightingTower()) tower->GiveUp();
   Revive();
 }
 

@@ -1,4 +1,7 @@
 #pragma once
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
 
 class PlayerPresenter;
 struct DamageSource;
@@ -14,6 +17,9 @@ class PlayerHealth {
   static constexpr float kRebornInvincibleSeconds = 3;
 
   explicit PlayerHealth(PlayerPresenter& player) : player_(player) {}
+
+  // What a challenge's analytics tell of the fight: its id, the player's level and weapon.
+  static nlohmann::ordered_json FightFacts(const PlayerPresenter& player, std::string_view id);
 
   void ChangeHP(float newHP);
   void OnBeHit(float damage, const DamageSource& source);

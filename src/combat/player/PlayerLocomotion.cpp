@@ -5,8 +5,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Object.h"
 #include "foundation/sound/SEPlayer.h"
+#include "shell/GameCenter.h"
 #include "shell/camera/CameraHelper.h"
 #include "shell/data/PlayerModel.h"
+#include "world/construction/ConstructionManager.h"
 
 namespace {
 // The move clips plant their feet at 8 units/s.
@@ -30,7 +32,8 @@ bool IsAx(const PlayerModel* model) {
 float PlayerLocomotion::MovementSpeed() const {
   const PlayerModel* model = player_.Model();
   if (!model) return 0;
-  return player_.IsCombatStatus() ? model->MovementSpeed : model->MovementSpeedWithoutCombat();
+  const float base = player_.IsCombatStatus() ? model->MovementSpeed : model->MovementSpeedWithoutCombat();
+  return base + GameCenter::Instance()->GetConstructionManager().MovementSpeedBonus();
 }
 
 bool PlayerLocomotion::CantMove() const {
@@ -119,7 +122,8 @@ bool PlayerLocomotion::UpdateFacingAndBlend() {
 
 void PlayerLocomotion::ReturnToMoveWhenPoseEnded() {
   const engine::Animator::StateInfo state = player_.Animation().CurrentState();
-  if (state.IsName("Move") || state.IsName("Mount") || state.IsName("Hat")) {
+  // A dig loops until the dig ends it.
+  if (state.IsName("Move") || state.IsName("Mount") || state.IsName("Hat") || state.IsName("Dig")) {
     // A weapon pick, stun or death during the hat leads straight here: finish the hat.
     if (state.IsName("Move") && player_.IsPutingOnHat()) player_.Career().FinishPendingHat();
     return;

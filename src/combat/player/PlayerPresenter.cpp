@@ -20,6 +20,10 @@
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
 #include "foundation/NotificationCenter.h"
+#include "progression/goblin/CoinMonster.h"
+#include "progression/goblin/CoinMonsterManager.h"
+#include "progression/mimic/Mimic.h"
+#include "progression/mimic/MimicManager.h"
 #include "progression/quest/QuestsManager.h"
 #include "shell/GameCenter.h"
 #include "shell/GameConstant.h"
@@ -252,7 +256,12 @@ void PlayerPresenter::PlayAttackEffect(int segmentIndex, float segmentRange) {
 
 std::vector<ITarget*> PlayerPresenter::EnemyTargets() const {
   const std::vector<Enemy*>& enemies = GameCenter::Instance()->GetCreatureManager().AllEnemies();
-  return {enemies.begin(), enemies.end()};
+  std::vector<ITarget*> targets(enemies.begin(), enemies.end());
+  if (const CoinMonsterManager* goblins = CoinMonsterManager::Instance())
+    for (CoinMonster* goblin : goblins->ActiveCoinMonster()) targets.push_back(goblin);
+  if (const MimicManager* mimics = MimicManager::Instance())
+    for (Mimic* mimic : mimics->Mimics()) targets.push_back(mimic);
+  return targets;
 }
 
 std::vector<ITarget*> PlayerPresenter::ResourceTargets() const {
@@ -313,5 +322,8 @@ Resource* PlayerPresenter::ClosestResource(GameConstant::ResourceType type, floa
 
 std::vector<const Creature*> PlayerPresenter::FocusCandidates() const {
   const std::vector<Enemy*>& enemies = GameCenter::Instance()->GetCreatureManager().AllEnemies();
-  return {enemies.begin(), enemies.end()};
+  std::vector<const Creature*> candidates(enemies.begin(), enemies.end());
+  if (const MimicManager* mimics = MimicManager::Instance())
+    for (const Mimic* mimic : mimics->Mimics()) candidates.push_back(mimic);
+  return candidates;
 }

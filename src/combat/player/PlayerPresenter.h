@@ -125,6 +125,7 @@ class PlayerPresenter : public Creature {
   void DropDown(std::function<void()> onFinished) { sequences_.DropDown(std::move(onFinished)); }
   bool StartDig(engine::Object& spot) { return sequences_.StartDig(spot); }
   void EndDig() { sequences_.EndDig(); }
+  void CancelDig() { sequences_.CancelDig(); }
 
   // HP and revival.
   void RecoverHp(int amount) { health_.RecoverHp(amount); }

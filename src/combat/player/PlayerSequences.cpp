@@ -81,6 +81,10 @@ bool PlayerSequences::StartDig(engine::Object& spot) {
 
 void PlayerSequences::EndDig() {
   player_.PlayAnim(PlayerPresenter::AnimType::IdleAndMove);
+  CancelDig();
+}
+
+void PlayerSequences::CancelDig() {
   player_.SetStoodUp(true);
   player_.Career().HideCurrentWeapon(false);
 }

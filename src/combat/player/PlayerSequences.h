@@ -23,6 +23,8 @@ class PlayerSequences {
   // Refused in combat, while a hat goes on or while not standing.
   bool StartDig(engine::Object& spot);
   void EndDig();
+  // Out of the dig without a pose of its own: whatever pose came since (a fall) stays.
+  void CancelDig();
 
  private:
   engine::Task<void> RunStandUp();

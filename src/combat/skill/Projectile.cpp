@@ -10,6 +10,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "foundation/sound/SEPlayer.h"
+#include "progression/goblin/CoinMonster.h"
 #include "shell/GameConstant.h"
 #include "shell/data/Containers.h"
 
@@ -61,10 +62,15 @@ bool Projectile::Contact(engine::Object& other) {
   const engine::World& world = other.GetWorld();
   const int otherLayer = other.Layer();
   if (otherLayer == layer) {
-    Creature* creature = other.Get<Creature>();
-    if (!creature || !creature->IsAlive()) return false;
-    Hit(*creature);
-    return true;
+    if (Creature* creature = other.Get<Creature>(); creature && creature->IsAlive()) {
+      Hit(*creature);
+      return true;
+    }
+    if (CoinMonster* goblin = other.Get<CoinMonster>(); goblin && goblin->IsAlive()) {
+      Hit(*goblin);
+      return true;
+    }
+    return false;
   }
   if (otherLayer == world.LayerIndex(GameConstant::Layer::DESTRUCTIBLE_OBSTACLE)) {
     // The breakable obstacle is whatever on it can be hit.

@@ -8,6 +8,10 @@
 #include "combat/skill/Projectile.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "progression/goblin/CoinMonster.h"
+#include "progression/goblin/CoinMonsterManager.h"
+#include "progression/mimic/Mimic.h"
+#include "progression/mimic/MimicManager.h"
 #include "shell/GameCenter.h"
 #include "world/area/IContains.h"
 #include "world/resource/Obstacle.h"
@@ -27,6 +31,10 @@ std::vector<ITarget*> SkillSegmentAction::Candidates(GameConstant::Camp targetCa
     if (const ObstacleManager* obstacles = ObstacleManager::Instance())
       for (const engine::Handle<Obstacle>& obstacle : obstacles->ActiveObstacles())
         if (Obstacle* live = obstacle.Get()) candidates.push_back(live);
+    if (const CoinMonsterManager* goblins = CoinMonsterManager::Instance())
+      for (CoinMonster* goblin : goblins->ActiveCoinMonster()) candidates.push_back(goblin);
+    if (const MimicManager* mimics = MimicManager::Instance())
+      for (Mimic* mimic : mimics->Mimics()) candidates.push_back(mimic);
   } else if (targetCamp == GameConstant::Camp::Ally) {
     if (auto* player = dynamic_cast<ITarget*>(creatures.Player())) candidates.push_back(player);
   }

@@ -16,8 +16,8 @@ struct SkillSegmentAction {
   // with `hitResource` the trees, stones and tall trees are candidates too.
   static void AreaAction(const IContains& area, float damage, GameConstant::Camp targetCamp,
                          const DamageSource& source, bool hitResource);
-  // The candidates of an area hit, in the order they are hit: enemies, obstacles, then the
-  // resources when asked; the player alone for the Ally side.
+  // The candidates of an area hit, in the order they are hit: enemies, obstacles, coin goblins,
+  // awake mimics, then the resources when asked; the player alone for the Ally side.
   static std::vector<ITarget*> Candidates(GameConstant::Camp targetCamp, bool hitResource);
   // Each candidate inside `area` takes the hit, with its own copy of the source. Whether a dead
   // one or a tree too hard for the tool reacts is the candidate's own affair.

@@ -21,7 +21,8 @@ void ThrowingBigStoneAndEnemy::Fire(engine::Vec3 startPoint, engine::Vec3 endPoi
     // A thrower outside any area spawns nobody.
     if (areaID.empty() || configs.empty()) return;
     GameCenter* center = GameCenter::Instance();
-    if (!center) return;
+    // The arena may have been cleared, and its area removed, while the stone flew.
+    if (!center || !center->GetCreatureManager().GetEnemyArea(areaID)) return;
     const int pick = engine::Context::Current().GetRandom().RangeInt(0, static_cast<int>(configs.size()));
     GameConstant::TerrainLocationInfo location;
     location.Position = endPoint;

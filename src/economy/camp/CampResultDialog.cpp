@@ -6,18 +6,12 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/time/ObjectTweens.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "foundation/localization/I18N.h"
 #include "foundation/sound/SEPlayer.h"
 #include "foundation/vibration/VibrateHelper.h"
-#include "services/ads/ADHelper.h"
-#include "shell/GameCenter.h"
-#include "shell/helper/GameHelper.h"
-#include "shell/package/PackageManager.h"
 #include "shell/tips/SlidingRewardBarPresenter.h"
 #include "shell/tips/StarAniPresenter.h"
 
@@ -27,17 +21,12 @@ CampResultDialog& CampResultDialog::Init(const CampSo& record, std::function<voi
   campSo = record;
   hasCampSo_ = true;
   OnDismissHandle = std::move(onDismissHandle);
-  paid_ = false;
+  ResetPayment();
   return *this;
 }
 
 void CampResultDialog::OnCreate() {
-  BaseDialog::OnCreate();
-  if (slidingRewardBarPresenter)
-    slidingRewardBarPresenter->CurrentRewardMultiple.Subscribe(
-        *this, [this](const int& multiple) { ShowMultiple(multiple); });
-  if (getRewardByAdButton) getRewardByAdButton->AddListener([this] { GetByAd(); });
-  if (normalGetButton) normalGetButton->AddListener([this] { GetNormal(); });
+  CoinRewardDialog::OnCreate();
   BuildShowAni();
 }
 
@@ -55,46 +44,8 @@ void CampResultDialog::RefreshView() {
   CampLevelView::FillEnemyIcons(horizontalLayoutGroup.Get(), enemyInfoParent.Get(), enemyInfoObj.Get(),
                                 campSo.CompleteEnemyConfigs);
   const int* coins = campSo.CompleteLoots.Find(GoodsType::Coin);
-  rewardCoinCount = coins ? *coins : 0;
   CampLevelView::FillLoots(lootParent.Get(), campSo.CompleteLoots, true);
-  if (rewardCoinCountText) rewardCoinCountText->SetText(std::to_string(rewardCoinCount));
-  if (closeBtnText)
-    closeBtnText->SetText(I18N::TextWithArgs("only_element_key", {std::to_string(rewardCoinCount)}));
-  ShowMultiple(slidingRewardBarPresenter ? slidingRewardBarPresenter->GetRewardMultiple() : 1);
-}
-
-void CampResultDialog::ShowMultiple(int multiple) {
-  if (multipleCoinCountText) multipleCoinCountText->SetText(std::to_string(multiple * rewardCoinCount));
-}
-
-void CampResultDialog::Pay(int coins) {
-  paid_ = true;
-  if (GameCenter* root = GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr)
-    root->GetPackageManager().AddGoods(GoodsType::Coin, coins);
-  Dismiss();
-}
-
-void CampResultDialog::GetNormal() {
-  if (paid_) return;
-  GameHelper::PlayClickSoundAndVibration();
-  Pay(rewardCoinCount);
-}
-
-void CampResultDialog::GetByAd() {
-  if (paid_) return;
-  GameHelper::PlayClickSoundAndVibration();
-  if (slidingRewardBarPresenter) slidingRewardBarPresenter->PauseAnimation();
-  engine::Handle<CampResultDialog> self(this);
-  TRVX::Ads::ADHelper::TryShow(TRVX::Ads::ADHelper::ManualADPlacementType::DoubleGold, [self](bool rewarded) {
-    if (!self || self->paid_) return;
-    if (!rewarded) {
-      if (self->slidingRewardBarPresenter) self->slidingRewardBarPresenter->PlayAnimation();
-      return;
-    }
-    const int multiple =
-        self->slidingRewardBarPresenter ? self->slidingRewardBarPresenter->GetRewardMultiple() : 1;
-    self->Pay(self->rewardCoinCount * multiple);
-  });
+  SetRewardCoins(coins ? *coins : 0);
 }
 
 void CampResultDialog::OnDismiss() {

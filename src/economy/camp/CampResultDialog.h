@@ -4,14 +4,10 @@
 #include "data/CampSo.h"
 #include "engine/core/Handle.h"
 #include "engine/time/TweenSequence.h"
-#include "shell/dialog/BaseDialog.h"
+#include "shell/tips/CoinRewardDialog.h"
 
 class StarAniPresenter;
-namespace Brisktor::Dialog {
-class SlidingRewardBarPresenter;
-}
 namespace engine::ui {
-class Button;
 class CanvasGroup;
 class HorizontalLayout;
 class Text;
@@ -20,7 +16,7 @@ class Text;
 // After a camp level is cleared: its enemies and reward, and the level's coins, paid as they
 // are or times the sliding multiplier after a rewarded video. The only way camp coins arrive;
 // it has no close button and closes by paying, once.
-class CampResultDialog : public BaseDialog {
+class CampResultDialog : public CoinRewardDialog {
  public:
   static constexpr float PTF = 0.06f;
 
@@ -28,17 +24,6 @@ class CampResultDialog : public BaseDialog {
   void Show() override;
   void Dismiss() override { DismissWithFade(); }
   void RefreshView();
-  int RewardCoinCount() const { return rewardCoinCount; }
-  // Pays the plain reward; the video button pays it times the bar's multiple.
-  void GetNormal();
-  void GetByAd();
-
-  engine::Handle<engine::ui::Text> rewardCoinCountText;
-  engine::Handle<engine::ui::Text> multipleCoinCountText;
-  engine::Handle<engine::ui::Text> closeBtnText;
-  engine::Handle<Brisktor::Dialog::SlidingRewardBarPresenter> slidingRewardBarPresenter;
-  engine::Handle<engine::ui::Button> getRewardByAdButton;
-  engine::Handle<engine::ui::Button> normalGetButton;
   engine::Handle<engine::ui::HorizontalLayout> horizontalLayoutGroup;
   engine::Handle<engine::Object> enemyInfoParent;
   engine::Handle<engine::Object> lootParent;
@@ -58,25 +43,18 @@ class CampResultDialog : public BaseDialog {
   void OnShow() override {}
   void OnDismiss() override;
 
-  BOOST_DESCRIBE_CLASS(CampResultDialog, (BaseDialog),
-                       (rewardCoinCountText, multipleCoinCountText, closeBtnText, slidingRewardBarPresenter,
-                        getRewardByAdButton, normalGetButton, horizontalLayoutGroup, enemyInfoParent,
-                        lootParent, enemyInfoObj, swordOne, swordTwo, bgImage, lightTrans, starAniPresenter,
-                        lootObjsCanvasGroup, enemyIconCanvasGroup, rewardCoinInfoCanvasGroup,
-                        closeBtnCanvasGroup),
+  BOOST_DESCRIBE_CLASS(CampResultDialog, (CoinRewardDialog),
+                       (horizontalLayoutGroup, enemyInfoParent, lootParent, enemyInfoObj, swordOne, swordTwo,
+                        bgImage, lightTrans, starAniPresenter, lootObjsCanvasGroup, enemyIconCanvasGroup,
+                        rewardCoinInfoCanvasGroup, closeBtnCanvasGroup),
                        (), ())
 
  private:
-  void Pay(int coins);
-  void ShowMultiple(int multiple);
   void ResetPose();
   void BuildShowAni();
 
   CampSo campSo;
   bool hasCampSo_ = false;
   std::function<void()> OnDismissHandle;
-  int rewardCoinCount = 0;
-  // Set by a payment, so a second tap during the fade pays nothing.
-  bool paid_ = false;
   engine::TweenSequence showAni;
 };

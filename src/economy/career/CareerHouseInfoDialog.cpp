@@ -1,5 +1,6 @@
 #include "economy/career/CareerHouseInfoDialog.h"
 
+#include <algorithm>
 #include <string>
 
 #include <fmt/format.h>
@@ -21,7 +22,9 @@
 #include "foundation/localization/I18N.h"
 #include "foundation/sound/SEPlayer.h"
 #include "foundation/vibration/VibrateHelper.h"
+#include "progression/quest/QuestsManager.h"
 #include "shell/GameCenter.h"
+#include "shell/guidance/FingerPresenter.h"
 #include "shell/helper/GameHelper.h"
 #include "shell/hud/SpriteManager.h"
 #include "shell/hud/UIManager.h"
@@ -37,6 +40,11 @@ constexpr const char* kWeaponPanel = "WeaponUpgradePanel";
 
 void Notice(std::vector<std::any> args) {
   NotificationCenter::DefaultCenter().PostNotification(NotificationCenter::Name::ResourceNotEnough, args);
+}
+
+FingerPresenter* Fingers() {
+  GameCenter* root = GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
+  return root ? root->GetUIManager().GetFingerPresenter() : nullptr;
 }
 
 bool IsCheapMaterial(GoodsType type) {
@@ -87,7 +95,32 @@ void CareerHouseInfoDialog::OnCreate() {
                          if (info) info->PlayAni();
                        }});
     }
+  // Once the window has opened, the first sword upgrade of the tutorial is pointed at.
+  float end = 0;
+  for (const PopInSequence::Step& step : steps) end = std::max(end, step.at + step.duration);
+  for (const PopInSequence::Call& call : calls) end = std::max(end, call.at);
+  const engine::Handle<CareerHouseInfoDialog> dialog(this);
+  calls.push_back({end, [dialog] {
+                     FingerPresenter* fingers = Fingers();
+                     if (dialog && fingers &&
+                         GameCenter::Instance()->GetQuestsManager().IsJudgeQuestTypeInProgress(
+                             QuestsManager::NeedJudgeQuestFinishType::TryUpgradeSwordFirstTime))
+                       fingers->AddFingerGuide(FingerPresenter::GuideType::WeaponUpgrade,
+                                               &dialog->GetObject());
+                   }});
   showAni_.Build(*this, ptf, steps, calls);
+  if (FingerPresenter* fingers = Fingers())
+    fingers->SetSpot(FingerPresenter::GuideType::WeaponUpgrade, [dialog]() -> engine::Object* {
+      return dialog && dialog->IsShowing() ? dialog->WeaponOneUpgradeButton() : nullptr;
+    });
+}
+
+engine::Object* CareerHouseInfoDialog::WeaponOneUpgradeButton() const {
+  engine::Object* slots = weaponInfoParentTrans.Get();
+  if (!slots || slots->Children().empty()) return nullptr;
+  const SingleWeaponInfo* first = slots->Children().front()->GetInChildren<SingleWeaponInfo>(true);
+  engine::ui::Button* button = first ? first->UpgradeButton() : nullptr;
+  return button && button->GetObject().ActiveInHierarchy() ? &button->GetObject() : nullptr;
 }
 
 CareerHouseInfoDialog& CareerHouseInfoDialog::Init(ConstructionItemModel* constructionItemModel,
@@ -112,6 +145,8 @@ void CareerHouseInfoDialog::Show() {
 void CareerHouseInfoDialog::Dismiss() {
   Notice({false});
   DismissWithFade();
+  if (FingerPresenter* fingers = Fingers())
+    fingers->RemoveFingerGuide(FingerPresenter::GuideType::WeaponUpgrade);
 }
 
 void CareerHouseInfoDialog::RefreshView() {

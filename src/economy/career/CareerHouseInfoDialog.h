@@ -31,6 +31,8 @@ class CareerHouseInfoDialog : public BaseDialog {
   bool UpgradeHouseNeedAdRes = false;
   bool GoodsEnough() const { return goodsEnough; }
   ConsType HouseType() const { return consType; }
+  // The first weapon slot's upgrade button while it can be seen: where the tutorial finger points.
+  engine::Object* WeaponOneUpgradeButton() const;
 
  protected:
   void OnCreate() override;

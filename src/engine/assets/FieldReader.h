@@ -93,7 +93,7 @@ E EnumFromName(const std::string& name, const FieldContext& at) {
   return value;
 }
 
-// A JSON member name read as a map key: the text itself, a whole number, or an enum member.
+// A JSON member name read as a map key: the text itself, a number, or an enum member.
 template <class K>
 K KeyFrom(const std::string& name, const FieldContext& at) {
   if constexpr (std::is_same_v<K, std::string>) {
@@ -104,6 +104,11 @@ K KeyFrom(const std::string& name, const FieldContext& at) {
     K key{};
     const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), key);
     if (error != std::errc() || end != name.data() + name.size()) at.Fail("expected a whole number as key");
+    return key;
+  } else if constexpr (std::is_floating_point_v<K>) {
+    K key{};
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), key);
+    if (error != std::errc() || end != name.data() + name.size()) at.Fail("expected a number as key");
     return key;
   } else {
     static_assert(sizeof(K) == 0, "this key type cannot be read from content");

@@ -91,7 +91,15 @@ void NavAgent::OnFixedUpdate(float dt) {
   if (!hasWay_) {
     remaining_ = 0;
     arrived_ = false;
-    if (canMove) Move(*graphNow, Vec3(0), dt);
+    // Carried off the graph (a dash, a knock-back): straight back towards the destination until
+    // the graph is underfoot again, or it would stand out there for good.
+    Vec3 onMesh;
+    const bool offGraph = !graphNow->Nearest(position, onMesh);
+    const Vec3 direction = offGraph ? SafeNormalize(Flat(destination_ - position)) : Vec3(0);
+    if (canMove) {
+      Move(*graphNow, direction * maxSpeed, dt);
+      if (offGraph) Face(direction, dt);
+    }
     return;
   }
   if (canMove) Steer(*graphNow, position, dt);

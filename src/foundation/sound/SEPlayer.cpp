@@ -62,6 +62,11 @@ void SEPlayer::PlayOneShotByName(std::string_view effectName, float volume) {
     Ctx().GetAudio().PlayOneShot(*it->second, volume);
 }
 
+void SEPlayer::PlayOneShotByName(std::string_view effectName) {
+  if (isMute_) return;
+  if (auto it = seDict_.find(effectName); it != seDict_.end()) Ctx().GetAudio().PlayOneShot(*it->second);
+}
+
 const engine::AudioClip* SEPlayer::GetAudioClip(std::string_view name) const {
   if (auto it = seDict_.find(name); it != seDict_.end()) return it->second;
   engine::LogError("error {} audio clip not found", name);

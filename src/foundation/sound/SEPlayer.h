@@ -90,6 +90,8 @@ class SEPlayer : public SingletonMono<SEPlayer> {
   // Nothing while muted or when the clip is not loaded.
   void PlayOneShot(SoundEffectType soundEffectType);
   void PlayOneShotByName(std::string_view effectName, float volume);
+  // At the volume its file suggests.
+  void PlayOneShotByName(std::string_view effectName);
   // The loaded clip; null, with a logged error, for a name that is not loaded.
   const engine::AudioClip* GetAudioClip(std::string_view name) const;
 

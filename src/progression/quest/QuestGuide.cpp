@@ -13,7 +13,9 @@
 #include "economy/warehouse/WareHousePresenter.h"
 #include "engine/scene/Object.h"
 #include "foundation/device/BaseUtilities.h"
+#include "progression/arena/ArenaManager.h"
 #include "progression/quest/QuestsManager.h"
+#include "progression/tower/TowerManager.h"
 #include "shell/GameCenter.h"
 #include "shell/GameConstant.h"
 #include "shell/data/ConstructionBuildingSoCenter.h"
@@ -233,6 +235,15 @@ GuidePoint Target(const Item& quest) {
       GameCenter* root = Root();
       return root ? At(std::optional(root->GetOpenCampManager().GetBoxPos(param))) : std::nullopt;
     }
+    case QuestType::ExploreTowerCamp:
+    case QuestType::ClearTowerCamp: {
+      GameCenter* root = Root();
+      const PlayerPresenter* player = Player();
+      if (!root) return std::nullopt;
+      const TowerManager& towers = root->GetTowerManager();
+      if (player && player->IsCombatStatus() && towers.IsInTowerFighting()) return std::nullopt;
+      return At(std::optional(towers.GetTowerPos(param) + engine::Vec3(0, 0, -3)));
+    }
     case QuestType::ExplorePlacePosition:
       return At(Item::JudgePosition(param));
     case QuestType::ExploreSpecificPosition: {
@@ -247,6 +258,12 @@ GuidePoint Target(const Item& quest) {
     case QuestType::GetResourceForTryUpgradeConstruction:
     case QuestType::GetResourceForTryUpgradeWeapon:
       return ResourceOf(quest.FakeNeedGoodsType);
+    case QuestType::ExploreBoss:
+    case QuestType::ClearBoss: {
+      GameCenter* root = Root();
+      if (!root || FightingIn(&PlayerPresenter::IsInArenaFighting, param)) return std::nullopt;
+      return At(std::optional(root->GetArenaManager().GetArenaPos(param)));
+    }
     default:
       return std::nullopt;
   }

@@ -14,8 +14,11 @@
 #include "economy/warehouse/WareHousePresenter.h"
 #include "economy/warehouse/WarehouseStorageModel.h"
 #include "engine/scene/Object.h"
+#include "progression/arena/ArenaManager.h"
+#include "progression/arena/ArenaPresenter.h"
 #include "progression/arena/ArenaTransitionDialog.h"
 #include "progression/quest/QuestsManager.h"
+#include "progression/tower/TowerManager.h"
 #include "services/analytics/Tracker.h"
 #include "services/config/AppConfigManager.h"
 #include "services/rating/ScoringDialog.h"
@@ -370,6 +373,17 @@ int Item::CurrentFinishCount() const {
     case QuestType::OpenTreasure:
       if (!JudgeCampJudgeGuidePosition(param)) return 0;
       return OpenCampHasSpecialLoot(param) ? 0 : 1;
+    case QuestType::ExploreTowerCamp: {
+      GameCenter* root = Root();
+      if (!root) return 0;
+      const TowerManager& towers = root->GetTowerManager();
+      if (towers.IsTowerFinished(param)) return 1;
+      return PlayerWithin(towers.GetTowerPos(param), Consts::EXPLORE_CAMP_JUDGE_DISTANCE_SQRT) ? 1 : 0;
+    }
+    case QuestType::ClearTowerCamp: {
+      GameCenter* root = Root();
+      return root && root->GetTowerManager().IsTowerFinished(param) ? 1 : 0;
+    }
     case QuestType::CameraMove:
       return Pref(QuestsManager::KeysPreStr() + param) >= 1 ? 1 : 0;
     case QuestType::ExplorePlacePosition: {
@@ -415,6 +429,19 @@ int Item::CurrentFinishCount() const {
     case QuestType::GetResourceForTryUpgradeConstruction:
     case QuestType::GetResourceForTryUpgradeWeapon:
       return Held(FakeNeedGoodsType);
+    case QuestType::ExploreBoss:
+    case QuestType::ClearBoss: {
+      GameCenter* root = Root();
+      if (!root) return 0;
+      const ArenaManager& arenas = root->GetArenaManager();
+      if (arenas.IsArenaFinished(param)) return 1;
+      // Only an arena standing in the scene can be walked to.
+      const bool standing = arenas.ArenaDict.Find(param) && *arenas.ArenaDict.Find(param);
+      return row.QuestType == QuestType::ExploreBoss && standing &&
+                     PlayerWithin(arenas.GetArenaPos(param), Consts::EXPLORE_CAMP_JUDGE_DISTANCE_SQRT)
+                 ? 1
+                 : 0;
+    }
     default:
       return 0;
   }

@@ -1,9 +1,81 @@
 #include "progression/relic/RelicManager.h"
 
-void RelicManager::OnEnterView(const BuildingInfoModel&) {}
+#include <nlohmann/json.hpp>
 
-void RelicManager::OnExitView(const BuildingInfoModel&) {}
+#include "data/BuildingInfoModel.h"
+#include "engine/scene/Object.h"
+#include "foundation/PlayerPrefs.h"
+#include "platform/PreferenceStore.h"
+#include "progression/quest/QuestsManager.h"
+#include "progression/relic/RelicPresenter.h"
+#include "shell/GameCenter.h"
+#include "shell/data/Containers.h"
+#include "shell/data/SOCenter.h"
+#include "world/terrain/TerrainContainer.h"
+#include "world/terrain/TerrainManager.h"
 
-void RelicManager::Awake() {}
+RelicManager* RelicManager::Instance() {
+  if (!GameCenter::IsNotNull()) return nullptr;
+  GameCenter* root = GameCenter::Instance();
+  return root ? &root->GetTerrainManager().GetRelicManager() : nullptr;
+}
 
-void RelicManager::Save() {}
+void RelicManager::Awake() {
+  saveModelDict_.clear();
+  const platform::PreferenceStore* store = PlayerPrefs::Store();
+  const std::string text = store ? store->GetString(Keys::RELIC_SAVE_KEY) : std::string();
+  const nlohmann::json stored = nlohmann::json::parse(text, nullptr, false);
+  if (!stored.is_object()) return;
+  for (auto it = stored.begin(); it != stored.end(); ++it) {
+    if (!it->is_object()) continue;
+    const auto opened = it->find("is_opened");
+    saveModelDict_[it.key()].isOpened = opened != it->end() && opened->is_boolean() && opened->get<bool>();
+  }
+}
+
+void RelicManager::Save() const {
+  nlohmann::json stored = nlohmann::json::object();
+  for (const auto& [id, record] : saveModelDict_) stored[id] = {{"is_opened", record.isOpened}};
+  if (platform::PreferenceStore* store = PlayerPrefs::Store())
+    store->SetString(Keys::RELIC_SAVE_KEY, stored.dump());
+}
+
+bool RelicManager::CanGenRelic() {
+  if (!GameCenter::IsNotNull()) return false;
+  GameCenter* root = GameCenter::Instance();
+  return root && root->GetQuestsManager().currentQuestIndex >= kFirstQuestIndex;
+}
+
+void RelicManager::OnEnterView(const BuildingInfoModel& infoModel) {
+  if (!CanGenRelic()) return;
+  const std::string& id = infoModel.InstanceID;
+  if (saveModelDict_[id].isOpened) return;
+  if (!typeDict_.contains(id))
+    typeDict_[id] = SOCenter::Instance().RelicSOCenter().GetRelicGoodType(infoModel.MetaID);
+  engine::Handle<RelicPresenter>& shown = presenterDict_[id];
+  if (!shown) {
+    Containers* containers = Containers::Instance();
+    TerrainContainer* pool = containers ? containers->GetTerrainContainer() : nullptr;
+    shown = pool ? pool->GetRelic() : nullptr;
+    if (!shown) {
+      presenterDict_.erase(id);
+      return;
+    }
+  }
+  shown->GetObject().SetPositionAndRotation(infoModel.LocationInfo.Position, infoModel.LocationInfo.Rotation);
+  shown->Init(typeDict_[id], id);
+}
+
+void RelicManager::OnExitView(const BuildingInfoModel& infoModel) {
+  const auto it = presenterDict_.find(infoModel.InstanceID);
+  if (it == presenterDict_.end()) return;
+  RelicPresenter* relic = it->second.Get();
+  presenterDict_.erase(it);
+  if (!relic || Containers::IsNull()) return;
+  if (TerrainContainer* pool = Containers::Instance()->GetTerrainContainer()) pool->ReturnRelic(*relic);
+}
+
+void RelicManager::OnRelicOpened(const std::string& instanceID) {
+  typeDict_.erase(instanceID);
+  saveModelDict_[instanceID].isOpened = true;
+}

@@ -1,6 +1,7 @@
 #include "shell/camera/CameraPresenter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "combat/CreatureManager.h"
 #include "combat/player/PlayerPresenter.h"
@@ -151,6 +152,13 @@ void CameraPresenter::ChangeToRelicView(engine::Object* target) {
   KillCampSeq();
   if (relativelyPosition_ == CameraHelper::RelativelyPositionRelic) return;
   EaseToView(CameraHelper::RelativelyPositionRelic, kRelicRotation);
+  // The close view looks along the way the target faces; the reset turns the rig back.
+  if (target) {
+    const engine::Vec3 ahead = target->Forward();
+    const float yaw = glm::degrees(std::atan2(ahead.x, ahead.z));
+    campSeq_.Insert(
+        0, engine::LocalRotateTo(GetObject(), {0, yaw, 0}, kViewSeconds).SetEase(engine::Ease::OutQuad));
+  }
 }
 
 void CameraPresenter::HideAlly(bool hide) {

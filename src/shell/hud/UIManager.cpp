@@ -2,6 +2,7 @@
 
 #include "economy/goods/GetResourcePresenter.h"
 #include "economy/goods/GoodsContainerUIPresenter.h"
+#include "progression/tower/CountDownUIPresenter.h"
 #include "shell/camera/CameraHelper.h"
 #include "shell/guidance/FingerPresenter.h"
 #include "shell/hud/MainUIPresenter.h"
@@ -51,4 +52,12 @@ void UIManager::SetFingerPresenter(FingerPresenter* presenter) {
 
 FingerPresenter* UIManager::GetFingerPresenter() const {
   return fingerPresenter_.Get();
+}
+
+void UIManager::SetCountDownUIPresenter(CountDownUIPresenter* presenter) {
+  countDownUIPresenter_ = presenter;
+}
+
+CountDownUIPresenter* UIManager::GetCountDownUIPresenter() const {
+  return countDownUIPresenter_.Get();
 }

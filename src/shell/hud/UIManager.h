@@ -6,6 +6,7 @@ class MainUIPresenter;
 class GoodsContainerUIPresenter;
 class GetResourcePresenter;
 class FingerPresenter;
+class CountDownUIPresenter;
 
 // The registry through which game code reaches the HUD presenters. Each presenter registers
 // itself when it is created; the flags are kept even while no HUD exists, and the HUD takes
@@ -28,12 +29,15 @@ class UIManager {
   GetResourcePresenter* GetGetResourcePresenter() const;
   void SetFingerPresenter(FingerPresenter* presenter);
   FingerPresenter* GetFingerPresenter() const;
+  void SetCountDownUIPresenter(CountDownUIPresenter* presenter);
+  CountDownUIPresenter* GetCountDownUIPresenter() const;
 
  private:
   engine::Handle<MainUIPresenter> mainUIPresenter_;
   engine::Handle<GoodsContainerUIPresenter> goodsContainerUIPresenter_;
   engine::Handle<GetResourcePresenter> getResourcePresenter_;
   engine::Handle<FingerPresenter> fingerPresenter_;
+  engine::Handle<CountDownUIPresenter> countDownUIPresenter_;
   bool hidePlayerInfoUI_ = false;
   bool mainUIVisible_ = false;
 };

@@ -266,6 +266,9 @@ void Construction::CompleteBuild() {
       if (constructionItemModel_->RestrictionModel->InteractionTriggerEnable)
         if (auto* house = dynamic_cast<CareerHomePresenter*>(this)) house->ShowDialog();
       break;
+    case ConsType::Statue:
+      if (constructionItemModel_->RestrictionModel->InteractionTriggerEnable) OnPlayerEnterInfoTrigger();
+      break;
     case ConsType::MountFence:
       NotificationCenter::DefaultCenter().PostNotification(NotificationCenter::Name::MountFenceBuilt);
       break;

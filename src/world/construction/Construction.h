@@ -59,6 +59,8 @@ class Construction : public engine::Component {
   void SetLook(engine::MeshLook look);
   // The visible object blocks the way only once built; a preview can be walked through.
   void SetSolid(bool solid);
+  // For kinds that make their visible object themselves instead of the anchor's first child.
+  void SetCurConstructionObj(engine::Object* object) { curConstructionObj_ = object; }
 
   ConsType consType = ConsType::Statue;
   std::string consID;

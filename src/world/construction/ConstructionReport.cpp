@@ -1,8 +1,12 @@
 #include "world/construction/ConstructionReport.h"
 
+#include <string>
+#include <vector>
+
 #include <boost/describe/enum_to_string.hpp>
 
 #include "data/ConstructionItemModel.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
 #include "shell/GameCenter.h"
 #include "world/construction/Construction.h"
@@ -19,12 +23,16 @@ nlohmann::json ConstructionReport() {
     if (model->RestrictionModel && model->RestrictionModel->CostGoodTypeDict)
       for (const auto& [type, count] : *model->RestrictionModel->CostGoodTypeDict)
         paid[std::string(GoodsTypeName(type))] = count;
-    const engine::Object* shown = construction->CurConstructionObj();
+    engine::Object* shown = construction->CurConstructionObj();
+    // The look standing there: the model of its first renderer.
+    std::vector<engine::MeshRenderer*> renderers;
+    if (shown) shown->CollectInChildren(renderers, true);
     list.push_back({{"id", construction->ConsID()},
                     {"status", boost::describe::enum_to_string(model->CurrentConsStatus(), "")},
                     {"level", model->CurrentLevel()},
                     {"paid", paid},
-                    {"shown", shown && shown->ActiveInHierarchy()}});
+                    {"shown", shown && shown->ActiveInHierarchy()},
+                    {"look", renderers.empty() ? std::string() : renderers.front()->model}});
   }
   return list;
 }

@@ -223,6 +223,11 @@ void ReadSites(IslandData& data, const Reader& r, const Json& j) {
       if (other.name == site.name) r.Fail(path + "/name", "\"" + site.name + "\" is named twice");
     data.sites.push_back(std::move(site));
   });
+  if (!j.contains("scenery")) return;
+  const Json& scenery = j.at("scenery");
+  if (!scenery.is_object()) r.Fail("/scenery", "expected an object of slot meta ids");
+  for (auto it = scenery.begin(); it != scenery.end(); ++it)
+    data.slotScenery[it.key()] = r.NeedText(scenery, it.key(), "/scenery");
 }
 
 void ReadScatter(IslandData& data, const Reader& r, const Json& j) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -104,6 +105,8 @@ struct IslandData {
   std::string rampColor = "sand_dark";
   std::vector<CliffBand> cliff;
   std::vector<Site> sites;
+  // Slot meta id -> the decoration streamed at each such slot as its own look (a tomb's stone).
+  std::map<std::string, std::string> slotScenery;
   std::vector<KeepClear> keepClear;
   std::vector<ScatterRule> scatter;
   Clouds clouds;

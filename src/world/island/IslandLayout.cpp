@@ -38,7 +38,11 @@ void IslandLayout::Lay(IslandData data) {
   placements_ = ScatterIsland(*shape_);
   for (const IslandSite& site : sites_) {
     const IslandData::Site& s = data_->sites[static_cast<size_t>(&site - sites_.data())];
-    if (s.kind) placements_.push_back({s.metaId, *s.kind, site.position, engine::Euler(0, site.yaw, 0)});
+    if (!s.kind) continue;
+    const engine::Quat facing = engine::Euler(0, site.yaw, 0);
+    if (const auto look = data_->slotScenery.find(s.metaId); look != data_->slotScenery.end())
+      placements_.push_back({look->second, DynamicLoadingType::Decoration, site.position, facing});
+    placements_.push_back({s.metaId, *s.kind, site.position, facing});
   }
 }
 

@@ -309,6 +309,29 @@ class Mesher {
   }
 
   void Wall(size_t r, Vec2 a, Vec2 e, float ha, float he, Vec3 facing) {
+    // A piece of edge that reaches past the side of a bridge's deck keeps its wall there, or
+    // one could step off beside the rail.
+    for (const IslandData::Site& site : shape_.Data().sites) {
+      if (site.span.x <= 0 || site.walled) continue;
+      const float yaw = glm::radians(site.yaw);
+      const Vec2 along(std::sin(yaw), std::cos(yaw)), side(along.y, -along.x);
+      if (std::abs(glm::dot((a + e) * 0.5f - site.position, along)) > site.span.x / 2 + 1) continue;
+      const float sa = glm::dot(a - site.position, side), se = glm::dot(e - site.position, side);
+      const float half = site.span.y / 2;
+      if (std::abs(se - sa) < 1e-4f ||
+          (std::max(sa, se) <= half + 1e-3f && std::min(sa, se) >= -half - 1e-3f))
+        continue;
+      if (std::max(sa, se) <= -half + 1e-3f || std::min(sa, se) >= half - 1e-3f) continue;
+      for (const float edge : {-half, half}) {
+        if (std::min(sa, se) > edge - 1e-3f || std::max(sa, se) < edge + 1e-3f) continue;
+        const float t = (edge - sa) / (se - sa);
+        const Vec2 cut = glm::mix(a, e, t);
+        const float hc = glm::mix(ha, he, t);
+        Wall(r, a, cut, ha, hc, facing);
+        Wall(r, cut, e, hc, he, facing);
+        return;
+      }
+    }
     const Vec2 mid = (a + e) * 0.5f;
     const Vec2 outward = engine::SafeNormalize(Vec2(facing.x, facing.z));
     if (Open(mid, outward, (ha + he) * 0.5f)) return;

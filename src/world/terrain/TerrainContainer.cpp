@@ -3,6 +3,7 @@
 #include "engine/Context.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "progression/relic/RelicPresenter.h"
 #include "shell/data/SOCenter.h"
 #include "world/resource/Obstacle.h"
 #include "world/resource/Resource.h"
@@ -60,4 +61,20 @@ Obstacle* TerrainContainer::GetObstacle(const std::string& id) {
 
 void TerrainContainer::ReturnObstacle(Obstacle& obstacle) {
   obstaclePool.Give(obstacle.ID, obstacle);
+}
+
+namespace {
+
+// Every dig shares one template, so one queue holds them all.
+constexpr const char* kRelicPoolKey = "Relic";
+
+}  // namespace
+
+RelicPresenter* TerrainContainer::GetRelic() {
+  const std::string& name = SOCenter::Instance().PrefabSoCenter().RelicPrefab();
+  return Take(relicPool, &name, kRelicPoolKey);
+}
+
+void TerrainContainer::ReturnRelic(RelicPresenter& relic) {
+  relicPool.Give(kRelicPoolKey, relic);
 }

@@ -7,6 +7,7 @@
 class Resource;
 class TallTree;
 class Obstacle;
+class RelicPresenter;
 
 // The pools of streamed world objects. Pools only grow: pieces are made on demand from their
 // templates under this object and kept switched off when given back.
@@ -24,6 +25,9 @@ class TerrainContainer : public engine::Component {
   void ReturnTallTree(TallTree& tree, bool destroy);
   Obstacle* GetObstacle(const std::string& id);
   void ReturnObstacle(Obstacle& obstacle);
+  // A pooled relic dig, switched on, or a new one from the prefab table's relic template.
+  RelicPresenter* GetRelic();
+  void ReturnRelic(RelicPresenter& relic);
 
   // A copy of a template is named "<template>(...)"; the part before the bracket is its id.
   static std::string PoolKey(const std::string& objectName);
@@ -40,4 +44,5 @@ class TerrainContainer : public engine::Component {
   ObjectPool<Resource> resourcePool;
   ObjectPool<TallTree> tallTreePool;
   ObjectPool<Obstacle> obstaclePool;
+  ObjectPool<RelicPresenter> relicPool;
 };

@@ -15,18 +15,14 @@
 #include "shell/data/SOCenter.h"
 #include "shell/helper/GameHelper.h"
 #include "shell/package/PackageManager.h"
+#include "support/StoredDevice.h"
 #include "world/island/IslandEnemyLocations.h"
 #include "world/island/IslandLayout.h"
 
 namespace {
 
 using testing_support::EnemyFixture;
-
-platform::Platform WithStore(platform::MemoryPreferenceStore& store) {
-  platform::Platform device;
-  device.preferences = &store;
-  return device;
-}
+using testing_support::WithStore;
 
 // The real island's camps over a flat test ground; the player stands where a case puts it.
 class Camps : public EnemyFixture {

@@ -81,6 +81,20 @@ TEST_F(NavigationTest, AgentFindsItsWayAgainAfterKnockBackAndDash) {
   EXPECT_GT(facing, 0.95f);
 }
 
+// A dash that ends beyond the graph's edge: it walks straight back onto the graph and on home.
+TEST_F(NavigationTest, AgentCarriedOffTheGraphWalksBackOntoIt) {
+  engine::Rigidbody& guard = Walker("guard", {0, 0, -22});
+  auto& agent = guard.GetObject().Add<NavAgent>();
+  agent.SetGraphName("island");
+  agent.SetMaxSpeed(4);
+  for (int i = 0; i < 900 && !agent.HasArrived(); ++i) {
+    agent.SetDestination(kStart);
+    Run(kStep);
+  }
+  EXPECT_TRUE(agent.HasArrived());
+  EXPECT_LT(glm::distance(guard.Position(), kStart), agent.StoppingDistance() + 0.05f);
+}
+
 TEST_F(NavigationTest, AgentWithoutABodyWalksItsTransformOnTheGround) {
   Object& walker = world.Create("walker");
   walker.SetPosition(kStart);

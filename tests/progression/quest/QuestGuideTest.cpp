@@ -7,6 +7,7 @@
 #include "combat/player/PlayerPresenter.h"
 #include "data/ConstructionItemModel.h"
 #include "engine/scene/Object.h"
+#include "progression/arena/ArenaManager.h"
 #include "progression/quest/QuestsManager.h"
 #include "shell/GameCenter.h"
 #include "shell/data/ConstructionBuildingSoCenter.h"
@@ -72,6 +73,40 @@ TEST(QuestGuide, AnOpenCampToClearStopsLeadingWithinEightMetres) {
   player.Teleport({0.2f, 0, 30});
   g.Frames(2);
   EXPECT_FALSE(Target("25", QuestType::ClearOpenCamp, "OpenCamp_0_0"));
+}
+
+TEST(QuestGuide, ABossQuestLeadsToItsArenaCountsItFoundWithinThreeMetresAndClearedOnceBeaten) {
+  PlayingGame g;
+  GameCenter& root = *GameCenter::Instance();
+  const engine::Vec3 arena = root.GetArenaManager().GetArenaPos("Arena_1");
+  ASSERT_NE(arena, engine::Vec3(0));
+  const auto count = [](QuestType type, const char* arenaID) {
+    QuestMetaModel row;
+    row.QuestID = "104";
+    row.QuestType = type;
+    row.QuestParam = arenaID;
+    row.EntryQuestFinishParam = 1;
+    return QuestsManager::GenerateQuestItemModel("104", row, true)->CurrentFinishCount();
+  };
+  EXPECT_EQ(count(QuestType::ExploreBoss, "Arena_1"), 0);
+  const std::optional<engine::Vec3> target = Target("104", QuestType::ClearBoss, "Arena_1");
+  ASSERT_TRUE(target);
+  EXPECT_LT(glm::distance(*target, arena), 1e-4f);
+  PlayerPresenter& player = *root.GetCreatureManager().Player();
+  // The middle of the floor holds no enemy; 2.9 m off it counts as found, 3.1 m not yet.
+  player.Teleport(arena + engine::Vec3(3.1f, 0, 0));
+  g.Frames(2);
+  EXPECT_EQ(count(QuestType::ExploreBoss, "Arena_1"), 0);
+  player.Teleport(arena + engine::Vec3(2.9f, 0, 0));
+  g.Frames(2);
+  EXPECT_EQ(count(QuestType::ExploreBoss, "Arena_1"), 1);
+  EXPECT_EQ(count(QuestType::ClearBoss, "Arena_1"), 0);
+  EXPECT_EQ(count(QuestType::ExploreBoss, "Arena_9"), 0);
+  root.GetArenaManager().GetModel("Arena_1")->ArenaSaveModel.IsFinished = true;
+  player.Teleport({0, 0, -8});
+  g.Frames(2);
+  EXPECT_EQ(count(QuestType::ExploreBoss, "Arena_1"), 1);
+  EXPECT_EQ(count(QuestType::ClearBoss, "Arena_1"), 1);
 }
 
 }  // namespace

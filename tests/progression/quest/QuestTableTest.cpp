@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/career/CareerHouseInfoDialog.h"
 #include "engine/Context.h"
 #include "foundation/localization/I18N.h"
 #include "progression/quest/QuestsManager.h"
@@ -122,6 +123,11 @@ TEST_F(QuestTable, EveryRowNamesThingsTheGameHasAndCanBeFinished) {
         ASSERT_TRUE(item) << p;
         EXPECT_TRUE(item->MetaModel.RequireGoodTypesDict.Find(row.EntryQuestFinishParam))
             << "a price for the level";
+        // A career house's dialog offers no upgrade past its top level.
+        for (const ConsType house : {ConsType::WarriorHouse, ConsType::HunterHouse, ConsType::WorkerHouse})
+          if (p == boost::describe::enum_to_string(house, "")) {
+            EXPECT_LE(row.EntryQuestFinishParam, CareerHouseInfoDialog::MaxLevel(house)) << p;
+          }
         break;
       }
       case T::TryUpgradeWeapon:

@@ -47,7 +47,7 @@ class ConstructionRules : public ::testing::Test {
   PackageManager& package = root.GetPackageManager();
 };
 
-TEST_F(ConstructionRules, AFirstStartHasOnlyTheStatueBuiltAndEmptyWarehouses) {
+TEST_F(ConstructionRules, AFirstStartHasOnlyTheFreeConstructionsBuiltAndEmptyWarehouses) {
   for (const auto& [id, item] : Data().ConstructionItemModelDict) {
     SCOPED_TRACE(id);
     ASSERT_TRUE(item.RestrictionModel);
@@ -71,7 +71,9 @@ TEST_F(ConstructionRules, RevealShowsAHiddenConstructionOnceAndBuildsAFreeOneAtO
   EXPECT_EQ(Item("WorkerHouse").CurrentLevel(), 0);
   EXPECT_EQ(Item("WorkerHouse").CurrentConsStatus(), Status::TriggerEnabled);
   EXPECT_FALSE(manager.TryChangeDisplayEnable("WorkerHouse"));
-  EXPECT_FALSE(manager.TryChangeDisplayEnable("Statue"));
+  // The statue is priced like any other: revealed, it waits for its first payment.
+  EXPECT_TRUE(manager.TryChangeDisplayEnable("Statue"));
+  EXPECT_EQ(Item("Statue").CurrentConsStatus(), Status::TriggerEnabled);
   EXPECT_FALSE(manager.TryChangeDisplayEnable("NoSuchThing"));
 
   // The first portal costs nothing: revealed and built in one step, interaction on.

@@ -36,6 +36,12 @@ bool IsSlot(DynamicLoadingType kind) {
 
 class IslandLayoutTest : public ::testing::Test {
  protected:
+  // A slot's own look, streamed at its site with it.
+  bool IsSiteScenery(const IslandPlacement& p) const {
+    for (const auto& [meta, scenery] : layout_.Data().slotScenery)
+      if (scenery == p.metaId) return true;
+    return false;
+  }
   engine::Context context_{{}, {}};
   const IslandLayout& layout_ = IslandLayout::Instance();
 };
@@ -150,7 +156,7 @@ TEST_F(IslandLayoutTest, SlotSitesStreamAfterTheScatterOnePlacementEach) {
   std::map<std::string, int> relicSets;
   bool slotSeen = false;
   for (const IslandPlacement& p : layout_.Placements()) {
-    const bool slot = IsSlot(p.kind);
+    const bool slot = IsSlot(p.kind) || IsSiteScenery(p);
     EXPECT_TRUE(slot || !slotSeen) << p.metaId << " after a slot";
     slotSeen = slotSeen || slot;
     if (!slot) continue;
@@ -215,7 +221,7 @@ TEST_F(IslandLayoutTest, TheScatterIsFixedBySeedStandsOnTheGroundAndNamesRealTem
   ASSERT_GT(placements.size(), 500u);
   for (const IslandPlacement& p : placements) {
     EXPECT_NEAR(p.position.y, layout_.GroundHeight(p.position.x, p.position.z).value_or(-99), 1e-4f);
-    if (IsSlot(p.kind)) continue;
+    if (IsSlot(p.kind) || IsSiteScenery(p)) continue;
     // Only grass, flowers and small stones grow on open fields, and never at their centre.
     for (const IslandData::Site& site : layout_.Data().sites) {
       const bool field = site.field && p.kind == DynamicLoadingType::Decoration;

@@ -3,6 +3,7 @@
 #include "data/BuildingInfoModel.h"
 #include "engine/Context.h"
 #include "engine/scene/Object.h"
+#include "progression/relic/RelicPresenter.h"
 #include "shell/data/Containers.h"
 #include "support/ContentFolder.h"
 #include "world/terrain/DecorationManager.h"
@@ -16,13 +17,16 @@ class TerrainPools : public ::testing::Test {
  protected:
   TerrainPools() {
     content.Write("tables/SOCenter", R"({"PrefabSoCenter": "tables/PrefabSoCenter"})");
-    content.Write("tables/PrefabSoCenter",
-                  R"({"containers": "Containers", "decorationDict": {"Bush": "Bush"}})");
+    content.Write(
+        "tables/PrefabSoCenter",
+        R"({"containers": "Containers", "decorationDict": {"Bush": "Bush"}, "relicPrefab": "Dig"})");
     content.Write("templates/Containers", R"({"objects": [{"name": "Containers",
         "components": [{"type": "Containers", "terrainContainer": "TerrainContainer"}],
         "children": [{"name": "TerrainContainer", "components": [{"type": "TerrainContainer"}]}]}]})");
     content.Write("templates/Bush", R"({"objects": [{"name": "Bush"}]})");
     content.Write("templates/Rock", R"({"objects": [{"name": "Rock"}]})");
+    content.Write("templates/Dig",
+                  R"({"objects": [{"name": "Dig", "components": [{"type": "RelicPresenter"}]}]})");
   }
 
   static BuildingInfoModel Entry(const std::string& id, const std::string& meta, Vec3 at) {
@@ -47,6 +51,18 @@ TEST_F(TerrainPools, AGivenBackPieceIsTakenAgainUnderTheIdBeforeItsBracket) {
   EXPECT_NE(rock, bush);
   EXPECT_EQ(TerrainContainer::PoolKey("Bush(Clone)"), "Bush");
   EXPECT_EQ(TerrainContainer::PoolKey("Bush"), "Bush");
+}
+
+TEST_F(TerrainPools, EveryRelicDigComesFromTheOneRelicTemplateAndIsReused) {
+  TerrainContainer& pools = *Containers::Instance()->GetTerrainContainer();
+  RelicPresenter* dig = pools.GetRelic();
+  ASSERT_NE(dig, nullptr);
+  EXPECT_EQ(dig->GetObject().Name().substr(0, 3), "Dig");
+  pools.ReturnRelic(*dig);
+  EXPECT_FALSE(dig->GetObject().ActiveSelf());
+  EXPECT_EQ(pools.GetRelic(), dig);
+  EXPECT_TRUE(dig->GetObject().ActiveSelf());
+  EXPECT_NE(pools.GetRelic(), dig);
 }
 
 TEST_F(TerrainPools, ADecorationShowsOncePerInstanceAndItsObjectIsReused) {

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "DriverFixture.h"
+#include "FightMoves.h"
+#include "combat/enemy/EnemyModel.h"
+#include "data/EnemySO.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "foundation/TimeManager.h"
+#include "foundation/sound/SoundPresenter.h"
+#include "progression/arena/ArenaManager.h"
+#include "progression/arena/ArenaPresenter.h"
+#include "shell/camera/CameraHelper.h"
+#include "shell/camera/CameraPresenter.h"
+#include "world/fog/FogManager.h"
+#include "world/island/IslandLayout.h"
+
+// The boss arenas played in the real game: the hero walks in by the stick, is warned, and fights
+// the boar king and its escort with a sword. With BRISKTOR_SHOT_DIR set, the arena, the warning
+// and the fight are kept there as arena_*.png.
+namespace {
+
+using fight_moves::FightOut;
+using fight_moves::WalkTo;
+using nlohmann::json;
+
+constexpr const char* kArena = "Arena_1";
+
+class ArenaScenario : public DriverFixture {
+ protected:
+  static void Shot(drive::Driver& driver, const std::string& name) {
+    if (const char* dir = std::getenv("BRISKTOR_SHOT_DIR"))
+      Run(driver, "shot " + (std::filesystem::path(dir) / ("arena_" + name + ".png")).string());
+  }
+  static bool Showing(const json& state, const std::string& dialog) {
+    return std::find(state["dialogs"].begin(), state["dialogs"].end(), dialog) != state["dialogs"].end();
+  }
+  // A point on the line through the arena's gate, `metres` out from its middle.
+  static engine::Vec3 OnGateLine(float metres, const char* arena = kArena) {
+    const IslandSite& site = IslandLayout::Instance().Site(arena);
+    const float yaw = glm::radians(site.yaw);
+    return site.position + engine::Vec3(std::sin(yaw), 0, std::cos(yaw)) * metres;
+  }
+  // From before the gate, by the stick, through it onto the floor, `metres` from its middle.
+  static void WalkIn(drive::Driver& driver, float metres = 8, bool fromAfar = true) {
+    const engine::Vec3 before = OnGateLine(fromAfar ? 17 : 13);
+    if (fromAfar) {
+      Run(driver, "teleport " + std::to_string(before.x) + " 0 " + std::to_string(before.z));
+      Run(driver, "wait 1");
+    }
+    WalkTo(driver, before.x, before.z, 1.f);
+    const engine::Vec3 inside = OnGateLine(metres);
+    WalkTo(driver, inside.x, inside.z, 1.f);
+  }
+  static GameCenter& Root() { return *GameCenter::Instance(); }
+  // What a player sees and hears away from any fight.
+  static void ExpectCalm(drive::Driver& driver) {
+    Run(driver, "wait 3");
+    EXPECT_FLOAT_EQ(Root().GetTimeManager().CurrentTimeScale(), 1);
+    const CameraPresenter* rig = CameraHelper::Presenter();
+    ASSERT_NE(rig, nullptr);
+    EXPECT_FLOAT_EQ(rig->FollowRate(), 1);
+    EXPECT_EQ(rig->RelativelyPosition(), CameraHelper::RelativelyPositionNormal);
+    EXPECT_TRUE(CameraHelper::UICamera() && CameraHelper::UICamera()->ActiveInHierarchy()) << "HUD shown";
+    const SoundPresenter* music = SoundPresenter::Instance();
+    ASSERT_TRUE(music && music->CurrentBGM());
+    EXPECT_EQ(music->CurrentBGM()->Key(), "Forest");
+    EXPECT_FALSE(Root().GetCreatureManager().Player()->IsInArena());
+    const json state = Run(driver, "state");
+    EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+  }
+};
+
+TEST_F(ArenaScenario, TheBoarKingFallsToTheTouchAndStaysBeatenAfterTheAppIsKilled) {
+  {
+    auto driver = MakeDriver();
+    fight_moves::ArmAsWarrior(*driver);
+    EXPECT_FALSE(Root().GetArenaManager().IsArenaFinished(kArena));
+    const engine::Vec3 outside = OnGateLine(15);
+    Run(*driver, "teleport " + std::to_string(outside.x) + " 0 " + std::to_string(outside.z));
+    Run(*driver, "wait 1.5");
+    Shot(*driver, "gate");
+    WalkIn(*driver);
+    json state = Run(*driver, "state");
+    ASSERT_TRUE(Showing(state, "BossComingDialog")) << state["dialogs"].dump();
+    EXPECT_TRUE(Root().GetCreatureManager().Player()->IsInArena());
+    const EnemyArea* area = Root().GetCreatureManager().GetEnemyArea(kArena);
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->Enemies().size(), 5u) << "the boss and its escort";
+    EXPECT_EQ(SoundPresenter::Instance()->CurrentBGM()->Key(), "CampBGM");
+    Run(*driver, "wait 0.3");
+    EXPECT_GT(CameraHelper::Presenter()->RelativelyPosition().y, CameraHelper::RelativelyPositionNormal.y + 3)
+        << "the arena's wider view";
+    Shot(*driver, "warning");
+    Run(*driver, "wait 3.2");
+    EXPECT_FALSE(Showing(Run(*driver, "state"), "BossComingDialog")) << "the warning goes by itself";
+    Shot(*driver, "fight");
+    const bool won = FightOut(*driver, kArena, 240, [&] {
+      // Knocked out through the gate: back in the way a player would come.
+      if (!Root().GetCreatureManager().Player()->IsInArena()) WalkIn(*driver, 7, false);
+    });
+    if (!won) Shot(*driver, "stuck");
+    ASSERT_TRUE(won) << Run(*driver, "state").dump();
+    EXPECT_TRUE(Root().GetArenaManager().IsArenaFinished(kArena));
+    EXPECT_EQ(Root().GetCreatureManager().GetEnemyArea(kArena), nullptr);
+    Run(*driver, "wait 1");
+    Shot(*driver, "cleared");
+    ExpectCalm(*driver);
+    Run(*driver, "kill");
+  }
+  auto driver = MakeDriver();
+  Run(*driver, "wait 2");
+  EXPECT_TRUE(Root().GetArenaManager().IsArenaFinished(kArena));
+  WalkIn(*driver);
+  Run(*driver, "wait 1");
+  const json state = Run(*driver, "state");
+  for (const json& enemy : state["enemies"]) EXPECT_NE(enemy["area"], kArena) << enemy.dump();
+  EXPECT_FALSE(Showing(state, "BossComingDialog"));
+  EXPECT_FALSE(Root().GetCreatureManager().Player()->IsInArena());
+}
+
+TEST_F(ArenaScenario, DyingOrGoingToTheBackgroundMidFightLeavesTheGameAsItWas) {
+  auto driver = MakeDriver();
+  Run(*driver, "wait 2");
+  // An unarmed hero in the arena: the boss fights back.
+  WalkIn(*driver);
+  ASSERT_TRUE(Root().GetCreatureManager().Player()->IsInArena());
+  Run(*driver, "background 30");
+  EXPECT_TRUE(Root().GetCreatureManager().Player()->IsInArena()) << "the fight goes on";
+  EXPECT_FLOAT_EQ(Root().GetTimeManager().CurrentTimeScale(), 1);
+  json state;
+  for (int i = 0; i < 60; ++i) {
+    state = Run(*driver, "state");
+    if (Showing(state, "GameOverDialog")) break;
+    // Thrown out through the gate, the hero goes back in.
+    if (!Root().GetCreatureManager().Player()->IsInArena()) WalkIn(*driver, 6, false);
+    Run(*driver, "wait 1");
+  }
+  ASSERT_TRUE(Showing(state, "GameOverDialog")) << "the boss won";
+  EXPECT_LT(Root().GetTimeManager().CurrentTimeScale(), 1) << "slow motion while dead";
+  Run(*driver, "wait 5");
+  Run(*driver, "tap HomeButton");
+  ExpectCalm(*driver);
+  EXPECT_FALSE(Root().GetArenaManager().IsArenaFinished(kArena));
+  EXPECT_TRUE(Root().GetCreatureManager().GetEnemyArea(kArena)->Enemies().empty()) << "gone once far";
+  // Walked in again and out of the gate alive: the view and the music come back too.
+  WalkIn(*driver);
+  EXPECT_EQ(Root().GetCreatureManager().GetEnemyArea(kArena)->Enemies().size(), 5u) << "whole again";
+  const engine::Vec3 out = OnGateLine(20);
+  WalkTo(*driver, out.x, out.z, 1.5f);
+  ExpectCalm(*driver);
+}
+
+TEST_F(ArenaScenario, EachArenaStandsWalledOnTheIslandWithItsBossInViewFromOutside) {
+  auto driver = MakeDriver();
+  Run(*driver, "wait 2");
+  Root().GetFogManager().ClearAllFog();
+  const std::pair<const char*, const char*> arenas[] = {
+      {"Arena_1", "Boss_BoarKing"}, {"Arena_2", "Boss_Stoneman"}, {"Arena_3", "Boss_OrcChief"}};
+  for (const auto& [arena, boss] : arenas) {
+    SCOPED_TRACE(arena);
+    // South of the wall, with the whole ring in view.
+    const engine::Vec3 before = IslandLayout::Instance().Site(arena).position - engine::Vec3(0, 0, 14);
+    Run(*driver, "teleport " + std::to_string(before.x) + " " + std::to_string(before.y) + " " +
+                     std::to_string(before.z));
+    Run(*driver, "wait 2");
+    const EnemyArea* area = Root().GetCreatureManager().GetEnemyArea(arena);
+    ASSERT_NE(area, nullptr);
+    ASSERT_EQ(area->Enemies().size(), 5u) << "in view, the boss and its escort stand";
+    EXPECT_EQ(area->Enemies().front()->Model()->MetaModel().PrefabName, boss);
+    EXPECT_FALSE(Root().GetCreatureManager().Player()->IsInArena());
+    EXPECT_NE(Root().GetArenaManager().GetArenaPos(arena), engine::Vec3(0));
+    Shot(*driver, std::string("site_") + arena);
+  }
+  const json state = Run(*driver, "state");
+  EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "DriverFixture.h"
+#include "combat/CreatureManager.h"
+#include "combat/enemy/Enemy.h"
+#include "combat/enemy/EnemyArea.h"
+#include "combat/player/PlayerPresenter.h"
+#include "engine/scene/Object.h"
+#include "shell/GameCenter.h"
+#include "shell/data/PlayerModel.h"
+#include "shell/data/SOCenter.h"
+
+// How a scenario moves the hero by the stick, as a player would.
+namespace fight_moves {
+
+inline void Stick(drive::Driver& driver, engine::Vec2 dir, float seconds) {
+  const nlohmann::json answer = driver.Execute("stick " + std::to_string(dir.x) + " " +
+                                               std::to_string(dir.y) + " " + std::to_string(seconds));
+  EXPECT_TRUE(answer.value("ok", false)) << answer.dump();
+}
+
+// On a profile past the tutorial: the warrior's hat from its stand by the statue and a good sword,
+// what a player has when the fights open.
+inline void ArmAsWarrior(drive::Driver& driver) {
+  for (const char* line : {"wait 2", "teleport -5.8 0 -5", "stick 0 1 0.5", "wait 1.5"})
+    EXPECT_TRUE(driver.Execute(line).value("ok", false)) << line;
+  GameCenter::Instance()->GetCreatureManager().Player()->ChangeWeapon(
+      SOCenter::Instance().WeaponSoCenter().GetWeaponModel("Sword_3"));
+  driver.Execute("wait 0.2");
+}
+
+// Walks towards the point by the stick until the hero stands within `near` of it.
+inline void WalkTo(drive::Driver& driver, float x, float z, float near = 1.f, int steps = 40) {
+  for (int i = 0; i < steps; ++i) {
+    const engine::Vec3 at = GameCenter::Instance()->GetCreatureManager().Player()->GetObject().Position();
+    const engine::Vec2 d(x - at.x, z - at.z);
+    if (glm::length(d) < near) return;
+    Stick(driver, glm::normalize(d), 0.25f);
+  }
+}
+
+// Stands among the area's enemies, facing the nearest, until none is left; the hero's life is
+// kept full, as it is not what is tried. `getBack` runs before each step, to walk a hero thrown
+// out of a walled fight back in by the way in.
+inline bool FightOut(drive::Driver& driver, const std::string& areaID, float seconds,
+                     const std::function<void()>& getBack = {}) {
+  CreatureManager& creatures = GameCenter::Instance()->GetCreatureManager();
+  for (float t = 0; t < seconds; t += 0.5f) {
+    EnemyArea* area = creatures.GetEnemyArea(areaID);
+    if (!area || area->Enemies().empty()) return true;
+    if (getBack) getBack();
+    const engine::Vec3 at = creatures.Player()->GetObject().Position();
+    const Enemy* nearest = area->Enemies().front();
+    for (const Enemy* enemy : area->Enemies())
+      if (glm::distance(enemy->GetObject().Position(), at) <
+          glm::distance(nearest->GetObject().Position(), at))
+        nearest = enemy;
+    const engine::Vec3 to = nearest->GetObject().Position() - at;
+    if (glm::length(glm::vec2(to.x, to.z)) > 1.6f) {
+      Stick(driver, glm::normalize(engine::Vec2(to.x, to.z)), 0.2f);
+      driver.Execute("wait 0.3");
+    } else {
+      driver.Execute("wait 0.5");  // the weapon swings by itself at whoever stands in reach
+    }
+    creatures.Player()->Model()->HP = creatures.Player()->Model()->MaxHP;
+  }
+  return false;
+}
+
+}  // namespace fight_moves
