@@ -79,7 +79,8 @@ void GameConstant::RegisterLayers(engine::World& world) {
   // Layers 0 to 7 are the engine's own; the game's follow.
   const char* const names[] = {
       Layer::GROUND,         Layer::OBSTACLE,         Layer::DESTRUCTIBLE_OBSTACLE, Layer::ALLY_CREATURE,
-      Layer::ENEMY_CREATURE, Layer::ALLY_ENVIRONMENT, Layer::ENEMY_ENVIRONMENT,     Layer::PLAYER_TRIGGER};
+      Layer::ENEMY_CREATURE, Layer::ALLY_ENVIRONMENT, Layer::ENEMY_ENVIRONMENT,     Layer::PLAYER_TRIGGER,
+      Layer::ALLY_WORKER};
   int layer = 8;
   for (const char* name : names) world.SetLayerName(layer++, name);
 }

@@ -55,6 +55,8 @@ struct GameConstant {
     static constexpr const char* GROUND = "Ground";
     // Triggers that only the player's own body reaches (the totem).
     static constexpr const char* PLAYER_TRIGGER = "PlayerTrigger";
+    // The worker allies' bodies: on the player's side, but not the player.
+    static constexpr const char* ALLY_WORKER = "AllyWorker";
   };
   struct Tag {
     static constexpr const char* PLAYER = "Player";

@@ -1,12 +1,14 @@
 #include <cstdlib>
 
 #include "engine/Context.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "progression/totem/TotemTrigger.h"
 #include "scenarios/DriverFixture.h"
+#include "shell/GameConstant.h"
 
 namespace {
 
@@ -49,6 +51,19 @@ class Totem : public DriverFixture {
 
   std::unique_ptr<drive::Driver> driver;
 };
+
+TEST_F(Totem, OnlyTheHerosOwnBodyReachesTheTotemsTrigger) {
+  Launch();
+  engine::Context& context = engine::Context::Current();
+  const engine::World& world = context.GetWorld();
+  const int trigger = world.LayerIndex(GameConstant::Layer::PLAYER_TRIGGER);
+  EXPECT_TRUE(
+      context.GetPhysics().TriggerDetects(trigger, world.LayerIndex(GameConstant::Layer::ALLY_ENVIRONMENT)));
+  for (const char* other : {GameConstant::Layer::ALLY_WORKER, GameConstant::Layer::ENEMY_ENVIRONMENT,
+                            GameConstant::Layer::ALLY_CREATURE, "Default"})
+    EXPECT_FALSE(context.GetPhysics().TriggerDetects(trigger, world.LayerIndex(other))) << other;
+  EXPECT_EQ(world.FindByPath("Totem")->Layer(), trigger);
+}
 
 TEST_F(Totem, APrayerByVideoThenOneForCoinsPayTheirRewardsAndTheCountOutlivesARestart) {
   Launch();
