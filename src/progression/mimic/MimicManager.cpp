@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "combat/CreatureContainer.h"
 #include "combat/enemy/EnemyModel.h"
 #include "data/BuildingInfoModel.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Object.h"
-#include "foundation/PlayerPrefs.h"
-#include "platform/PreferenceStore.h"
+#include "progression/challenge/OpenedStates.h"
 #include "progression/mimic/Mimic.h"
 #include "shell/GameCenter.h"
 #include "shell/data/Containers.h"
@@ -46,24 +43,11 @@ MimicManager* MimicManager::Instance() {
 }
 
 void MimicManager::Awake() {
-  saveModelDict_.clear();
-  const platform::PreferenceStore* store = PlayerPrefs::Store();
-  const std::string text = store ? store->GetString(Keys::MIMIC_SAVED_KEY) : std::string();
-  // Empty, "null" or broken text is an empty map.
-  const nlohmann::json stored = nlohmann::json::parse(text, nullptr, false);
-  if (!stored.is_object()) return;
-  for (auto it = stored.begin(); it != stored.end(); ++it) {
-    if (!it->is_object()) continue;
-    const auto opened = it->find("is_opened");
-    saveModelDict_[it.key()].isOpened = opened != it->end() && opened->is_boolean() && opened->get<bool>();
-  }
+  saveModelDict_ = opened_states::Read<MimicSaveModel>(Keys::MIMIC_SAVED_KEY);
 }
 
 void MimicManager::Save() const {
-  nlohmann::json stored = nlohmann::json::object();
-  for (const auto& [id, record] : saveModelDict_) stored[id] = {{"is_opened", record.isOpened}};
-  if (platform::PreferenceStore* store = PlayerPrefs::Store())
-    store->SetString(Keys::MIMIC_SAVED_KEY, stored.dump());
+  opened_states::Write(Keys::MIMIC_SAVED_KEY, saveModelDict_);
 }
 
 std::shared_ptr<EnemyModel> MimicManager::GenModel(const std::string& enemyID) {

@@ -1,11 +1,8 @@
 #include "progression/relic/RelicManager.h"
 
-#include <nlohmann/json.hpp>
-
 #include "data/BuildingInfoModel.h"
 #include "engine/scene/Object.h"
-#include "foundation/PlayerPrefs.h"
-#include "platform/PreferenceStore.h"
+#include "progression/challenge/OpenedStates.h"
 #include "progression/quest/QuestsManager.h"
 #include "progression/relic/RelicPresenter.h"
 #include "shell/GameCenter.h"
@@ -21,23 +18,11 @@ RelicManager* RelicManager::Instance() {
 }
 
 void RelicManager::Awake() {
-  saveModelDict_.clear();
-  const platform::PreferenceStore* store = PlayerPrefs::Store();
-  const std::string text = store ? store->GetString(Keys::RELIC_SAVE_KEY) : std::string();
-  const nlohmann::json stored = nlohmann::json::parse(text, nullptr, false);
-  if (!stored.is_object()) return;
-  for (auto it = stored.begin(); it != stored.end(); ++it) {
-    if (!it->is_object()) continue;
-    const auto opened = it->find("is_opened");
-    saveModelDict_[it.key()].isOpened = opened != it->end() && opened->is_boolean() && opened->get<bool>();
-  }
+  saveModelDict_ = opened_states::Read<RelicSaveModel>(Keys::RELIC_SAVE_KEY);
 }
 
 void RelicManager::Save() const {
-  nlohmann::json stored = nlohmann::json::object();
-  for (const auto& [id, record] : saveModelDict_) stored[id] = {{"is_opened", record.isOpened}};
-  if (platform::PreferenceStore* store = PlayerPrefs::Store())
-    store->SetString(Keys::RELIC_SAVE_KEY, stored.dump());
+  opened_states::Write(Keys::RELIC_SAVE_KEY, saveModelDict_);
 }
 
 bool RelicManager::CanGenRelic() {
