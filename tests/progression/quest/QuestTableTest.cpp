@@ -1,18 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "economy/camp/CampManager.h"
 #include "economy/career/CareerHouseInfoDialog.h"
 #include "engine/Context.h"
 #include "foundation/localization/I18N.h"
 #include "progression/quest/QuestsManager.h"
 #include "shell/GameConstant.h"
+#include "shell/data/ArenaSoCenter.h"
+#include "shell/data/CampSOCenter.h"
 #include "shell/data/ConstructionBuildingSoCenter.h"
 #include "shell/data/QuestSOCenter.h"
 #include "shell/data/SOCenter.h"
+#include "shell/data/TowerSoCenter.h"
 
 // The shipped quest table against the ids, positions and data the quest rules rely on.
 namespace {
@@ -101,6 +106,8 @@ TEST_F(QuestTable, TheTutorialAndTheStepsOtherPartsAskForStandAtTheirPositions) 
 TEST_F(QuestTable, EveryRowNamesThingsTheGameHasAndCanBeFinished) {
   std::set<std::string> ids;
   int lastPut = -1;
+  int firstBoss = -1;
+  std::map<std::string, int> campLevels;
   bool portalRow = false;
   bool fifthWorker = false;
   for (size_t i = 0; i < rows.size(); ++i) {
@@ -162,10 +169,36 @@ TEST_F(QuestTable, EveryRowNamesThingsTheGameHasAndCanBeFinished) {
       case T::ClearCamp: {
         const auto comma = p.find(',');
         ASSERT_NE(comma, std::string::npos) << "camps are \"id,level\"";
-        EXPECT_TRUE(Number(p.substr(comma + 1)));
+        const std::optional<int> level = Number(p.substr(comma + 1));
+        ASSERT_TRUE(level);
         EXPECT_TRUE(Item::JudgeCampJudgeGuidePosition(p.substr(0, comma))) << p;
+        const CampSo* camp =
+            SOCenter::Instance().CampSoCenter().GetCampSo(CampManager::LevelKey(p.substr(0, comma), *level));
+        ASSERT_TRUE(camp) << p;
+        if (row.QuestType == T::ClearCamp) {
+          // Guards, waves and the assigned enemies: a smaller target ends the quest before the camp pays.
+          int enemies = static_cast<int>(camp->FixedCampEnemyConfigs.size());
+          for (const auto& wave : camp->GenerateConfigs) enemies += wave.GenerateCount;
+          for (const auto& wave : camp->AssignEnemyGenerateConfig) enemies += wave.GenerateCount;
+          EXPECT_EQ(row.EntryQuestFinishParam, enemies) << p;
+          // A camp's levels come one after the other; a later row cannot wait for an earlier level.
+          int& cleared = campLevels[p.substr(0, comma)];
+          if (*level > 0) {
+            EXPECT_EQ(*level, std::max(cleared, 0) + 1) << p;
+          }
+          cleared = *level;
+        }
         break;
       }
+      case T::ExploreTowerCamp:
+      case T::ClearTowerCamp:
+        EXPECT_TRUE(SOCenter::Instance().TowerSoCenter().GetTowerInfo(p, 1)) << p;
+        break;
+      case T::ExploreBoss:
+      case T::ClearBoss:
+        EXPECT_TRUE(p.starts_with("Arena") && SOCenter::Instance().ArenaSoCenter().GetArenaInfoSo(p)) << p;
+        if (row.QuestType == T::ClearBoss && firstBoss < 0) firstBoss = static_cast<int>(i);
+        break;
       case T::PutInResource:
         EXPECT_TRUE(p == "WoodFactory" || p == "StoneFactory") << p;
         lastPut = static_cast<int>(i);
@@ -194,6 +227,10 @@ TEST_F(QuestTable, EveryRowNamesThingsTheGameHasAndCanBeFinished) {
   EXPECT_EQ(rows.at(lastPut).QuestID, "71") << "no goods-put quest after the counters stop";
   EXPECT_TRUE(portalRow) << "only a paid portal build reveals the first portal";
   EXPECT_TRUE(fifthWorker) << "nothing else wakes the fifth warehouse's worker";
+  ASSERT_GE(firstBoss, 0);
+  EXPECT_EQ(rows[firstBoss].QuestID, "104") << "its rating prompt follows the first boss";
+  EXPECT_GT(Position("88"), Position("71"));
+  EXPECT_EQ(rows.back().QuestType, T::ClearBoss) << "the chain ends with a boss";
 }
 
 TEST_F(QuestTable, ARowNamingSomethingUnknownCountsNothing) {
