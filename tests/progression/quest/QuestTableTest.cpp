@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "data/WeaponBuildModel.h"
 #include "economy/camp/CampManager.h"
 #include "economy/career/CareerHouseInfoDialog.h"
 #include "engine/Context.h"
@@ -15,6 +17,7 @@
 #include "shell/data/ArenaSoCenter.h"
 #include "shell/data/CampSOCenter.h"
 #include "shell/data/ConstructionBuildingSoCenter.h"
+#include "shell/data/OpenCampSoCenter.h"
 #include "shell/data/QuestSOCenter.h"
 #include "shell/data/SOCenter.h"
 #include "shell/data/TowerSoCenter.h"
@@ -181,7 +184,7 @@ TEST_F(QuestTable, EveryRowNamesThingsTheGameHasAndCanBeFinished) {
           for (const auto& wave : camp->GenerateConfigs) enemies += wave.GenerateCount;
           for (const auto& wave : camp->AssignEnemyGenerateConfig) enemies += wave.GenerateCount;
           EXPECT_EQ(row.EntryQuestFinishParam, enemies) << p;
-          // A camp's levels come one after the other; a later row cannot wait for an earlier level.
+          // A camp's levels are fought in turn.
           int& cleared = campLevels[p.substr(0, comma)];
           if (*level > 0) {
             EXPECT_EQ(*level, std::max(cleared, 0) + 1) << p;
@@ -231,6 +234,91 @@ TEST_F(QuestTable, EveryRowNamesThingsTheGameHasAndCanBeFinished) {
   EXPECT_EQ(rows[firstBoss].QuestID, "104") << "its rating prompt follows the first boss";
   EXPECT_GT(Position("88"), Position("71"));
   EXPECT_EQ(rows.back().QuestType, T::ClearBoss) << "the chain ends with a boss";
+}
+
+// Blueprints, weapon stones and debris come only from the rows' fights and chests, so each row that
+// spends them must follow rows that win them; a weapon is forged only once its house is high enough.
+TEST_F(QuestTable, EveryRareGoodARowSpendsIsWonByAnEarlierRow) {
+  const SOCenter& data = SOCenter::Instance();
+  std::map<GoodsType, int> held;
+  std::map<std::string, int> houseLevel;
+  std::map<std::string, int> weaponLevel;
+  const auto win = [&](const engine::OrderedMap<GoodsType, int>& loot) {
+    for (const auto& [goods, count] : loot) held[goods] += count;
+  };
+  const auto pay = [&](const engine::OrderedMap<GoodsType, int>& price) {
+    for (const auto& [goods, count] : price) {
+      if (goods == GoodsType::Wood || goods == GoodsType::Stone || goods == GoodsType::Coin) continue;
+      EXPECT_GE(held[goods], count) << GoodsTypeName(goods);
+      held[goods] -= count;
+    }
+  };
+  // Raises a weapon one level, if its house allows it.
+  const auto forge = [&](const std::string& weapon, int level) {
+    const auto* levels = Data().WeaponBuildDict.Find(weapon);
+    const WeaponBuildModel* step = levels ? levels->Find(level) : nullptr;
+    ASSERT_TRUE(step) << weapon << " " << level;
+    const std::string house = std::string(boost::describe::enum_to_string(step->CareerType, "")) + "House";
+    EXPECT_GE(houseLevel[house], step->NeedCareerHouseLevel) << weapon;
+    pay(step->RequireGoodTypesDict);
+    weaponLevel[weapon] = level;
+  };
+  for (const QuestMetaModel& row : rows) {
+    SCOPED_TRACE(row.QuestID);
+    const std::string& p = row.QuestParam;
+    const std::optional<int> number = Number(p);
+    switch (row.QuestType) {
+      case T::OpenTreasure:
+        win(data.OpenCampSoCenter().GetOpenCampInfoSo(p)->SpecialLoots);
+        break;
+      case T::ClearCamp: {
+        const auto comma = p.find(',');
+        win(data.CampSoCenter()
+                .GetCampSo(CampManager::LevelKey(p.substr(0, comma), *Number(p.substr(comma + 1))))
+                ->CompleteLoots);
+        break;
+      }
+      case T::ClearTowerCamp:
+        win(data.TowerSoCenter().GetTowerInfo(p, 1)->CompleteLoots);
+        break;
+      case T::TryBuildConstruction:
+      case T::BuildConstruction:
+      case T::TryUpgradeConstruction:
+      case T::UpgradeConstruction: {
+        const bool build = row.QuestType == T::TryBuildConstruction || row.QuestType == T::BuildConstruction;
+        const int level = build ? 1 : row.EntryQuestFinishParam;
+        int& current = houseLevel[p];
+        for (int next = current + 1; next <= level; ++next)
+          pay(*Data().ConstructionItemModelDict.Find(p)->MetaModel.RequireGoodTypesDict.Find(next));
+        current = std::max(current, level);
+        break;
+      }
+      case T::ChangeWeapon:
+      case T::TryUpgradeWeapon:
+      case T::UpgradeWeapon: {
+        const std::string weapon(
+            boost::describe::enum_to_string(static_cast<GameConstant::WeaponType>(*number), ""));
+        if (!weaponLevel.contains(weapon)) forge(weapon, 0);
+        if (row.QuestType != T::ChangeWeapon && weaponLevel[weapon] < 1) forge(weapon, 1);
+        break;
+      }
+      case T::UpgradeLevelWeaponTotalCount: {
+        const auto count = [&] {
+          return std::count_if(weaponLevel.begin(), weaponLevel.end(),
+                               [&](const auto& weapon) { return weapon.second >= *number; });
+        };
+        while (count() < row.EntryQuestFinishParam) {
+          const auto below = std::find_if(weaponLevel.begin(), weaponLevel.end(),
+                                          [&](const auto& weapon) { return weapon.second == *number - 1; });
+          ASSERT_NE(below, weaponLevel.end()) << "no weapon one star below";
+          forge(below->first, *number);
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
 }
 
 TEST_F(QuestTable, ARowNamingSomethingUnknownCountsNothing) {
