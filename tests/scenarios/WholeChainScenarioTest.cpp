@@ -16,7 +16,7 @@ TEST_F(WholeChain, TheBotPlaysThroughQuest71FromAnEmptyProfileByTouchAlone) {
   const nlohmann::json played = Run(*driver, "play 71");
   const nlohmann::json state = Run(*driver, "state");
   EXPECT_EQ(state["errors"], nlohmann::json::array());
-  EXPECT_TRUE(state["quest"].is_null()) << "the table ends with quest 71";
+  EXPECT_EQ(state["quest"]["id"], "72") << "the chain goes on past quest 71";
   EXPECT_EQ(TRVX::Ads::ADHelper::TotalImpressionADCount(), 0);
   // One entry per main quest, in the chain's order: what each cost in game time and deaths.
   ASSERT_TRUE(played.contains("quests"));
