@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -17,6 +18,8 @@
 #include "economy/career/CareerHouseInfoDialog.h"
 #include "engine/scene/Object.h"
 #include "progression/quest/QuestsManager.h"
+#include "progression/tower/Tower.h"
+#include "progression/tower/TowerManager.h"
 #include "shell/GameCenter.h"
 #include "shell/data/ConstructionBuildingSoCenter.h"
 #include "shell/data/PlayerModel.h"
@@ -55,6 +58,10 @@ constexpr int kVainTaps = 5;
 constexpr float kNearSide = 65;
 constexpr float kAhead = 0.5f;
 constexpr double kTurn = 0.05;
+// A tower's defence is held this far inside its ring, standing by its door when nothing comes.
+constexpr float kRingShare = 0.7f;
+constexpr float kTowerDoor = 3;
+constexpr float kTowerStand = 1.5f;
 
 GameCenter* Root() {
   return GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
@@ -84,7 +91,8 @@ const Quest* MainOf(const Quest* quest) {
 bool Done(const std::string& questID) {
   QuestsManager* quests = Quests();
   if (!quests) return false;
-  if (questID == "end") return quests->TotalQuestCount() > 0 && !quests->CurrentQuestItemModel();
+  const std::vector<std::string>& all = quests->AllQuestIDs();
+  if (questID == "end") return !all.empty() && quests->QuestIDFinished(all.back());
   return quests->QuestIDFinished(questID);
 }
 
@@ -160,10 +168,32 @@ bool IsFight(QuestType type) {
     case QuestType::ClearOpenCamp:
     case QuestType::ClearCamp:
     case QuestType::OpenTreasure:
+    case QuestType::ClearTowerCamp:
+    case QuestType::ClearBoss:
       return true;
     default:
       return false;
   }
+}
+
+bool IsExplore(QuestType type) {
+  switch (type) {
+    case QuestType::ExploreOpenCamp:
+    case QuestType::ExploreCamp:
+    case QuestType::ExploreTowerCamp:
+    case QuestType::ExploreBoss:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The tower of that id while its defence counts down or runs.
+Tower* HeldTower(const std::string& id) {
+  GameCenter* root = Root();
+  const auto* handle = root ? root->GetTowerManager().TowerDict().Find(id) : nullptr;
+  Tower* tower = handle ? handle->Get() : nullptr;
+  return tower && (tower->IsPreparing() || tower->IsFighting()) ? tower : nullptr;
 }
 
 }  // namespace
@@ -178,12 +208,29 @@ std::optional<std::string> Bot::PlayUntil(const std::string& questID) {
     const std::string id = main ? main->QuestID : std::string();
     if (id != lastQuest) {
       if (!lastQuest.empty()) Record(lastQuest);
+      // Quit the first time each quest is done, to show the game goes on from there.
+      if (hands_.relaunch && !lastQuest.empty() && quests && quests->QuestIDFinished(lastQuest) &&
+          relaunchedAfter_.insert(lastQuest).second) {
+        mustStayFinished_.clear();
+        if (quests->EarlyAccessFinished())
+          for (const std::string& finished : quests->AllQuestIDs())
+            if (quests->QuestIDFinished(finished)) mustStayFinished_.push_back(finished);
+        hands_.relaunch();
+        ++launches_;
+        lastQuest.clear();
+        continue;
+      }
+      if (quest && quests)
+        for (const std::string& finished : std::exchange(mustStayFinished_, {}))
+          if (!quests->QuestIDFinished(finished))
+            return fmt::format("after the relaunch quest \"{}\" is no longer finished; at {}", finished,
+                               Describe(quest));
       lastQuest = id;
       questStart_ = hands_.clock();
       vainTaps_ = 0;
     }
     if (hands_.clock() - questStart_ > kQuestSeconds) return "stuck on " + Describe(quest);
-    if (quests && !quest && quests->TotalQuestCount() > 0 && quests->CurrentFinishedQuestCount() > 0)
+    if (quests && !quest && quests->TotalQuestCount() > 0 && Done("end"))
       return fmt::format("the chain ended before quest \"{}\"", questID);
     Step();
   }
@@ -191,9 +238,14 @@ std::optional<std::string> Bot::PlayUntil(const std::string& questID) {
   return std::nullopt;
 }
 
+Bot::QuestLog& Bot::Entry(const std::string& mainQuest) {
+  for (QuestLog& entry : log_)
+    if (entry.id == mainQuest) return entry;
+  return log_.emplace_back(QuestLog{mainQuest, 0, 0});
+}
+
 void Bot::Record(const std::string& mainQuest) {
-  if (log_.empty() || log_.back().id != mainQuest) log_.push_back({mainQuest, 0, 0});
-  log_.back().seconds += hands_.clock() - questStart_;
+  Entry(mainQuest).seconds += hands_.clock() - questStart_;
   questStart_ = hands_.clock();
 }
 
@@ -218,9 +270,7 @@ void Bot::Step() {
 // What a dialog on screen asks for: the one the quest needs is used, any other closed.
 bool Bot::OnDialog() {
   const bool dead = Showing("GameOverDialog");
-  if (dead && !dead_ && !log_.empty()) ++log_.back().deaths;
-  if (dead && !dead_ && log_.empty())
-    log_.push_back({MainOf(Current()) ? MainOf(Current())->QuestID : "", 0, 1});
+  if (dead && !dead_) ++Entry(MainOf(Current()) ? MainOf(Current())->QuestID : "").deaths;
   dead_ = dead;
   if (dead) {
     // Up again where he fell while that is free, else home once the count-down allows it.
@@ -232,8 +282,10 @@ bool Bot::OnDialog() {
     if (!hands_.tap("TapArea")) Pass(kLook);
     return true;
   }
-  if (Showing("CampResultDialog")) {
-    if (!hands_.tap("GetButton")) Pass(kLook);
+  // A won camp or tower pays by the plain button, never the video's.
+  for (const char* dialog : {"CampResultDialog", "TowerVictoryDialog"}) {
+    if (!Showing(dialog)) continue;
+    if (!hands_.tap(std::string(dialog) + "/GetButton")) Pass(kLook);
     return true;
   }
   if (Showing("SpecialLootInfoDialog")) {
@@ -328,6 +380,20 @@ bool Bot::Act() {
         return Harvest(*missing);
       }
       break;
+    case QuestType::TryUpgradeConstruction:
+    case QuestType::UpgradeConstruction:
+      // Taps that paid nothing while no sub-quest leads on: what the next level lacks is gathered,
+      // and the dialog opens again on the way back.
+      if (vainTaps_ > kVainTaps) {
+        const std::optional<GoodsType> missing = Missing(param);
+        if (!missing) {
+          vainTaps_ = 0;
+          break;
+        }
+        if (CareerOfPlayer() != Career::Worker) return WearHat(static_cast<int>(Career::Worker));
+        return Harvest(*missing);
+      }
+      break;
     default:
       break;
   }
@@ -335,8 +401,11 @@ bool Bot::Act() {
     if (CareerOfPlayer() != Career::Worker) return WearHat(static_cast<int>(Career::Worker));
     return Harvest();
   }
+  // A tower's defence: inside its shrinking ring until it is won.
+  if (type == QuestType::ExploreTowerCamp || type == QuestType::ClearTowerCamp)
+    if (Tower* tower = HeldTower(param)) return HoldRing(*tower);
   const auto [target, portal] = quest->LeadPosition();
-  const bool explore = type == QuestType::ExploreOpenCamp || type == QuestType::ExploreCamp;
+  const bool explore = IsExplore(type);
   if (IsFight(type) || explore) {
     // A camp wants a fighter: the warrior's hat once his house stands.
     if (CareerOfPlayer() != Career::Warrior && HouseLevel(Career::Warrior) > 0)
@@ -410,7 +479,8 @@ std::optional<GoodsType> Bot::Missing(const std::string& constructionID) const {
   for (const auto& [goods, required] : *price) {
     if (goods != GoodsType::Wood && goods != GoodsType::Stone) continue;
     int paid = 0;
-    if (item->RestrictionModel && item->RestrictionModel->CostGoodTypeDict)
+    // A build is paid in parts at its board; an upgrade all at once in its dialog.
+    if (item->CurrentLevel() <= 0 && item->RestrictionModel && item->RestrictionModel->CostGoodTypeDict)
       if (const int* already = item->RestrictionModel->CostGoodTypeDict->Find(goods)) paid = *already;
     if (root->GetPackageManager().CountForGoodsType(goods) + paid < required) return goods;
   }
@@ -430,6 +500,36 @@ std::optional<int> Bot::StrongestWeapon() const {
       best = static_cast<int>(weapon->WeaponType);
     }
   return best;
+}
+
+// Stays well inside the ring, meets what comes from the caves inside it, and goes back to the door
+// when none is near; the countdown before the defence is waited out on the spot.
+bool Bot::HoldRing(const Tower& tower) {
+  PlayerPresenter* player = Player();
+  GameCenter* root = Root();
+  if (!player || !root) return false;
+  if (Dismount()) return true;
+  if (tower.IsPreparing()) {
+    Pass(kLook);
+    return true;
+  }
+  const engine::Vec3 centre = tower.GetObject().Position();
+  const float inside = tower.CurrentDistance() * kRingShare;
+  const engine::Vec3 from = player->GetObject().Position();
+  const Enemy* nearest = nullptr;
+  float best = std::numeric_limits<float>::max();
+  for (const Enemy* enemy : root->GetCreatureManager().AllEnemies()) {
+    if (!enemy || !enemy->IsAlive() || Distance(enemy->GetObject().Position(), centre) > inside) continue;
+    if (const float distance = Distance(enemy->GetObject().Position(), from); distance < best) {
+      best = distance;
+      nearest = enemy;
+    }
+  }
+  const float reach = player->AttackRange() * kReachShare;
+  if (nearest && best >= reach) return WalkTo(nearest->GetObject().Position(), reach);
+  if (!nearest && WalkTo(centre + engine::Vec3(0, 0, -kTowerDoor), kTowerStand)) return true;
+  Pass(kLook);
+  return true;
 }
 
 bool Bot::Dismount() {

@@ -31,6 +31,11 @@ constexpr float kBodyRadius = 0.45f;
 constexpr float kReached = 0.6f;
 constexpr float kRampEnd = 2.5f;
 constexpr float kGateReach = 2;
+// An arena's walls stand this far inside its site's circle, this thick either side; its gate is
+// this wide either side of the middle, where the walk keeps clear of the pillars.
+constexpr float kArenaWallInset = 0.6f;
+constexpr float kArenaWallHalf = 0.55f;
+constexpr float kArenaGateHalf = 1.8f;
 
 // Where a point lies against a crossing: along its deck from the centre, and off its centre line.
 engine::Vec2 Local(const IslandSite& site, engine::Vec2 p) {
@@ -118,6 +123,19 @@ const Route::Cell& Route::At(int x, int z) {
     if (glm::distance(centre, middle) < IslandEnemyLocations::kCampWallRadius + kEdgeMargin &&
         glm::distance(centre, gate) > kGateReach)
       return cell;
+  }
+  // An arena's ring of walls is open only at its gate, which looks out along the site's yaw.
+  for (const IslandSite& site : layout.Sites()) {
+    if (!site.name.starts_with("Arena_") || site.radius <= 0) continue;
+    const engine::Vec2 middle(site.position.x, site.position.z);
+    if (std::abs(glm::distance(centre, middle) - (site.radius - kArenaWallInset)) >
+        kArenaWallHalf + kEdgeMargin)
+      continue;
+    const float yaw = glm::radians(site.yaw);
+    const engine::Vec2 front(std::sin(yaw), std::cos(yaw)), side(front.y, -front.x);
+    if (glm::dot(centre - middle, front) > 0 && std::abs(glm::dot(centre - middle, side)) < kArenaGateHalf)
+      continue;
+    return cell;
   }
   cell = {1, *height, false};
   const std::vector<IslandShape::RampFrame>& ramps = layout.Shape().Ramps();
