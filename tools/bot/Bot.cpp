@@ -583,7 +583,9 @@ bool Bot::Fight(const std::string& area) {
   for (const Enemy* enemy : root->GetCreatureManager().AllEnemies()) {
     if (!enemy || !enemy->IsAlive()) continue;
     const float distance = Distance(enemy->GetObject().Position(), from);
-    if ((area.empty() || enemy->AreaID() != area) && distance > kEnemySearch) continue;
+    const bool ours = !area.empty() && enemy->AreaID() == area;
+    // A closed camp's guards are met inside its walls, by the quest for that camp only.
+    if (!ours && (distance > kEnemySearch || enemy->AreaID().starts_with("Camp_"))) continue;
     if (distance < best) {
       best = distance;
       nearest = enemy;
