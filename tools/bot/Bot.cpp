@@ -62,6 +62,7 @@ constexpr double kTurn = 0.05;
 constexpr float kRingShare = 0.7f;
 constexpr float kTowerDoor = 3;
 constexpr float kTowerStand = 1.5f;
+constexpr float kGateNear = 2;
 
 GameCenter* Root() {
   return GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
@@ -405,16 +406,19 @@ bool Bot::Act() {
   if (type == QuestType::ExploreTowerCamp || type == QuestType::ClearTowerCamp)
     if (Tower* tower = HeldTower(param)) return HoldRing(*tower);
   const auto [target, portal] = quest->LeadPosition();
+  const auto& lead = portal ? portal : target;
   const bool explore = IsExplore(type);
+  const std::string area = IsFight(type) ? param.substr(0, param.find(',')) : std::string();
   if (IsFight(type) || explore) {
     // A camp wants a fighter: the warrior's hat once his house stands.
     if (CareerOfPlayer() != Career::Warrior && HouseLevel(Career::Warrior) > 0)
       return WearHat(static_cast<int>(Career::Warrior));
     if (const std::optional<int> best = StrongestWeapon(); best && HoldWeapon(*best)) return true;
-    const std::string area = param.substr(0, param.find(','));
-    if (!explore && Fight(area)) return true;
+    // A walled camp is fought from inside: up to its gate first, unless its fight is on already.
+    const bool atGate =
+        type != QuestType::ClearCamp || !lead || (!portal && Distance(lead->first, PlayerAt()) < kGateNear);
+    if (!explore && atGate && Fight(area)) return true;
   }
-  const auto& lead = portal ? portal : target;
   if (lead && WalkTo(lead->first, kArrived)) return true;
   if (type == QuestType::InviteVillager) return hands_.tap("InviteButton");
   // A warehouse or factory is upgraded from the button its board shows to the player at its door.
@@ -422,7 +426,7 @@ bool Bot::Act() {
       (hands_.tap(param + "/UpgradeBtn") || hands_.tap(param + "/BoardUpgradeButton")))
     return true;
   // Nowhere to go: a fight may be on around the player.
-  return Fight({});
+  return Fight(area);
 }
 
 // Into the hat of that career at its house.
@@ -584,8 +588,10 @@ bool Bot::Fight(const std::string& area) {
     if (!enemy || !enemy->IsAlive()) continue;
     const float distance = Distance(enemy->GetObject().Position(), from);
     const bool ours = !area.empty() && enemy->AreaID() == area;
-    // A closed camp's guards are met inside its walls, by the quest for that camp only.
-    if (!ours && (distance > kEnemySearch || enemy->AreaID().starts_with("Camp_"))) continue;
+    // On the way to the quest's own fight only what comes for the player is fought; a closed
+    // camp's guards are met inside its walls, by the quest for that camp only.
+    const bool after = area.empty() || enemy->Target() == &player->GetObject();
+    if (!ours && (!after || distance > kEnemySearch || enemy->AreaID().starts_with("Camp_"))) continue;
     if (distance < best) {
       best = distance;
       nearest = enemy;

@@ -31,6 +31,7 @@ constexpr float kBodyRadius = 0.45f;
 constexpr float kReached = 0.6f;
 constexpr float kRampEnd = 2.5f;
 constexpr float kGateReach = 2;
+constexpr float kCampWallHalf = 0.5f;
 // An arena's walls stand this far inside its site's circle, this thick either side; its gate is
 // this wide either side of the middle, where the walk keeps clear of the pillars.
 constexpr float kArenaWallInset = 0.6f;
@@ -115,12 +116,13 @@ const Route::Cell& Route::At(int x, int z) {
     for (const IslandSite* site : crossings) onBridge = onBridge || InCorridor(*site, p, 0);
     if (!onBridge) return cell;
   }
-  // A closed camp's walls ring its yard; the spot before its gate stays open.
+  // A closed camp's walls ring its yard, open at its gate: the way in and out of a fight there.
   for (const IslandSite& site : layout.Sites()) {
     if (!site.name.starts_with("Camp_")) continue;
     const engine::Vec2 gate(site.position.x, site.position.z);
     const engine::Vec2 middle = IslandEnemyLocations::CampYardMiddle(gate, site.yaw);
-    if (glm::distance(centre, middle) < IslandEnemyLocations::kCampWallRadius + kEdgeMargin &&
+    if (std::abs(glm::distance(centre, middle) - IslandEnemyLocations::kCampWallRadius) <
+            kCampWallHalf + kEdgeMargin &&
         glm::distance(centre, gate) > kGateReach)
       return cell;
   }
