@@ -13,10 +13,12 @@
 #include "combat/enemy/EnemyModel.h"
 #include "combat/player/PlayerPresenter.h"
 #include "data/ConstructionItemModel.h"
+#include "data/WeaponBuildModel.h"
 #include "data/WeaponLevelModel.h"
 #include "economy/career/CareerHomePresenter.h"
 #include "economy/career/CareerHouseInfoDialog.h"
 #include "engine/scene/Object.h"
+#include "progression/arena/ArenaManager.h"
 #include "progression/quest/QuestsManager.h"
 #include "progression/tower/Tower.h"
 #include "progression/tower/TowerManager.h"
@@ -28,6 +30,8 @@
 #include "shell/package/PackageManager.h"
 #include "world/construction/Construction.h"
 #include "world/construction/ConstructionManager.h"
+#include "world/island/IslandEnemyLocations.h"
+#include "world/island/IslandLayout.h"
 #include "world/resource/Resource.h"
 
 namespace bot {
@@ -63,6 +67,9 @@ constexpr float kRingShare = 0.7f;
 constexpr float kTowerDoor = 3;
 constexpr float kTowerStand = 1.5f;
 constexpr float kGateNear = 2;
+// Seconds with nothing to fight at a camp before going out and in again, and how far out.
+constexpr double kIdleAtCamp = 15;
+constexpr float kOutsideCamp = 14;
 
 GameCenter* Root() {
   return GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
@@ -189,12 +196,56 @@ bool IsExplore(QuestType type) {
   }
 }
 
+struct WeaponPick {
+  Career career = Career::None;
+  size_t slot = 0;
+  const WeaponLevelModel* weapon = nullptr;
+};
+
 // The tower of that id while its defence counts down or runs.
 Tower* HeldTower(const std::string& id) {
   GameCenter* root = Root();
   const auto* handle = root ? root->GetTowerManager().TowerDict().Find(id) : nullptr;
   Tower* tower = handle ? handle->Get() : nullptr;
   return tower && (tower->IsPreparing() || tower->IsFighting()) ? tower : nullptr;
+}
+
+// The weapon a weapon quest asks to raise: the one named, or for a star count the first one a
+// star short, as the guide picks it; with its career and its slot in the house's dialog.
+std::optional<WeaponPick> WeaponToUpgrade(QuestType type, const std::string& param) {
+  GameCenter* root = Root();
+  const std::optional<int> number = Number(param);
+  if (!root || !number) return std::nullopt;
+  const bool star = type == QuestType::UpgradeLevelWeaponTotalCount;
+  if (!star && type != QuestType::TryUpgradeWeapon && type != QuestType::UpgradeWeapon) return std::nullopt;
+  std::optional<WeaponPick> fallback;
+  for (const Career career : GameConstant::AllHumanCareerTypes) {
+    const std::vector<const WeaponLevelModel*> weapons =
+        root->GetConstructionManager().AvailableWeaponLevelModels(career);
+    for (size_t slot = 0; slot < weapons.size(); ++slot) {
+      const WeaponLevelModel* weapon = weapons[slot];
+      if (!weapon) continue;
+      const WeaponPick pick{career, slot, weapon};
+      if (!star && static_cast<int>(weapon->WeaponType) == *number) return pick;
+      if (star && weapon->Level == *number - 1) return pick;
+      if (star && !fallback && weapon->Level < *number) fallback = pick;
+    }
+  }
+  return fallback;
+}
+
+// The first of wood and stone that the weapon's next level needs beyond what the player holds.
+std::optional<GoodsType> WeaponShortOf(const WeaponLevelModel& weapon) {
+  GameCenter* root = Root();
+  const WeaponBuildLevelDict* levels =
+      SOCenter::Instance().ConstructionBuildingSoCenter().WeaponBuildDict.Find(weapon.ID);
+  const WeaponBuildModel* next = levels ? levels->Find(weapon.Level + 1) : nullptr;
+  if (!root || !next) return std::nullopt;
+  for (const auto& [goods, required] : next->RequireGoodTypesDict)
+    if ((goods == GoodsType::Wood || goods == GoodsType::Stone) &&
+        root->GetPackageManager().CountForGoodsType(goods) < required)
+      return goods;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -305,13 +356,11 @@ bool Bot::OnDialog() {
     const auto* dialog = DialogManager::GetDialog<CareerHouseInfoDialog>();
     const Career career = ConstructionManager::ConsToCareerType(dialog->HouseType());
     bool upgrade = false;
-    const char* button = "CloseButton";
-    if (!claim && (type == QuestType::TryUpgradeWeapon || type == QuestType::UpgradeWeapon)) {
-      const std::optional<int> weapon = Number(param);
-      if (weapon && GameConstant::JudgeCareerWith(static_cast<GameConstant::WeaponType>(*weapon)) == career)
-        button = "WeaponUpgradeButton", upgrade = true;
-    } else if (!claim && type == QuestType::UpgradeLevelWeaponTotalCount) {
-      button = "WeaponUpgradeButton", upgrade = true;
+    std::string button = "CloseButton";
+    const std::optional<WeaponPick> pick = claim ? std::nullopt : WeaponToUpgrade(type, param);
+    if (pick && pick->career == career) {
+      button = fmt::format("Weapon{}/WeaponUpgradeButton", pick->slot);
+      upgrade = true;
     } else if (!claim &&
                (type == QuestType::TryUpgradeConstruction || type == QuestType::UpgradeConstruction) &&
                param == ConstructionManager::ConsID(career)) {
@@ -381,6 +430,16 @@ bool Bot::Act() {
         return Harvest(*missing);
       }
       break;
+    case QuestType::TryUpgradeWeapon:
+    case QuestType::UpgradeWeapon:
+    case QuestType::UpgradeLevelWeaponTotalCount:
+      // No sub-quest gathers for a star: the wood and stone the forge wants come first.
+      if (const std::optional<WeaponPick> pick = WeaponToUpgrade(type, param); pick && pick->weapon)
+        if (const std::optional<GoodsType> missing = WeaponShortOf(*pick->weapon)) {
+          if (CareerOfPlayer() != Career::Worker) return WearHat(static_cast<int>(Career::Worker));
+          return Harvest(*missing);
+        }
+      break;
     case QuestType::TryUpgradeConstruction:
     case QuestType::UpgradeConstruction:
       // Taps that paid nothing while no sub-quest leads on: what the next level lacks is gathered,
@@ -417,9 +476,17 @@ bool Bot::Act() {
     // A walled camp is fought from inside: up to its gate first, unless its fight is on already.
     const bool atGate =
         type != QuestType::ClearCamp || !lead || (!portal && Distance(lead->first, PlayerAt()) < kGateNear);
-    if (!explore && atGate && Fight(area)) return true;
+    if (!explore && atGate && Fight(area)) {
+      idleAtCamp_ = 0;
+      return true;
+    }
+    if (type == QuestType::ClearCamp && !portal && ReenterCamp(area, atGate)) return true;
   }
   if (lead && WalkTo(lead->first, kArrived)) return true;
+  // Past an arena's gate the guide is gone, and the floor's middle is what counts as found.
+  if (!lead && type == QuestType::ExploreBoss && Root() &&
+      WalkTo(Root()->GetArenaManager().GetArenaPos(param), kArrived))
+    return true;
   if (type == QuestType::InviteVillager) return hands_.tap("InviteButton");
   // A warehouse or factory is upgraded from the button its board shows to the player at its door.
   if ((type == QuestType::TryUpgradeConstruction || type == QuestType::UpgradeConstruction) &&
@@ -536,6 +603,28 @@ bool Bot::HoldRing(const Tower& tower) {
   return true;
 }
 
+// A camp whose next level waits for the player to come in, as after a level won or a refresh sat
+// out: with nothing to fight at the gate or in the yard for a while, into the yard's middle, or
+// from inside out past the gate and back.
+bool Bot::ReenterCamp(const std::string& camp, bool atGate) {
+  const IslandSite* site = IslandLayout::Instance().FindSite(camp);
+  const std::optional<engine::Vec3> gate = Quest::JudgeCampJudgeGuidePosition(camp);
+  if (!site || !gate) return false;
+  if (!campWay_) {
+    if (!atGate) return false;
+    idleAtCamp_ += kLook;
+    if (idleAtCamp_ < kIdleAtCamp) return false;
+    const engine::Vec3 middle = IslandEnemyLocations::CampYardCenter(*site, IslandLayout::Instance());
+    const float yaw = glm::radians(site->yaw);
+    const bool inside = Distance(middle, PlayerAt()) < IslandEnemyLocations::kCampYardRadius;
+    campWay_ = inside ? *gate + engine::Vec3(std::sin(yaw), 0, std::cos(yaw)) * kOutsideCamp : middle;
+  }
+  if (WalkTo(*campWay_, kArrived)) return true;
+  campWay_.reset();
+  idleAtCamp_ = 0;
+  return false;
+}
+
 bool Bot::Dismount() {
   const PlayerPresenter* player = Player();
   if (!player || !player->IsRiding()) return false;
@@ -575,8 +664,9 @@ bool Bot::Harvest(std::optional<GoodsType> goods) {
   return true;
 }
 
-// With enemies about (those of the camp the quest is for, or any near the player), close in on
-// the nearest live one until it is within reach, and stand there while the weapon works.
+// With enemies about (those of the camp the quest is for, or any near the player that comes for
+// him), close in on the nearest live one until it is within reach, and stand there while the
+// weapon works.
 bool Bot::Fight(const std::string& area) {
   PlayerPresenter* player = Player();
   GameCenter* root = Root();
@@ -590,7 +680,7 @@ bool Bot::Fight(const std::string& area) {
     const bool ours = !area.empty() && enemy->AreaID() == area;
     // On the way to the quest's own fight only what comes for the player is fought; a closed
     // camp's guards are met inside its walls, by the quest for that camp only.
-    const bool after = area.empty() || enemy->Target() == &player->GetObject();
+    const bool after = enemy->Target() == &player->GetObject();
     if (!ours && (!after || distance > kEnemySearch || enemy->AreaID().starts_with("Camp_"))) continue;
     if (distance < best) {
       best = distance;

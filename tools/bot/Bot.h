@@ -60,6 +60,7 @@ class Bot {
   bool WalkTo(engine::Vec3 target, float near);
   bool Fight(const std::string& area);
   bool HoldRing(const Tower& tower);
+  bool ReenterCamp(const std::string& camp, bool atGate);
   // Wood or stone the quest itself does not lead to: from the nearest node.
   bool Harvest(std::optional<GoodsType> goods = std::nullopt);
   bool WearHat(int career);
@@ -84,6 +85,9 @@ class Bot {
   // Upgrade taps in a row that changed nothing: the goods are short of what the bot can gather.
   int vainTaps_ = 0;
   bool gathering_ = false;
+  // Seconds spent at a camp with nothing to fight, and where the bot is going to start it again.
+  double idleAtCamp_ = 0;
+  std::optional<engine::Vec3> campWay_;
   // Where the player stood when the walk last made headway, and for how long it has not.
   float stalledSeconds_ = 0;
   float lastX_ = 0, lastZ_ = 0;
