@@ -14,6 +14,7 @@
 #include "bot/Bot.h"
 #include "combat/CreatureManager.h"
 #include "combat/player/PlayerPresenter.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Rect.h"
@@ -59,13 +60,18 @@ int64_t FramesFor(double seconds) {
 }  // namespace
 
 Driver::Driver(app::LaunchOptions options) : options_(std::move(options)) {
+  startMillis_ = kStartMillis;
+  clock_ = std::make_unique<platform::ManualClock>(startMillis_);
+  Launch();
+}
+
+// Everything a launch of the app makes afresh; only the device clock outlives it.
+void Driver::Launch() {
   const platform::Paths paths = platform::Paths::Resolve(
       options_.profileDir.empty() ? std::nullopt : std::optional(options_.profileDir),
       options_.settingsFile.empty() ? std::nullopt : std::optional(options_.settingsFile));
   OperatorSettings settings = OperatorSettings::Load(paths.settingsFile);
   std::filesystem::create_directories(paths.profileDir);
-  startMillis_ = kStartMillis;
-  clock_ = std::make_unique<platform::ManualClock>(startMillis_);
   preferences_ = std::make_unique<platform::SqlitePreferenceStore>(paths.PreferencesFile());
   surface_ = std::make_unique<LazyOffscreenSurface>(options_.width, options_.height);
 
@@ -85,6 +91,20 @@ Driver::Driver(app::LaunchOptions options) : options_(std::move(options)) {
   engineOptions.screenHeight = options_.height;
   engineOptions.audio = false;
   game_ = std::make_unique<app::Game>(device, engineOptions, std::move(settings));
+  finished_ = false;
+}
+
+// As a player closes the app and opens it again: the game quits (unless it has ended already), and a
+// new one starts on the same profile, its device clock running on. What the last one logged is kept.
+void Driver::Relaunch() {
+  if (!finished_) game_->Quit();
+  const std::vector<std::string>& errors = game_->Ctx().GetLog().Errors();
+  earlierErrors_.insert(earlierErrors_.end(), errors.begin(), errors.end());
+  game_.reset();
+  desktop_.reset();
+  surface_.reset();
+  preferences_.reset();
+  Launch();
 }
 
 Driver::~Driver() = default;
@@ -114,7 +134,7 @@ json Driver::Execute(std::string_view line) {
   args >> verb;
   json answer;
   try {
-    if (finished_) throw CommandError("the game has ended");
+    if (finished_ && verb != "relaunch") throw CommandError("the game has ended");
     answer = Dispatch(verb, args);
     std::string extra;
     if (args >> extra) throw CommandError("unexpected \"" + extra + "\"");
@@ -130,7 +150,13 @@ json Driver::Dispatch(const std::string& verb, std::istringstream& args) {
   if (verb == "stick") return Stick(args);
   if (verb == "tap") return Tap(args);
   if (verb == "drag") return Drag(args);
-  if (verb == "state") return StateReport(*game_);
+  if (verb == "state") {
+    json state = StateReport(*game_);
+    json errors = earlierErrors_;
+    for (const json& error : state["errors"]) errors.push_back(error);
+    state["errors"] = errors;
+    return state;
+  }
   if (verb == "ui") return Ui();
   if (verb == "shot") return Shot(args);
   if (verb == "background") return Background(args);
@@ -145,6 +171,10 @@ json Driver::Dispatch(const std::string& verb, std::istringstream& args) {
   }
   if (verb == "kill") {
     finished_ = true;
+    return Ok();
+  }
+  if (verb == "relaunch") {
+    Relaunch();
     return Ok();
   }
   throw CommandError(verb.empty() ? "empty command" : "unknown command \"" + verb + "\"");
@@ -353,6 +383,9 @@ json Driver::Give(std::istringstream& args) {
 
 json Driver::Play(std::istringstream& args) {
   const std::string questID = Read<std::string>(args, "a quest id or \"end\"");
+  std::string option;
+  const bool relaunching = static_cast<bool>(args >> option);
+  if (relaunching && option != "relaunch") throw CommandError("unexpected \"" + option + "\"");
   // The bot's hands are the player's: the joystick and taps, through the same commands.
   bot::Bot player({
       [this](float x, float y, double seconds) { HoldStick(x, y, FramesFor(seconds)); },
@@ -364,14 +397,16 @@ json Driver::Play(std::istringstream& args) {
       },
       [this](double seconds) { RunFrames(FramesFor(seconds)); },
       [this] { return static_cast<double>(frames_) * kFrame; },
+      relaunching ? std::function<void()>([this] { Relaunch(); }) : nullptr,
   });
   const std::optional<std::string> stuck = player.PlayUntil(questID);
   json quests = json::array();
   for (const bot::Bot::QuestLog& entry : player.Log())
     quests.push_back(
         {{"id", entry.id}, {"seconds", std::round(entry.seconds * 10) / 10}, {"deaths", entry.deaths}});
-  if (stuck) return json{{"ok", false}, {"error", *stuck}, {"quests", quests}};
-  return json{{"ok", true}, {"quests", quests}};
+  json answer{{"ok", !stuck}, {"quests", quests}, {"launches", player.Launches()}};
+  if (stuck) answer["error"] = *stuck;
+  return answer;
 }
 
 }  // namespace drive

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -40,6 +41,8 @@ class Driver {
   app::Game& GetGame() { return *game_; }
 
  private:
+  void Launch();
+  void Relaunch();
   nlohmann::json Dispatch(const std::string& verb, std::istringstream& args);
   nlohmann::json Wait(std::istringstream& args);
   nlohmann::json Stick(std::istringstream& args);
@@ -68,6 +71,8 @@ class Driver {
   int64_t startMillis_ = 0;
   bool finished_ = false;
   bool anyFailed_ = false;
+  // Errors logged by the launches before this one.
+  std::vector<std::string> earlierErrors_;
 };
 
 }  // namespace drive

@@ -175,17 +175,19 @@ void QuestsManager::AddObserver() {
   observing_ = true;
   DealIfQuestVersionChanged();
   AddFinishedByAddition();
+  // The lent hunter comes first: a launch resumed at the fall starts it in the judgement below, and
+  // the fall is played by the hunter's body.
+  PlayerPresenter* tutorialPlayer = Contains(finishedQuestIDs, kEndOfTutorial) ? nullptr : Player();
+  if (tutorialPlayer)
+    tutorialPlayer->ChangeTempCareerWeaponAndLevel(GameConstant::CareerType::Hunter, kLentWeapon, kLentLevel);
   JudgeCurrentQuestStack();
   RaiseStatusChanged(CurrentQuestItemModel());
   poll_ = engine::Every(0.1).FirstAtOnce().BoundTo(*GameCenter::Instance()).Do([this] { Tick(); });
-  if (!Contains(finishedQuestIDs, kEndOfTutorial)) {
-    if (PlayerPresenter* player = Player()) {
-      if (const std::optional<engine::Vec3> held = NeedForceTeleportPosition())
-        player->Teleport(*held);
-      else
-        player->Teleport(Consts::PlayerEarlyAccessBeginningPosition);
-      player->ChangeTempCareerWeaponAndLevel(GameConstant::CareerType::Hunter, kLentWeapon, kLentLevel);
-    }
+  if (tutorialPlayer && !Contains(finishedQuestIDs, kEndOfTutorial)) {
+    if (const std::optional<engine::Vec3> held = NeedForceTeleportPosition())
+      tutorialPlayer->Teleport(*held);
+    else
+      tutorialPlayer->Teleport(Consts::PlayerEarlyAccessBeginningPosition);
   }
 }
 
