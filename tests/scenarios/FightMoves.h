@@ -37,6 +37,15 @@ inline void FillLife() {
   if (player->IsAlive()) player->Model()->HP = player->Model()->MaxHP;
 }
 
+// Holds the stick in short touches with the life filled after each: in a crowd, two blows can
+// land within a quarter of a second.
+inline void StickAtFullLife(drive::Driver& driver, engine::Vec2 dir, float seconds) {
+  for (float t = 0; t < seconds - 1e-3f; t += 0.05f) {
+    Stick(driver, dir, 0.05f);
+    FillLife();
+  }
+}
+
 // Walks towards the point by the stick until the hero stands within `near` of it; with
 // `fullLife`, through enemies that strike on the way.
 inline void WalkTo(drive::Driver& driver, float x, float z, float near = 1.f, int steps = 40,
@@ -45,17 +54,19 @@ inline void WalkTo(drive::Driver& driver, float x, float z, float near = 1.f, in
     const engine::Vec3 at = GameCenter::Instance()->GetCreatureManager().Player()->GetObject().Position();
     const engine::Vec2 d(x - at.x, z - at.z);
     if (glm::length(d) < near) return;
-    Stick(driver, glm::normalize(d), 0.25f);
-    if (fullLife) FillLife();
+    if (fullLife)
+      StickAtFullLife(driver, glm::normalize(d), 0.25f);
+    else
+      Stick(driver, glm::normalize(d), 0.25f);
   }
 }
 
-// Waits in short steps at full life: a boss and its escort together strike twice within half a
+// Waits frame by frame at full life: a boss and its escort together strike twice within half a
 // second.
 inline void WaitAtFullLife(drive::Driver& driver, float seconds) {
   FillLife();
-  for (float t = 0; t < seconds - 1e-3f; t += 0.1f) {
-    driver.Execute("wait 0.1");
+  for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5f); ++frame) {
+    driver.RunFrames(1);
     FillLife();
   }
 }
@@ -79,7 +90,7 @@ inline bool FightOut(drive::Driver& driver, const std::string& areaID, float sec
         nearest = enemy;
     const engine::Vec3 to = nearest->GetObject().Position() - at;
     if (glm::length(glm::vec2(to.x, to.z)) > 1.6f) {
-      Stick(driver, glm::normalize(engine::Vec2(to.x, to.z)), 0.2f);
+      StickAtFullLife(driver, glm::normalize(engine::Vec2(to.x, to.z)), 0.2f);
       WaitAtFullLife(driver, 0.3f);
     } else {
       WaitAtFullLife(driver, 0.5f);  // the weapon swings by itself at whoever stands in reach

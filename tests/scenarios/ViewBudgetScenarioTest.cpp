@@ -106,6 +106,10 @@ TEST_F(ViewBudget, TheLateVillageEverySiteAndTheFullestFightsStayWithinTheBudget
   Look(*driver, "riding");
   Run(*driver, "tap RidingButton");
 
+  // Walking round the village may have put another hat on the hero: back to the warrior's.
+  fight_moves::ArmAsWarrior(*driver);
+  ASSERT_EQ(Run(*driver, "state")["player"]["career"], "Warrior");
+
   // Each boss arena with its boss and escort hunting the hero, seen from inside the gate.
   for (const char* arena : {"Arena_1", "Arena_2", "Arena_3"}) {
     const IslandData::Site& site = *std::find_if(data.sites.begin(), data.sites.end(),
@@ -155,11 +159,24 @@ TEST_F(ViewBudget, TheLateVillageEverySiteAndTheFullestFightsStayWithinTheBudget
       static_cast<int>(SOCenter::Instance().EndlessTrailSOCenter().EndlessTrailMetaModel.Waves.size()) - 1;
   if (EnemyArea* area = trial->GetEnemyArea()) area->ClearEnemy();
   trial->StartTrial(last);
-  for (int i = 0; i < 6; ++i) {
-    fight_moves::WaitAtFullLife(*driver, 4);
-    Look(*driver, "trial_last_wave");
+  // Held in the middle of the ring, where the enemies come to the sword, until a blow throws the
+  // hero out or the wave is won.
+  bool bossSeen = false;
+  for (int i = 0;
+       i < 240 && trial->CurrentState() == EndlessTrial::State::Trialing && trial->CurrentWaveIndex() == last;
+       ++i) {
+    const engine::Vec3 at = root.GetCreatureManager().Player()->GetObject().Position();
+    if (glm::distance(engine::Vec2(at.x, at.z), engine::Vec2(166, 102)) > 1.5f)
+      WalkTo(*driver, 166, 102, 1.f, 8, true);
+    fight_moves::WaitAtFullLife(*driver, 0.5f);
+    // The boss brought in while the crowd is at its thickest: the heaviest picture the trial shows.
+    if (i == 10) trial->GenBoss();
+    if (trial->Boss()) bossSeen = true;
+    if (i % 4 == 3) Look(*driver, trial->Boss() ? "trial_boss" : "trial_last_wave");
   }
-  std::fprintf(stderr, "worst view: %d draw calls, %d triangles\n", worstCalls_, worstTriangles_);
+  EXPECT_TRUE(bossSeen);
+  if (std::getenv("BRISKTOR_VIEW_LOG"))
+    std::fprintf(stderr, "worst view: %d draw calls, %d triangles\n", worstCalls_, worstTriangles_);
 }
 
 }  // namespace
