@@ -117,7 +117,7 @@ TEST_F(ViewBudget, TheLateVillageEverySiteAndTheFullestFightsStayWithinTheBudget
     const float yaw = glm::radians(site.yaw);
     const engine::Vec2 out(std::sin(yaw), std::cos(yaw));
     const engine::Vec2 before = site.position + out * 15.f, inside = site.position + out * 7.f;
-    Teleport(*driver, {before.x, site.y.value_or(0), before.y});
+    Teleport(*driver, {before.x, shape.GroundHeight(before).value_or(site.y.value_or(0)), before.y});
     Run(*driver, "wait 1");
     WalkTo(*driver, inside.x, inside.y, 1.f, 40, true);
     fight_moves::WaitAtFullLife(*driver, 2);
