@@ -56,6 +56,11 @@ TEST(ContentCheck, ReportsEachKindOfDanglingNameWithItsFileAndPath) {
     j["weaponLevelModelDict"]["Sword_1"]["NormalAttackAbility"]["SkillSegments"][0]["SoundEffectName"] =
         "Clank";
   });
+  // A stroke the sword's controller does not have, and a spear thrust landing a segment it lacks.
+  Edit(folder, "tables/WeaponSoCenter", [](Json& j) {
+    j["weaponLevelModelDict"]["Sword_2"]["NormalAttackAbility"]["AnimationName"] = "SwordTwirl";
+  });
+  Edit(folder, "animations/SpearAttack", [](Json& j) { j["events"][0]["text"] = "0_7"; });
   Edit(folder, "tables/MountSOCenter", [](Json& j) { j["MountSODict"]["Pony"]["icon"] = "Unicorn"; });
   Edit(folder, "texts/Localization/ja/Weapons", [](Json& j) { j.erase("Weapon_Ax_Name"); });
   Edit(folder, "texts/Localization/ko/Weapons", [](Json& j) { j["Weapon_Ax_Name"] = "_$$0$$_ 도끼"; });
@@ -94,6 +99,9 @@ TEST(ContentCheck, ReportsEachKindOfDanglingNameWithItsFileAndPath) {
       {Fault::Table, "content/tables/PrefabSoCenter.json", "/creaturePrefabDict/Goblin", "NoSuchGoblin"},
       {Fault::Sound, "content/tables/WeaponSoCenter.json",
        "/weaponLevelModelDict/Sword_1/NormalAttackAbility/SkillSegments/0/SoundEffectName", "Clank"},
+      {Fault::Clip, "content/tables/WeaponSoCenter.json",
+       "/weaponLevelModelDict/Sword_2/NormalAttackAbility/AnimationName", "SwordTwirl"},
+      {Fault::Event, "content/animations/SpearAttack.json", "/events", "\"0_7\" names no segment"},
       {Fault::Icon, "content/tables/MountSOCenter.json", "/MountSODict/Pony/icon", "Unicorn"},
       {Fault::Language, "content/texts/Localization/ja.json", "/Weapon_Ax_Name", "missing"},
       {Fault::Language, "content/texts/Localization/ko/Weapons.json", "/Weapon_Ax_Name", "placeholders"},

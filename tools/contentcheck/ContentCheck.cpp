@@ -129,6 +129,7 @@ std::vector<Finding> Check(const Options& options) {
   CheckTemplates(check);
   CheckAnimations(check);
   CheckTables(check);
+  CheckFigures(check);
   CheckIcons(check);
   CheckSounds(check);
   CheckQuests(check);

@@ -69,6 +69,8 @@ class Checker {
 void CheckTexts(Checker& check);
 void CheckTemplates(Checker& check);
 void CheckAnimations(Checker& check);
+// The strokes of every enemy and weapon against the clips their figure plays.
+void CheckFigures(Checker& check);
 void CheckTables(Checker& check);
 void CheckIcons(Checker& check);
 void CheckSounds(Checker& check);
