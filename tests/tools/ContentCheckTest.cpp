@@ -47,7 +47,8 @@ TEST(ContentCheck, ReportsEachKindOfDanglingNameWithItsFileAndPath) {
       {"type": "MeshRenderer", "model": "no_such_model"},
       {"type": "AudioSource", "clip": "NoSuchClip"},
       {"type": "Animator", "controller": "NoSuchController"},
-      {"type": "LocalizedText", "key": "no_such_label"}],
+      {"type": "LocalizedText", "key": "no_such_label"},
+      {"type": "IslandSiteAnchor", "site": "NoSuchSite"}],
     "children": [{"template": "NoSuchTemplate"}]}]})");
   folder.Write("animations/Broken",
                R"({"length": 1, "tracks": {}, "events": [{"time": 0.5, "name": "Fyre"}]})");
@@ -55,6 +56,11 @@ TEST(ContentCheck, ReportsEachKindOfDanglingNameWithItsFileAndPath) {
   Edit(folder, "tables/WeaponSoCenter", [](Json& j) {
     j["weaponLevelModelDict"]["Sword_1"]["NormalAttackAbility"]["SkillSegments"][0]["SoundEffectName"] =
         "Clank";
+  });
+  size_t weeds = 0;
+  Edit(folder, "island/scatter", [&](Json& j) {
+    weeds = j["rules"].size();
+    j["rules"].push_back({{"name", "Weeds"}, {"template", "Deco_NoSuchWeed"}, {"density", 0}});
   });
   // A stroke the sword's controller does not have, and a spear thrust landing a segment it lacks.
   Edit(folder, "tables/WeaponSoCenter", [](Json& j) {
@@ -86,7 +92,7 @@ TEST(ContentCheck, ReportsEachKindOfDanglingNameWithItsFileAndPath) {
   const struct {
     Fault fault;
     const char* file;
-    const char* path;
+    std::string path;
     const char* says;
   } expected[] = {
       {Fault::Template, "content/templates/Broken.json", "/objects/0/components/0/model", "no_such_model"},
@@ -95,8 +101,11 @@ TEST(ContentCheck, ReportsEachKindOfDanglingNameWithItsFileAndPath) {
        "NoSuchController"},
       {Fault::Text, "content/templates/Broken.json", "/objects/0/components/3/key", "no_such_label"},
       {Fault::Template, "content/templates/Broken.json", "/objects/0/children/0/template", "NoSuchTemplate"},
+      {Fault::Template, "content/templates/Broken.json", "/objects/0/components/4/site", "NoSuchSite"},
       {Fault::Event, "content/animations/Broken.json", "/events/0/name", "Fyre"},
       {Fault::Table, "content/tables/PrefabSoCenter.json", "/creaturePrefabDict/Goblin", "NoSuchGoblin"},
+      {Fault::Template, "content/island/scatter.json", "/rules/" + std::to_string(weeds) + "/template",
+       "Deco_NoSuchWeed"},
       {Fault::Sound, "content/tables/WeaponSoCenter.json",
        "/weaponLevelModelDict/Sword_1/NormalAttackAbility/SkillSegments/0/SoundEffectName", "Clank"},
       {Fault::Clip, "content/tables/WeaponSoCenter.json",

@@ -94,6 +94,9 @@ void CheckCodeNames(Checker& check) {
       Fault::Template, NamesInCode(source, R"(\.Open)"),
       [&](const std::string& name) { return check.ctx.GetAssets().Exists("ui/" + name); },
       "layout in content/ui");
+  report(
+      Fault::Template, NamesInCode(source, R"((?:\.|::|->)(?:Site|FindSite))"),
+      [&](const std::string& name) { return check.HasSite(name); }, "site in content/island/sites.json");
   SpriteManager& sprites = SpriteManager::Instance();
   report(
       Fault::Icon, NamesInCode(source, "GetFunctionIcons"),

@@ -11,6 +11,7 @@
 #include "engine/ui/UiSystem.h"
 #include "foundation/sound/SEPlayer.h"
 #include "shell/GameConstant.h"
+#include "world/island/IslandLayout.h"
 
 namespace contentcheck {
 
@@ -103,6 +104,14 @@ bool Checker::HasSprite(const std::string& name) const {
   return !name.empty() && ctx.GetUi().GetTheme().FindSprite(name) != nullptr;
 }
 
+bool Checker::HasSite(const std::string& name) const {
+  try {
+    return IslandLayout::Instance().FindSite(name) != nullptr;
+  } catch (const std::exception&) {
+    return false;  // the island check reports why it does not load
+  }
+}
+
 void ForEachString(const engine::Json& node, const std::string& path,
                    const std::function<void(const std::string& member, const std::string& path,
                                             const std::string& value, const engine::Json& owner)>& visit,
@@ -132,6 +141,7 @@ std::vector<Finding> Check(const Options& options) {
   CheckFigures(check);
   CheckIcons(check);
   CheckSounds(check);
+  CheckIsland(check);
   CheckQuests(check);
   CheckCodeNames(check);
   return std::move(check.findings);

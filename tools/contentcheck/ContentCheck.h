@@ -58,6 +58,7 @@ class Checker {
   bool IsEffect(const std::string& name) const;
   bool HasText(const std::string& key) const;
   bool HasSprite(const std::string& name) const;
+  bool HasSite(const std::string& name) const;
 
   engine::Context& ctx;
   const Options& options;
@@ -75,6 +76,8 @@ void CheckTables(Checker& check);
 void CheckIcons(Checker& check);
 void CheckSounds(Checker& check);
 void CheckQuests(Checker& check);
+// What the island streams and the slots it holds.
+void CheckIsland(Checker& check);
 // The names code hands to lookups: texts, sounds, templates, layouts, icons and dialogs.
 void CheckCodeNames(Checker& check);
 

@@ -12,7 +12,7 @@ namespace contentcheck {
 namespace {
 
 // What a component's field names, by component type and field.
-enum class Names { Template, Model, Sound, Controller, Clip, Sprite };
+enum class Names { Template, Model, Sound, Controller, Clip, Sprite, Site };
 struct FieldRule {
   const char* type;
   const char* field;  // nullptr: every field of the component
@@ -26,6 +26,7 @@ const FieldRule kFieldRules[] = {
     {"Animator", "controller", Names::Controller},
     {"Animator", "overrides", Names::Clip},
     {"Image", "sprite", Names::Sprite},
+    {"IslandSiteAnchor", "site", Names::Site},
     {"ScrollList", "rowTemplate", Names::Template},
     {"ArrowGuiderPresenter", "arrow", Names::Template},
     {"Fog", "singleFog", Names::Template},
@@ -59,6 +60,8 @@ bool Exists(Checker& check, Names names, const std::string& value) {
       return check.HasClip(value);
     case Names::Sprite:
       return check.HasSprite(value);
+    case Names::Site:
+      return check.HasSite(value);
   }
   return false;
 }
@@ -77,6 +80,8 @@ const char* Noun(Names names) {
       return "animation clip";
     case Names::Sprite:
       return "sprite of the theme";
+    case Names::Site:
+      return "site in content/island/sites.json";
   }
   return "?";
 }
