@@ -103,7 +103,7 @@ void CheckAbility(Checker& check, const std::string& file, const std::string& pa
     if (event.name != AnimationEventNames::Fire || !event.text.starts_with(prefix)) continue;
     lands = true;
     const std::string index = event.text.substr(prefix.size());
-    if (index.empty() || index.find_first_not_of("0123456789") != std::string::npos ||
+    if (index.empty() || index.size() > 4 || index.find_first_not_of("0123456789") != std::string::npos ||
         std::stoul(index) >= segments)
       check.Add(Fault::Event, check.FileOf("animations/" + clipKey), "/events",
                 fmt::format("\"Fire\" \"{}\" names no segment of {}'s ability {} ({} segments)", event.text,

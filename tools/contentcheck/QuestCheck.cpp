@@ -222,10 +222,13 @@ class QuestRows {
   }
 
   // The hero can walk to `p` from where the chain has left it.
+  Vec2 Start() const {
+    return progress_.homeReached ? WalkMap::Flat(GameConstant::PLAYER_INIT_POS)
+                                 : WalkMap::Flat(QuestsManager::Consts::PlayerEarlyAccessBeginningPosition);
+  }
+
   bool CanWalkTo(Vec2 p, float radius = 3) {
-    const Vec2 from = progress_.homeReached
-                          ? WalkMap::Flat(GameConstant::PLAYER_INIT_POS)
-                          : WalkMap::Flat(QuestsManager::Consts::PlayerEarlyAccessBeginningPosition);
+    const Vec2 from = Start();
     const std::string key = fmt::format("{}{}", progress_.homeReached, fmt::join(progress_.built, ","));
     if (key != reachKey_) {
       reach_ = walk_.Reach(from, progress_.built);
@@ -237,7 +240,22 @@ class QuestRows {
   void NeedsReach(const std::string& id, const std::string& what, std::optional<Vec2> at) {
     if (!at) return Fail(id, what + " stands at no place of the island");
     if (!CanWalkTo(*at))
-      Fail(id, what + " stands where the hero cannot walk by then: no crossing leads there");
+      Fail(id, what + " stands where the hero cannot walk by then" + CrossingsTowards(*at));
+  }
+
+  // The crossings that would lead to `p`, each on its own, for the message.
+  std::string CrossingsTowards(Vec2 p) const {
+    const Vec2 from = Start();
+    std::vector<std::string> helps;
+    for (const IslandSite& site : layout_.Sites()) {
+      if (site.quad.size() != 4 || progress_.built.count(site.name) || !Constructions().Find(site.name))
+        continue;
+      std::set<std::string> built = progress_.built;
+      built.insert(site.name);
+      if (walk_.Reached(walk_.Reach(from, built), p, 3)) helps.push_back(site.name);
+    }
+    if (helps.empty()) return ": no single crossing leads there";
+    return fmt::format(": an earlier row must build {}", fmt::join(helps, " or "));
   }
 
   // A construction the row needs standing, and with its dialog open to the hero.
