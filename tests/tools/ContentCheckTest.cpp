@@ -71,6 +71,7 @@ TEST(ContentCheck, ReportsEachKindOfDanglingNameWithItsFileAndPath) {
   Edit(folder, "texts/Localization/ja/Weapons", [](Json& j) { j.erase("Weapon_Ax_Name"); });
   Edit(folder, "texts/Localization/ko/Weapons", [](Json& j) { j["Weapon_Ax_Name"] = "_$$0$$_ 도끼"; });
   Edit(folder, "texts/Localization/en/Weapons", [](Json& j) { j["Weapon_Ax_Name"] = "Axe \U0001F600"; });
+  Edit(folder, "texts/Localization/en/Economy", [](Json& j) { j.erase("cons_name_WoodFactory"); });
   // An orchard camp before the bridge to the orchard, and an upgrade of the shop before it is built.
   Edit(folder, "tables/QuestSOCenter", [](Json& j) {
     j["QuestMetaModels"]["24"]["QuestParam"] = "OpenCamp_0_1";
@@ -114,6 +115,8 @@ TEST(ContentCheck, ReportsEachKindOfDanglingNameWithItsFileAndPath) {
       {Fault::Icon, "content/tables/MountSOCenter.json", "/MountSODict/Pony/icon", "Unicorn"},
       {Fault::Language, "content/texts/Localization/ja.json", "/Weapon_Ax_Name", "missing"},
       {Fault::Language, "content/texts/Localization/ko/Weapons.json", "/Weapon_Ax_Name", "placeholders"},
+      {Fault::Text, "content/tables/ConstructionBuildingSoCenter.json",
+       "/ConstructionItemModelDict/WoodFactory", "cons_name_WoodFactory"},
       {Fault::Glyph, "content/texts/Localization/en/Weapons.json", "/Weapon_Ax_Name", "U+1F600"},
       {Fault::Quest, "content/tables/QuestSOCenter.json", "/QuestMetaModels/24/QuestParam", "cannot walk"},
       {Fault::Quest, "content/tables/QuestSOCenter.json", "/QuestMetaModels/32/QuestParam",

@@ -4,9 +4,11 @@
 #include <boost/mp11/algorithm.hpp>
 
 #include "ContentCheck.h"
+#include "data/ConsType.h"
 #include "data/GoodsType.h"
 #include "engine/Context.h"
 #include "engine/assets/Assets.h"
+#include "foundation/localization/ComposedTextKeys.h"
 #include "shell/data/SOCenter.h"
 #include "shell/hud/SpriteManager.h"
 
@@ -191,6 +193,39 @@ void CheckPrefabTable(Checker& check) {
   });
 }
 
+// Texts that code makes from ids: the names the house and factory dialogs show, and the names of
+// the goods the special-item dialog shows (pieces of a sculpture, weapon stones, an open camp's
+// special loot).
+void CheckComposedTexts(Checker& check) {
+  const SOCenter& data = SOCenter::Instance();
+  const std::string constructions = check.FileOf("tables/ConstructionBuildingSoCenter");
+  for (const auto& [id, construction] : data.ConstructionBuildingSoCenter().ConstructionItemModelDict) {
+    const ConsType type = construction.MetaModel.ConsType;
+    if (type != ConsType::WarriorHouse && type != ConsType::HunterHouse && type != ConsType::WorkerHouse &&
+        type != ConsType::Factory)
+      continue;
+    const std::string key = ComposedTextKeys::ConstructionName(id);
+    if (!check.HasText(key))
+      check.Add(Fault::Text, constructions, "/ConstructionItemModelDict/" + id,
+                fmt::format("its dialog shows the text \"{}\", which is missing", key));
+  }
+  std::map<GoodsType, std::string> special = {
+      {GoodsType::WeaponLv1Stone, "the totem and the mimics give it"},
+      {GoodsType::WeaponLv2Stone, "the totem and the mimics give it"},
+      {GoodsType::WeaponLv3Stone, "the totem and the mimics give it"}};
+  for (const auto& [id, piece] : data.RelicSOCenter().relicTypeDict)
+    special.emplace(piece, check.FileOf("tables/RelicSOCenter") + " names it");
+  for (const auto& [id, camp] : data.OpenCampSoCenter().OpenCampInfoSoDict)
+    for (const auto& [goods, count] : camp.SpecialLoots)
+      special.emplace(goods, check.FileOf("tables/OpenCampSoCenter") + " gives it at " + id);
+  for (const auto& [goods, why] : special) {
+    const std::string key = ComposedTextKeys::GoodsName(goods);
+    if (!check.HasText(key))
+      check.Add(Fault::Text, check.FileOf("texts/Localization/en"), "/" + key,
+                fmt::format("the special-item dialog shows it ({})", why));
+  }
+}
+
 }  // namespace
 
 void CheckTables(Checker& check) {
@@ -202,6 +237,7 @@ void CheckTables(Checker& check) {
   });
   if (!loaded) return;
   CheckPrefabTable(check);
+  CheckComposedTexts(check);
   for (const std::string& key : assets.Keys("tables")) {
     const std::string table = key.substr(std::string("tables/").size());
     const std::string file = assets.FileName(key);
