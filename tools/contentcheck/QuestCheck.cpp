@@ -361,7 +361,11 @@ class QuestRows {
         break;
       case T::ExplorePlacePosition:
       case T::ExploreSpecificPosition:
-        if (const auto at = Item::JudgePosition(p)) NeedsReach(id, p, WalkMap::Flat(*at));
+        // Only the named spots of the game are ever reached or marked.
+        if (const auto at = Item::JudgePosition(p))
+          NeedsReach(id, p, WalkMap::Flat(*at));
+        else
+          Fail(id, fmt::format("\"{}\" is no spot the game knows: the row could never finish", p));
         break;
       default:
         break;
