@@ -72,10 +72,13 @@ TEST(ContentCheck, ReportsEachKindOfDanglingNameWithItsFileAndPath) {
   Edit(folder, "texts/Localization/ko/Weapons", [](Json& j) { j["Weapon_Ax_Name"] = "_$$0$$_ 도끼"; });
   Edit(folder, "texts/Localization/en/Weapons", [](Json& j) { j["Weapon_Ax_Name"] = "Axe \U0001F600"; });
   Edit(folder, "texts/Localization/en/Economy", [](Json& j) { j.erase("cons_name_WoodFactory"); });
-  // An orchard camp before the bridge to the orchard, and an upgrade of the shop before it is built.
+  // An orchard camp before the bridge to the orchard, an upgrade of the shop before it is built and
+  // a camp's second level before its first.
   Edit(folder, "tables/QuestSOCenter", [](Json& j) {
     j["QuestMetaModels"]["24"]["QuestParam"] = "OpenCamp_0_1";
     j["QuestMetaModels"]["32"]["QuestParam"] = "Shop";
+    j["QuestMetaModels"]["58"]["QuestType"] = "ClearCamp";
+    j["QuestMetaModels"]["58"]["QuestParam"] = "Camp_1_1,2";
   });
   // Code that asks for a text and a sound nobody wrote.
   testing_support::ContentFolder source;
@@ -121,6 +124,8 @@ TEST(ContentCheck, ReportsEachKindOfDanglingNameWithItsFileAndPath) {
       {Fault::Quest, "content/tables/QuestSOCenter.json", "/QuestMetaModels/24/QuestParam", "cannot walk"},
       {Fault::Quest, "content/tables/QuestSOCenter.json", "/QuestMetaModels/32/QuestParam",
        "no earlier row builds"},
+      {Fault::Quest, "content/tables/QuestSOCenter.json", "/QuestMetaModels/58/QuestParam",
+       "only after level 1"},
       {Fault::Text, "src/Asks.cpp", "line 2", "no_such_text"},
       {Fault::Sound, "src/Asks.cpp", "line 2", "NoSuchSound"},
       {Fault::Template, "src/Asks.cpp", "line 3", "NoSuchDialog"},

@@ -178,7 +178,8 @@ struct Progress {
   std::set<std::string> revealed;
   std::set<std::string> built;
   std::set<std::string> enabled;
-  bool homeReached = false;  // the prologue is over: the hero stands at home
+  bool homeReached = false;               // the prologue is over: the hero stands at home
+  std::map<std::string, int> campLevels;  // the highest level of each camp cleared
 };
 
 class QuestRows {
@@ -342,6 +343,13 @@ class QuestRows {
           return Fail(id, fmt::format("no camp level \"{}\" (\"id,level\")", p));
         const auto at = Item::JudgeCampJudgeGuidePosition(camp);
         NeedsReach(id, camp, at ? std::optional(WalkMap::Flat(*at)) : std::nullopt);
+        // A camp offers its levels one after another.
+        const int level = *Number(p.substr(comma + 1));
+        const auto cleared = progress_.campLevels.find(camp);
+        if (row.QuestType == T::ClearCamp && level >= 2 &&
+            (cleared == progress_.campLevels.end() || cleared->second < level - 1))
+          Fail(id, fmt::format("{} offers level {} only after level {}, which no earlier row clears", camp,
+                               level, level - 1));
         break;
       }
       case T::ExploreTowerCamp:
@@ -393,6 +401,14 @@ class QuestRows {
       case T::UserFallDownFromBridge:
         progress_.homeReached = true;
         break;
+      case T::ClearCamp: {
+        const size_t comma = row.QuestParam.find(',');
+        const std::optional<int> level =
+            comma == std::string::npos ? std::nullopt : Number(row.QuestParam.substr(comma + 1));
+        int& cleared = progress_.campLevels[row.QuestParam.substr(0, comma)];
+        if (level) cleared = std::max(cleared, *level);
+        break;
+      }
       default:
         break;
     }
