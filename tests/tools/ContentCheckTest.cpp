@@ -50,6 +50,7 @@ TEST(ContentCheck, ReportsEachKindOfDanglingNameWithItsFileAndPath) {
       {"type": "LocalizedText", "key": "no_such_label"},
       {"type": "IslandSiteAnchor", "site": "NoSuchSite"}],
     "children": [{"template": "NoSuchTemplate"}]}]})");
+  folder.Write("models/broken", R"({"parts": [{"shape": "box", "color": "no_such_colour"}]})");
   folder.Write("animations/Broken",
                R"({"length": 1, "tracks": {}, "events": [{"time": 0.5, "name": "Fyre"}]})");
   Edit(folder, "tables/PrefabSoCenter", [](Json& j) { j["creaturePrefabDict"]["Goblin"] = "NoSuchGoblin"; });
@@ -107,6 +108,7 @@ TEST(ContentCheck, ReportsEachKindOfDanglingNameWithItsFileAndPath) {
       {Fault::Template, "content/templates/Broken.json", "/objects/0/children/0/template", "NoSuchTemplate"},
       {Fault::Template, "content/templates/Broken.json", "/objects/0/components/4/site", "NoSuchSite"},
       {Fault::Event, "content/animations/Broken.json", "/events/0/name", "Fyre"},
+      {Fault::Template, "content/models/broken.json", "/parts/0/color", "no_such_colour"},
       {Fault::Table, "content/tables/PrefabSoCenter.json", "/creaturePrefabDict/Goblin", "NoSuchGoblin"},
       {Fault::Template, "content/island/scatter.json", "/rules/" + std::to_string(weeds) + "/template",
        "Deco_NoSuchWeed"},

@@ -4,6 +4,7 @@
 #include "engine/Context.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ObjectBuilder.h"
+#include "engine/render/MeshData.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 
@@ -205,6 +206,12 @@ void CheckTemplates(Checker& check) {
     }
   world.UnloadScene(scene);
   world.FlushDestroyed();
+  // Every model builds: the models it places and the palette colours it names exist.
+  for (const std::string& key : assets.Keys("models")) {
+    if (key == "models/palette") continue;
+    check.Guard(Fault::Template, assets.FileName(key),
+                [&] { assets.Model(key.substr(std::string("models/").size())); });
+  }
 }
 
 }  // namespace contentcheck
