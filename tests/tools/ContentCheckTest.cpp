@@ -7,7 +7,8 @@
 #include "contentcheck/ContentCheck.h"
 #include "support/ContentFolder.h"
 
-// The content check against the shipped content and against a copy broken in every way it knows.
+// The content check against a copy of the content broken in every way it knows; the CTest entry
+// ContentCheck runs it on the shipped content.
 namespace {
 
 namespace fs = std::filesystem;
@@ -30,13 +31,6 @@ void Edit(const testing_support::ContentFolder& folder, const std::string& key,
   Json json = Json::parse(std::ifstream(path));
   change(json);
   std::ofstream(path) << json.dump(2);
-}
-
-TEST(ContentCheck, TheShippedContentNamesNothingThatIsMissing) {
-  contentcheck::Options options;
-  options.source = kSource;
-  const std::vector<Finding> findings = contentcheck::Check(options);
-  EXPECT_TRUE(findings.empty()) << Report(findings);
 }
 
 TEST(ContentCheck, ReportsEachKindOfDanglingNameWithItsFileAndPath) {
