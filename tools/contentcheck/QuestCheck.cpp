@@ -175,7 +175,7 @@ class WalkMap {
 
 // What the chain has made of the world by the time a row becomes current.
 struct Progress {
-  std::set<std::string> revealed;
+  std::set<std::string> revealed;  // their price boards are shown
   std::set<std::string> built;
   std::set<std::string> enabled;
   bool homeReached = false;               // the prologue is over: the hero stands at home
@@ -416,6 +416,12 @@ class QuestRows {
       for (const char* construction : effect->revealed) progress_.revealed.insert(construction);
       for (const char* construction : effect->enabled) progress_.enabled.insert(construction);
     }
+    // A construction shown with nothing to pay stands at once (the home portal).
+    for (const std::string& shown : progress_.revealed)
+      if (const ConstructionItemModel* item = Constructions().Find(shown)) {
+        const auto* price = item->BuildPrice();
+        if (!price || price->Empty()) progress_.built.insert(shown);
+      }
   }
 
   Checker& check_;
