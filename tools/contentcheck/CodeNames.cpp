@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -41,33 +42,41 @@ int LineOf(const std::string& code, long at) {
 
 }  // namespace
 
-std::map<std::string, NamedInCode> NamesInCode(const fs::path& source, const std::string& calls) {
-  const std::regex call("(?:" + calls + R"re()\(\s*(?:"([^"]+)"|(k[A-Z][A-Za-z0-9_]*)\b))re");
+std::map<std::string, NamedInCode> NamesInCode(const fs::path& source,
+                                               const std::vector<std::string>& calls) {
+  static const std::regex kArgument(R"re(^\(\s*(?:"([^"]+)"|(k[A-Z][A-Za-z0-9_]*)\b))re");
   static const std::regex kConstant(R"re(\b(k[A-Z][A-Za-z0-9_]*)\s*(?:\[\])?\s*=\s*"([^"]*)")re");
   std::map<std::string, NamedInCode> found;
   ForEachSourceFile(source, [&](const std::string& file, const std::string& code) {
-    std::map<std::string, std::string> constants;
-    for (auto it = std::sregex_iterator(code.begin(), code.end(), kConstant); it != std::sregex_iterator();
-         ++it)
-      constants.emplace((*it)[1].str(), (*it)[2].str());
-    for (auto it = std::sregex_iterator(code.begin(), code.end(), call); it != std::sregex_iterator(); ++it) {
-      std::string name = (*it)[1].str();
-      if (!(*it)[1].matched) {
-        const auto constant = constants.find((*it)[2].str());
-        if (constant == constants.end()) continue;  // defined elsewhere: not followed
-        name = constant->second;
+    std::optional<std::map<std::string, std::string>> constants;
+    for (const std::string& call : calls)
+      for (size_t at = code.find(call); at != std::string::npos; at = code.find(call, at + call.size())) {
+        // Only the argument right after the call's name, on a short stretch of the code.
+        const size_t from = at + call.size();
+        const std::string stretch = code.substr(from, 200);
+        std::smatch match;
+        if (!std::regex_search(stretch, match, kArgument)) continue;
+        std::string name = match[1].str();
+        if (!match[1].matched) {
+          if (!constants) {
+            constants.emplace();
+            for (auto it = std::sregex_iterator(code.begin(), code.end(), kConstant);
+                 it != std::sregex_iterator(); ++it)
+              constants->emplace((*it)[1].str(), (*it)[2].str());
+          }
+          const auto constant = constants->find(match[2].str());
+          if (constant == constants->end()) continue;  // defined elsewhere: not followed
+          name = constant->second;
+        }
+        found.emplace(name, NamedInCode{file, LineOf(code, static_cast<long>(at))});
       }
-      found.emplace(name, NamedInCode{file, LineOf(code, it->position(0))});
-    }
   });
   return found;
 }
 
 std::map<std::string, NamedInCode> TextKeysInCode(const fs::path& source) {
-  return NamesInCode(
-      source,
-      R"(I18N::(?:Text|TextWithArgs|OptionalText)|GetLocalizedValue(?:WithArgs)?|SetDescribe|ShowTip|)"
-      R"(SetDescriptionByKey)");
+  return NamesInCode(source, {"I18N::Text", "I18N::TextWithArgs", "I18N::OptionalText", "GetLocalizedValue",
+                              "GetLocalizedValueWithArgs", "SetDescribe", "ShowTip", "SetDescriptionByKey"});
 }
 
 void CheckCodeNames(Checker& check) {
@@ -83,29 +92,28 @@ void CheckCodeNames(Checker& check) {
       "text");
   report(
       Fault::Sound,
-      NamesInCode(
-          source,
-          "PlayOneShotByName|PlayContinuousSound|StopContinuousSound|FadeOutContinuousSound|GetAudioClip"),
+      NamesInCode(source, {"PlayOneShotByName", "PlayContinuousSound", "StopContinuousSound",
+                           "FadeOutContinuousSound", "GetAudioClip"}),
       [&](const std::string& name) { return check.IsEffect(name); }, "sound effect");
   report(
-      Fault::Template, NamesInCode(source, "Instantiate"),
+      Fault::Template, NamesInCode(source, {"Instantiate"}),
       [&](const std::string& name) { return check.HasTemplate(name); }, "template");
   report(
-      Fault::Template, NamesInCode(source, R"(\.Open)"),
+      Fault::Template, NamesInCode(source, {".Open", "->Open"}),
       [&](const std::string& name) { return check.ctx.GetAssets().Exists("ui/" + name); },
       "layout in content/ui");
   report(
-      Fault::Template, NamesInCode(source, R"((?:\.|::|->)(?:Site|FindSite))"),
+      Fault::Template, NamesInCode(source, {".Site", "->Site", "FindSite"}),
       [&](const std::string& name) { return check.HasSite(name); }, "site in content/island/sites.json");
   SpriteManager& sprites = SpriteManager::Instance();
   report(
-      Fault::Icon, NamesInCode(source, "GetFunctionIcons"),
+      Fault::Icon, NamesInCode(source, {"GetFunctionIcons"}),
       [&](const std::string& name) { return sprites.GetFunctionIcons(name) != nullptr; }, "function icon");
   report(
-      Fault::Icon, NamesInCode(source, "GetGoodsIcon"),
+      Fault::Icon, NamesInCode(source, {"GetGoodsIcon"}),
       [&](const std::string& name) { return sprites.GetGoodsIcon(name) != nullptr; }, "goods icon");
   report(
-      Fault::Icon, NamesInCode(source, "GetEnemyIcon"),
+      Fault::Icon, NamesInCode(source, {"GetEnemyIcon"}),
       [&](const std::string& name) { return sprites.GetEnemyIcon(name) != nullptr; }, "enemy icon");
   // A dialog loads the layout named by its class, which carries the class on its root.
   static const std::regex kDialog(R"(GetDialog<\s*([A-Za-z_][A-Za-z0-9_]*)\s*>)");

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -22,9 +23,10 @@ struct NamedInCode {
   std::string file;  // relative to the source tree
   int line = 0;
 };
-// The first argument of every call to one of `calls` (a regular expression of function names) in
-// the code below source/src: a text literal, or a constant "kName" of the same file.
-std::map<std::string, NamedInCode> NamesInCode(const std::filesystem::path& source, const std::string& calls);
+// The first argument of every call to one of `calls` ("I18N::Text", ".Open") in the code below
+// source/src: a text literal, or a constant "kName" of the same file.
+std::map<std::string, NamedInCode> NamesInCode(const std::filesystem::path& source,
+                                               const std::vector<std::string>& calls);
 // Text keys: the first argument of every call that takes a key.
 std::map<std::string, NamedInCode> TextKeysInCode(const std::filesystem::path& source);
 
