@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/NotificationCenter.h"
+#include "foundation/localization/ComposedTextKeys.h"
 #include "foundation/localization/I18N.h"
 #include "foundation/sound/SEPlayer.h"
 #include "foundation/vibration/VibrateHelper.h"
@@ -157,7 +158,7 @@ void CareerHouseInfoDialog::RefreshView() {
   if (careerIcon)
     careerIcon->SetSprite(
         SpriteManager::Instance().GetFunctionIcons(fmt::format("{}_{}", HatName(consType), level)));
-  const std::string nameKey = "cons_name_" + constructionItemModel_->MetaModel.ID;
+  const std::string nameKey = ComposedTextKeys::ConstructionName(constructionItemModel_->MetaModel.ID);
   if (houseName) houseName->SetText(I18N::Text(nameKey));
   if (curLevel) curLevel->SetText(fmt::format("LV.{}", level));
   const bool below = level < MaxLevel(consType);

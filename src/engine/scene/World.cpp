@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/Context.h"
 #include "engine/time/Scheduler.h"
@@ -127,12 +128,22 @@ void World::RunCreation(Component& c) {
   if (!c.destroying_ && c.enabled_ && c.object_->ActiveInHierarchy()) c.object_->NotifyEnabled(c, true);
 }
 
+namespace {
+// Exceptions under way when the outermost hold was taken: one more when it is released means a
+// build is being left by a bad content file, and its half-built tree is not brought to life.
+thread_local int exceptionsAtFirstHold = 0;
+}  // namespace
+
 World::CreationHold::CreationHold(World& world) : world_(world) {
-  ++world_.creationHolds_;
+  if (world_.creationHolds_++ == 0) exceptionsAtFirstHold = std::uncaught_exceptions();
 }
 
 World::CreationHold::~CreationHold() {
-  if (--world_.creationHolds_ == 0) world_.RunPendingCreations();
+  if (--world_.creationHolds_ > 0) return;
+  if (std::uncaught_exceptions() > exceptionsAtFirstHold)
+    world_.pendingCreation_.clear();
+  else
+    world_.RunPendingCreations();
 }
 
 void World::RunPendingCreations() {
