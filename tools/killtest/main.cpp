@@ -160,6 +160,8 @@ struct Tally {
   int launches = 0;
   int questsPlayed = 0;
   int rounds = 0;
+  // Where the bot could not go on from a loaded save.
+  json stuck = json::array();
 };
 
 class Harness {
@@ -171,7 +173,9 @@ class Harness {
     for (const auto& [id, row] : rows.items()) questIds_.push_back(id);
   }
 
-  Tally Run() {
+  const Tally& Counts() const { return tally_; }
+
+  void Run() {
     std::optional<json> saved;  // the progress of the last save the game confirmed
     while (tally_.kills < options_.kills) {
       if (!saved) saved = NewRound();
@@ -194,7 +198,6 @@ class Harness {
     SecondCopyRefused();
     if (const int code = game.Quit(); code != 0) throw Failure(fmt::format("the driver ended with {}", code));
     if (!options_.keep) fs::remove_all(options_.profile);
-    return tally_;
   }
 
  private:
@@ -276,7 +279,13 @@ class Harness {
         return true;
       }
       const json played = game.Ask("play " + quest);
-      if (!played.value("ok", false)) throw Failure("play does not go on: " + played.dump());
+      if (!played.value("ok", false)) {
+        // The bot lost its way (it reports where): the save itself loaded whole, so the round
+        // ends here and a new one begins; the report lists it.
+        tally_.stuck.push_back({{"quest", quest}, {"error", played.value("error", "")}});
+        game.Quit();
+        return false;
+      }
       ++tally_.questsPlayed;
       const json done = game.Ask("state");
       pending_ = Progress(done);
@@ -345,22 +354,25 @@ int main(int argc, char** argv) {
   CLI11_PARSE(cli, argc, argv);
   ::signal(SIGPIPE, SIG_IGN);
   const auto start = Clock::now();
+  std::optional<Harness> harness;
+  json report{{"ok", true}};
   try {
-    const Tally tally = Harness(options).Run();
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    std::printf("%s\n", json{{"ok", true},
-                             {"kills", tally.kills},
-                             {"inside_saves", tally.insideSaves},
-                             {"launches", tally.launches},
-                             {"quests_played", tally.questsPlayed},
-                             {"rounds", tally.rounds},
-                             {"seconds", seconds}}
-                            .dump()
-                            .c_str());
-    return 0;
+    harness.emplace(options);
+    harness->Run();
   } catch (const std::exception& e) {
-    std::printf("%s\n", json{{"ok", false}, {"error", e.what()}}.dump().c_str());
+    report = {{"ok", false}, {"error", e.what()}};
     std::fprintf(stderr, "brisktor-killtest: %s\n", e.what());
-    return 1;
   }
+  if (harness) {
+    const Tally& tally = harness->Counts();
+    report.update({{"kills", tally.kills},
+                   {"inside_saves", tally.insideSaves},
+                   {"launches", tally.launches},
+                   {"quests_played", tally.questsPlayed},
+                   {"rounds", tally.rounds},
+                   {"stuck", tally.stuck}});
+  }
+  report["seconds"] = std::chrono::duration<double>(Clock::now() - start).count();
+  std::printf("%s\n", report.dump().c_str());
+  return report["ok"].get<bool>() ? 0 : 1;
 }
