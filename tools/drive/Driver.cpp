@@ -11,6 +11,7 @@
 #include "StateReport.h"
 #include "app/DesktopDevice.h"
 #include "app/Game.h"
+#include "app/Profile.h"
 #include "bot/Bot.h"
 #include "combat/CreatureManager.h"
 #include "combat/player/PlayerPresenter.h"
@@ -22,7 +23,6 @@
 #include "platform/ManualClock.h"
 #include "platform/Paths.h"
 #include "platform/SqlitePreferenceStore.h"
-#include "platform/StorageKey.h"
 #include "shell/GameCenter.h"
 #include "shell/helper/GameHelper.h"
 #include "shell/package/PackageManager.h"
@@ -71,15 +71,15 @@ void Driver::Launch() {
       options_.profileDir.empty() ? std::nullopt : std::optional(options_.profileDir),
       options_.settingsFile.empty() ? std::nullopt : std::optional(options_.settingsFile));
   OperatorSettings settings = OperatorSettings::Load(paths.settingsFile);
-  std::filesystem::create_directories(paths.profileDir);
-  preferences_ = std::make_unique<platform::SqlitePreferenceStore>(paths.PreferencesFile());
+  profile_ = std::make_unique<app::Profile>(paths, settings.storageKey);
+  preferences_ = &profile_->Preferences();
   surface_ = std::make_unique<LazyOffscreenSurface>(options_.width, options_.height);
 
   platform::Platform device;
   device.clock = clock_.get();
-  device.preferences = preferences_.get();
+  device.preferences = preferences_;
   device.surface = surface_.get();
-  device.storageKey = platform::StorageKey::Resolve(paths.profileDir, settings.storageKey);
+  device.storageKey = profile_->StorageKey();
   platform::DeviceFacts facts = platform::DeviceFacts::Read({options_.width, options_.height});
   settings.ApplyTo(facts);
   options_.ApplyTo(facts);
@@ -103,7 +103,8 @@ void Driver::Relaunch() {
   game_.reset();
   desktop_.reset();
   surface_.reset();
-  preferences_.reset();
+  preferences_ = nullptr;
+  profile_.reset();
   Launch();
 }
 

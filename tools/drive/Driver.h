@@ -15,6 +15,7 @@
 namespace app {
 class Game;
 class DesktopDevice;
+class Profile;
 }  // namespace app
 namespace platform {
 class ManualClock;
@@ -63,7 +64,8 @@ class Driver {
 
   app::LaunchOptions options_;
   std::unique_ptr<platform::ManualClock> clock_;
-  std::unique_ptr<platform::SqlitePreferenceStore> preferences_;
+  std::unique_ptr<app::Profile> profile_;
+  platform::SqlitePreferenceStore* preferences_ = nullptr;
   std::unique_ptr<LazyOffscreenSurface> surface_;
   std::unique_ptr<app::DesktopDevice> desktop_;
   std::unique_ptr<app::Game> game_;
