@@ -95,6 +95,10 @@ void Driver::SyncDeviceClock() {
               static_cast<int64_t>(std::llround(static_cast<double>(frames_) * kFrame * 1000)));
 }
 
+double Driver::Seconds() const {
+  return static_cast<double>(frames_) * kFrame;
+}
+
 void Driver::RunFrames(int64_t frames) {
   for (int64_t i = 0; i < frames; ++i) {
     ++frames_;
@@ -134,6 +138,7 @@ json Driver::Dispatch(const std::string& verb, std::istringstream& args) {
   if (verb == "ui") return Ui();
   if (verb == "shot") return Shot(args);
   if (verb == "background") return Background(args);
+  if (verb == "clock") return Clock(args);
   if (verb == "pref") return Pref(args);
   if (verb == "teleport") return Teleport(args);
   if (verb == "give") return Give(args);
@@ -298,6 +303,14 @@ json Driver::Background(std::istringstream& args) {
   return Ok();
 }
 
+// The player sets the device's clock while the game runs: forward, or back.
+json Driver::Clock(std::istringstream& args) {
+  startMillis_ += static_cast<int64_t>(std::llround(Read<double>(args, "seconds") * 1000));
+  SyncDeviceClock();
+  RunFrames(1);
+  return Ok();
+}
+
 json Driver::Pref(std::istringstream& args) {
   const std::string key = Read<std::string>(args, "a key");
   std::string value;
@@ -363,7 +376,7 @@ json Driver::Play(std::istringstream& args) {
         return centre.has_value();
       },
       [this](double seconds) { RunFrames(FramesFor(seconds)); },
-      [this] { return static_cast<double>(frames_) * kFrame; },
+      [this] { return Seconds(); },
   });
   const std::optional<std::string> stuck = player.PlayUntil(questID);
   json quests = json::array();
