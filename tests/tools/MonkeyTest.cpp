@@ -12,7 +12,7 @@ monkey::Outcome RunFrom(const std::string& start, uint64_t seed) {
   monkey::Options options;
   options.launch.seed = seed;
   options.start = *monkey::FindStart(start);
-  options.gameSeconds = 40;
+  options.gameSeconds = 15;
   options.botSave = false;
   options.launch.profileDir = std::filesystem::temp_directory_path() /
                               ("brisktor-monkey-test-" + start + "-" + std::to_string(::getpid()));
@@ -26,7 +26,7 @@ TEST(Monkey, OneSeedRepeatsItsRunAndAnotherSeedTouchesElsewhere) {
   const monkey::Outcome again = RunFrom("home", 7);
   const monkey::Outcome other = RunFrom("home", 8);
   EXPECT_TRUE(first.clean) << first.failure;
-  EXPECT_GE(first.gameSeconds, 40);
+  EXPECT_GE(first.gameSeconds, 15);
   EXPECT_EQ(first.commands, again.commands);
   EXPECT_NE(first.commands, other.commands);
 }

@@ -49,6 +49,18 @@ size_t FinishedCount(double finished, size_t total) {
 
 }  // namespace
 
+// What the monkey does, and how often out of a thousand steps.
+enum class Act { TapWidget, TapPixel, Stick, Drag, Lean, Wait, Background, Clock, Quit, Kill, Shot, State };
+
+namespace {
+
+constexpr std::pair<Act, int> kActs[] = {{Act::TapWidget, 300}, {Act::TapPixel, 120}, {Act::Stick, 220},
+                                         {Act::Drag, 60},       {Act::Lean, 40},      {Act::Wait, 135},
+                                         {Act::Background, 50}, {Act::Clock, 30},     {Act::Quit, 15},
+                                         {Act::Kill, 5},        {Act::Shot, 5},       {Act::State, 20}};
+
+}  // namespace
+
 const std::vector<Start>& Starts() {
   static const std::vector<Start> starts{
       {"fresh", 0}, {"prologue", 4}, {"home", 8}, {"mid", 0.5}, {"late", -3}};
@@ -69,7 +81,11 @@ int64_t Monkey::CurrentStepNumber() {
   return currentStepNumber;
 }
 
-Monkey::Monkey(Options options) : options_(std::move(options)), state_(options_.launch.seed) {}
+Monkey::Monkey(Options options) : options_(std::move(options)), state_(options_.launch.seed) {
+  // The first steps do each act once, in an order of the seed's, so even a short run covers all.
+  for (const auto& [act, weight] : kActs)
+    firstActs_.insert(firstActs_.begin() + Below(static_cast<int64_t>(firstActs_.size()) + 1), act);
+}
 
 Monkey::~Monkey() = default;
 
@@ -172,6 +188,18 @@ std::string Monkey::TapWidget() {
 }
 
 std::string Monkey::NextCommand() {
+  Act act = Act::State;
+  if (!firstActs_.empty()) {
+    act = firstActs_.back();
+    firstActs_.pop_back();
+  } else {
+    int64_t roll = Below(1000);
+    for (const auto& [kind, weight] : kActs)
+      if ((roll -= weight) < 0) {
+        act = kind;
+        break;
+      }
+  }
   const double w = options_.launch.width, h = options_.launch.height;
   // A device clock jump: mostly ahead by seconds to a day, sometimes weeks, sometimes back.
   const auto jump = [this] {
@@ -180,25 +208,36 @@ std::string Monkey::NextCommand() {
     if (roll < 0.8) return Uniform(3, 40) * 86400;
     return -std::exp(Uniform(std::log(60.0), std::log(3.0 * 86400)));
   };
-  int64_t roll = Below(1000);
-  if ((roll -= 300) < 0) return TapWidget();
-  if ((roll -= 120) < 0) return fmt::format("tap {:.0f} {:.0f}", Uniform(0, w), Uniform(0, h));
-  if ((roll -= 220) < 0) {
-    const double angle = Uniform(0, 2 * std::numbers::pi);
-    return fmt::format("stick {:.3f} {:.3f} {:.2f}", std::cos(angle), std::sin(angle), Uniform(0.2, 4));
+  switch (act) {
+    case Act::TapWidget:
+      return TapWidget();
+    case Act::TapPixel:
+      return fmt::format("tap {:.0f} {:.0f}", Uniform(0, w), Uniform(0, h));
+    case Act::Stick: {
+      const double angle = Uniform(0, 2 * std::numbers::pi);
+      return fmt::format("stick {:.3f} {:.3f} {:.2f}", std::cos(angle), std::sin(angle), Uniform(0.2, 4));
+    }
+    case Act::Drag:
+      return fmt::format("drag {:.0f} {:.0f} {:.0f} {:.0f} {:.2f}", Uniform(0, w), Uniform(0, h),
+                         Uniform(0, w), Uniform(0, h), Uniform(0.05, 1.5));
+    case Act::Lean:  // a long lean of the joystick that wanders
+      return fmt::format("drag {:.0f} {:.0f} {:.0f} {:.0f} {:.2f}", Uniform(0.2, 0.8) * w,
+                         Uniform(0.5, 0.9) * h, Uniform(0, w), Uniform(0.3, 1) * h, Uniform(1, 4));
+    case Act::Wait:
+      return fmt::format("wait {:.2f}", std::exp(Uniform(std::log(0.5), std::log(20.0))));
+    case Act::Background:
+      return fmt::format("background {:.0f}", jump());
+    case Act::Clock:
+      return fmt::format("clock {:.0f}", jump());
+    case Act::Quit:
+      return "quit";
+    case Act::Kill:
+      return "kill";
+    case Act::Shot:
+      return "shot " + (options_.launch.profileDir / "monkey.png").string();
+    case Act::State:
+      break;
   }
-  if ((roll -= 60) < 0)
-    return fmt::format("drag {:.0f} {:.0f} {:.0f} {:.0f} {:.2f}", Uniform(0, w), Uniform(0, h), Uniform(0, w),
-                       Uniform(0, h), Uniform(0.05, 1.5));
-  if ((roll -= 40) < 0)  // a long lean of the joystick that wanders
-    return fmt::format("drag {:.0f} {:.0f} {:.0f} {:.0f} {:.2f}", Uniform(0.2, 0.8) * w,
-                       Uniform(0.5, 0.9) * h, Uniform(0, w), Uniform(0.3, 1) * h, Uniform(1, 4));
-  if ((roll -= 135) < 0) return fmt::format("wait {:.2f}", std::exp(Uniform(std::log(0.5), std::log(20.0))));
-  if ((roll -= 50) < 0) return fmt::format("background {:.0f}", jump());
-  if ((roll -= 30) < 0) return fmt::format("clock {:.0f}", jump());
-  if ((roll -= 15) < 0) return "quit";
-  if ((roll -= 5) < 0) return "kill";
-  if ((roll -= 5) < 0) return "shot " + (options_.launch.profileDir / "monkey.png").string();
   return "state";
 }
 
@@ -206,15 +245,13 @@ Outcome Monkey::Run() {
   fs::remove_all(options_.launch.profileDir);
   const fs::path saved = options_.savesDir.empty() ? fs::path() : options_.savesDir / options_.start.name;
   const bool reuse = options_.botSave && !saved.empty() && fs::exists(saved);
-  if (reuse)
-    fs::copy(saved, options_.launch.profileDir, fs::copy_options::recursive);
-  else
-    fs::create_directories(options_.launch.profileDir);
+  fs::create_directories(options_.launch.profileDir);
+  if (reuse) fs::copy(saved, options_.launch.profileDir, fs::copy_options::recursive);
   Launch();
   if (!reuse) Prepare(saved);
   const auto played = [this] { return secondsBefore_ + driver_->Seconds(); };
   const double from = outcome_.clean ? played() : 0;
-  while (outcome_.clean && played() - from < options_.gameSeconds &&
+  while (outcome_.clean && (played() - from < options_.gameSeconds || !firstActs_.empty()) &&
          (options_.lastStep < 0 || outcome_.steps < options_.lastStep)) {
     ++outcome_.steps;
     Step(NextCommand());

@@ -17,6 +17,8 @@ class Driver;
 
 namespace monkey {
 
+enum class Act;
+
 // Where along the quest chain a run starts, and how that save is made.
 struct Start {
   std::string name;
@@ -83,6 +85,7 @@ class Monkey {
   double secondsBefore_ = 0;  // game time of the earlier launches
   size_t errorsSeen_ = 0;
   bool relaunch_ = true;
+  std::vector<Act> firstActs_;  // the acts of the first steps
 };
 
 }  // namespace monkey
