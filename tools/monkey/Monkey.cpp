@@ -100,7 +100,7 @@ int64_t Monkey::Below(int64_t count) {
 void Monkey::Launch() {
   driver_.reset();  // the earlier copy lets go of the profile first
   app::LaunchOptions launch = options_.launch;
-  launch.seed += static_cast<uint64_t>(outcome_.launches);
+  launch.seed += seedStep_++;
   driver_ = std::make_unique<drive::Driver>(launch);
   ++outcome_.launches;
   errorsSeen_ = 0;
@@ -159,13 +159,17 @@ void Monkey::Prepare(const fs::path& saved) {
       if (!Step(line)) return;
     return;
   }
+  relaunch_ = false;
   if (!Step("play " + ids[count - 1]) || !Step("quit")) return;
+  relaunch_ = true;
+  driver_.reset();
   if (!saved.empty()) {
-    driver_.reset();
     fs::create_directories(saved.parent_path());
     fs::copy(options_.launch.profileDir, saved, fs::copy_options::recursive);
-    Launch();
   }
+  // The touches begin on a new launch, as they do from a kept save, so both take the same steps.
+  seedStep_ = 0;
+  Launch();
 }
 
 std::string Monkey::TapWidget() {

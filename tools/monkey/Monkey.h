@@ -85,6 +85,7 @@ class Monkey {
   double secondsBefore_ = 0;  // game time of the earlier launches
   size_t errorsSeen_ = 0;
   bool relaunch_ = true;
+  uint64_t seedStep_ = 0;       // added to the seed at each launch
   std::vector<Act> firstActs_;  // the acts of the first steps
 };
 
