@@ -116,6 +116,10 @@ void Driver::SyncDeviceClock() {
               static_cast<int64_t>(std::llround(static_cast<double>(frames_) * kFrame * 1000)));
 }
 
+double Driver::Seconds() const {
+  return static_cast<double>(frames_) * kFrame;
+}
+
 void Driver::RunFrames(int64_t frames) {
   for (int64_t i = 0; i < frames; ++i) {
     ++frames_;
@@ -161,6 +165,7 @@ json Driver::Dispatch(const std::string& verb, std::istringstream& args) {
   if (verb == "ui") return Ui();
   if (verb == "shot") return Shot(args);
   if (verb == "background") return Background(args);
+  if (verb == "clock") return Clock(args);
   if (verb == "pref") return Pref(args);
   if (verb == "teleport") return Teleport(args);
   if (verb == "give") return Give(args);
@@ -329,6 +334,14 @@ json Driver::Background(std::istringstream& args) {
   return Ok();
 }
 
+// The player sets the device's clock while the game runs: forward, or back.
+json Driver::Clock(std::istringstream& args) {
+  startMillis_ += static_cast<int64_t>(std::llround(Read<double>(args, "seconds") * 1000));
+  SyncDeviceClock();
+  RunFrames(1);
+  return Ok();
+}
+
 json Driver::Pref(std::istringstream& args) {
   const std::string key = Read<std::string>(args, "a key");
   std::string value;
@@ -397,7 +410,7 @@ json Driver::Play(std::istringstream& args) {
         return centre.has_value();
       },
       [this](double seconds) { RunFrames(FramesFor(seconds)); },
-      [this] { return static_cast<double>(frames_) * kFrame; },
+      [this] { return Seconds(); },
       relaunching ? std::function<void()>([this] { Relaunch(); }) : nullptr,
   });
   const std::optional<std::string> stuck = player.PlayUntil(questID);

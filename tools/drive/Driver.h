@@ -36,6 +36,8 @@ class Driver {
   nlohmann::json Execute(std::string_view line);
   bool Finished() const { return finished_; }
   bool AnyFailed() const { return anyFailed_; }
+  // Game seconds played since launch, at 60 frames a second.
+  double Seconds() const;
 
   // Frames of 1/60 s; the device clock moves with them.
   void RunFrames(int64_t frames);
@@ -52,6 +54,7 @@ class Driver {
   nlohmann::json Ui();
   nlohmann::json Shot(std::istringstream& args);
   nlohmann::json Background(std::istringstream& args);
+  nlohmann::json Clock(std::istringstream& args);
   nlohmann::json Pref(std::istringstream& args);
   nlohmann::json Teleport(std::istringstream& args);
   nlohmann::json Give(std::istringstream& args);
