@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ class Driver {
   // Frames of 1/60 s; the device clock moves with them.
   void RunFrames(int64_t frames);
   app::Game& GetGame() { return *game_; }
+  // Hears the wall-clock milliseconds each frame of the game took, however it was driven.
+  void SetFrameTimer(std::function<void(double ms)> timer) { frameTimer_ = std::move(timer); }
 
  private:
   nlohmann::json Dispatch(const std::string& verb, std::istringstream& args);
@@ -68,6 +71,7 @@ class Driver {
   int64_t startMillis_ = 0;
   bool finished_ = false;
   bool anyFailed_ = false;
+  std::function<void(double)> frameTimer_;
 };
 
 }  // namespace drive
