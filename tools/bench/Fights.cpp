@@ -5,6 +5,7 @@
 #include "combat/CreatureManager.h"
 #include "combat/enemy/Enemy.h"
 #include "combat/enemy/EnemyArea.h"
+#include "combat/player/PlayerPresenter.h"
 #include "engine/scene/Object.h"
 #include "progression/tower/Tower.h"
 #include "progression/tower/TowerManager.h"
@@ -17,6 +18,8 @@
 namespace bench {
 
 namespace {
+
+constexpr float kMiddleX = 166, kMiddleZ = 102;  // the trial's circle
 
 // The fight's frames, its busiest moment and a picture every few seconds of it.
 class FightLog {
@@ -51,27 +54,6 @@ class FightLog {
   double nextShot_ = 5;
   nlohmann::json views_ = nlohmann::json::array();
 };
-
-// Faces the nearest of the enemies: a step towards it when out of reach, else the weapon swings.
-void FightNearest(Session& session, const std::vector<Enemy*>& enemies) {
-  if (enemies.empty()) {
-    session.Do("wait 0.5");
-    return;
-  }
-  const engine::Vec3 at = session.HeroAt();
-  const Enemy* nearest =
-      *std::min_element(enemies.begin(), enemies.end(), [&](const Enemy* a, const Enemy* b) {
-        return glm::distance(a->GetObject().Position(), at) < glm::distance(b->GetObject().Position(), at);
-      });
-  const engine::Vec3 to = nearest->GetObject().Position() - at;
-  if (glm::length(engine::Vec2(to.x, to.z)) <= 1.6f) {
-    session.Do("wait 0.5");
-    return;
-  }
-  const engine::Vec2 dir = glm::normalize(engine::Vec2(to.x, to.z));
-  session.Do("stick " + std::to_string(dir.x) + " " + std::to_string(dir.y) + " 0.2");
-  session.Do("wait 0.3");
-}
 
 void ReadyToFight(Session& session) {
   session.PastTutorial();
@@ -117,7 +99,7 @@ nlohmann::json TrialBossWave(const std::filesystem::path& profile, const std::fi
   ReadyToFight(session);
   session.Do("teleport 154.5 8 101");
   session.Do("wait 1.5");
-  session.WalkTo(166, 102, 1.5f, 60);
+  session.WalkTo(kMiddleX, kMiddleZ, 1.5f, 60);
   session.Do("wait 1");
   EndlessTrial* trial = GameCenter::Instance()->GetEndlessTrialManager().GetEndlessTrial();
   if (!trial || trial->CurrentState() != EndlessTrial::State::Trialing)
@@ -127,21 +109,30 @@ nlohmann::json TrialBossWave(const std::filesystem::path& profile, const std::fi
       static_cast<int>(SOCenter::Instance().EndlessTrailSOCenter().EndlessTrailMetaModel.Waves.size()) - 1;
   if (EnemyArea* area = trial->GetEnemyArea()) area->ClearEnemy();
   trial->StartTrial(last);
+  // Its crowd fells a hero of any life in one blow; a fall would end the run.
+  session.Hero().Invincible(static_cast<float>(scale.quick ? 30 : 200));
   FightLog log(session);
   const double limit = scale.quick ? 20 : 180;
   bool bossCame = false;
   double seconds = 0;
-  for (; seconds < limit && trial->CurrentWaveIndex() == last; seconds += 0.5) {
+  const auto running = [&] {
+    return trial->CurrentState() == EndlessTrial::State::Trialing && trial->CurrentWaveIndex() == last;
+  };
+  // The hero holds the middle of the circle; the wave comes to it and the sword swings by itself.
+  for (; seconds < limit && running(); seconds += 0.5) {
     log.Look(seconds);
     bossCame = bossCame || trial->Boss() != nullptr;
-    const EnemyArea* area = trial->GetEnemyArea();
-    FightNearest(session, area ? area->Enemies() : std::vector<Enemy*>{});
+    const engine::Vec3 hero = session.HeroAt();
+    if (glm::length(engine::Vec2(hero.x - kMiddleX, hero.z - kMiddleZ)) > 2.5f)
+      session.WalkTo(kMiddleX, kMiddleZ, 1.f, 4);
+    session.Do("wait 0.5");
     session.KeepHale();
   }
   nlohmann::json report = log.Report(seconds);
   report["wave"] = last;
   report["boss_came"] = bossCame;
   report["wave_cleared"] = trial->CurrentWaveIndex() > last;
+  report["given_up"] = trial->CurrentState() != EndlessTrial::State::Trialing;
   return report;
 }
 

@@ -48,6 +48,10 @@ double PeakResidentMb() {
   return StatusMb("VmHWM");
 }
 
+void ResetPeakResident() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 double Round(double value, int digits) {
   const double scale = std::pow(10, digits);
   return std::round(value * scale) / scale;

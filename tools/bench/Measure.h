@@ -33,6 +33,8 @@ class Stopwatch {
 // The process's resident memory now and at its peak, in MiB (from /proc/self/status).
 double ResidentMb();
 double PeakResidentMb();
+// Starts the peak over from the memory resident now.
+void ResetPeakResident();
 
 double Round(double value, int digits = 2);
 

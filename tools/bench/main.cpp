@@ -10,6 +10,7 @@
 
 #include "Measure.h"
 #include "Measures.h"
+#include "Session.h"
 
 namespace fs = std::filesystem;
 
@@ -64,11 +65,19 @@ int main(int argc, char** argv) {
     fs::create_directories(work);
     const fs::path played = work / "played", settled = work / "settled", dense = work / "content-dense";
     nlohmann::json out;
-    // First, before anything is drawn: the bot's hour, which leaves the profile of a long game.
+    // A first launch renders the sounds once for this build of the program; later ones read them.
+    Step("a first launch, headless", [&] {
+      bench::Session(work / "first").Do("wait 3");
+      return nlohmann::json();
+    });
+    const double firstLaunchPeak = bench::PeakResidentMb();
+    bench::ResetPeakResident();
+    // Then, before anything is drawn: the bot's hour, which leaves the profile of a long game.
     out["bot"] = Step("an hour of the bot's play", [&] { return bench::PlayAnHour(played, scale); });
     out["memory"] = out["bot"]["memory"];
     out["bot"].erase("memory");
     out["memory"]["peak_mb_without_drawing"] = bench::Round(bench::PeakResidentMb(), 1);
+    out["memory"]["peak_mb_first_launch_of_a_build"] = bench::Round(firstLaunchPeak, 1);
 
     CopyProfile(played, settled);
     Step("settling", [&] {
