@@ -53,6 +53,7 @@ int Run(const app::LaunchOptions& options) {
   app::DesktopDevice desktop(paths, std::move(facts));
   desktop.Fill(device);
   engine::ContextOptions engineOptions;
+  engineOptions.contentDir = options.contentDir;
   engineOptions.seed = options.seed ? options.seed : static_cast<uint64_t>(clock.UtcMillis());
   engineOptions.screenWidth = window.PixelWidth();
   engineOptions.screenHeight = window.PixelHeight();

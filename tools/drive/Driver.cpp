@@ -1,5 +1,6 @@
 #include "Driver.h"
 
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <ranges>
@@ -86,6 +87,7 @@ void Driver::Launch() {
   desktop_ = std::make_unique<app::DesktopDevice>(paths, std::move(facts));
   desktop_->Fill(device);
   engine::ContextOptions engineOptions;
+  engineOptions.contentDir = options_.contentDir;
   engineOptions.seed = options_.seed;
   engineOptions.screenWidth = options_.width;
   engineOptions.screenHeight = options_.height;
@@ -124,7 +126,11 @@ void Driver::RunFrames(int64_t frames) {
   for (int64_t i = 0; i < frames; ++i) {
     ++frames_;
     SyncDeviceClock();
+    const auto start = std::chrono::steady_clock::now();
     game_->Frame(static_cast<float>(kFrame));
+    if (frameTimer_)
+      frameTimer_(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     if (game_->Ctx().QuitRequested()) {
       game_->Quit();
       finished_ = true;

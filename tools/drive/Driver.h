@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,8 @@ class Driver {
   // Frames of 1/60 s; the device clock moves with them.
   void RunFrames(int64_t frames);
   app::Game& GetGame() { return *game_; }
+  // Hears the wall-clock milliseconds each frame of the game took, however it was driven.
+  void SetFrameTimer(std::function<void(double ms)> timer) { frameTimer_ = std::move(timer); }
 
  private:
   void Launch();
@@ -78,6 +81,7 @@ class Driver {
   bool anyFailed_ = false;
   // Errors logged by the launches before this one.
   std::vector<std::string> earlierErrors_;
+  std::function<void(double)> frameTimer_;
 };
 
 }  // namespace drive
