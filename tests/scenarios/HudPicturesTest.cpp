@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "DriverFixture.h"
@@ -20,11 +21,12 @@
 #include "shell/hud/MainUIPresenter.h"
 #include "shell/hud/UIManager.h"
 #include "shell/tips/TipContainer.h"
+#include "support/UiFit.h"
 
-// The play screen on three phone and tablet shapes, with every HUD button and slot shown, a
-// few floating tips and a hit: no widget cut by the screen's edge, none over another, none
-// over the hero, every label whole. With BRISKTOR_SHOT_DIR set, each is kept there as
-// hud_<width>x<height>.png.
+// The play screen in each language on three phone and tablet shapes, with every HUD button and
+// slot shown, a few floating tips and a hit: no widget cut by the screen's edge, none over
+// another, none over the hero, every label whole and clear of the others. With
+// BRISKTOR_SHOT_DIR set, each is kept there as hud_<language>_<width>x<height>.png.
 namespace {
 
 using nlohmann::json;
@@ -43,12 +45,14 @@ std::map<std::string, Box> Widgets(const json& ui) {
   return found;
 }
 
-class HudPictures : public DriverFixture, public ::testing::WithParamInterface<std::pair<int, int>> {};
+class HudPictures : public DriverFixture, public ::testing::WithParamInterface<uifit::LanguageAndScreen> {};
 
 TEST_P(HudPictures, TheHudFitsEveryScreenAndKeepsClearOfTheHero) {
-  const auto [width, height] = GetParam();
+  const auto [language, screen] = GetParam();
+  const auto [width, height] = screen;
   app::LaunchOptions options;
   options.profileDir = ProfileDir();
+  options.language = language;
   options.width = width;
   options.height = height;
   drive::Driver driver(options);
@@ -75,7 +79,8 @@ TEST_P(HudPictures, TheHudFitsEveryScreenAndKeepsClearOfTheHero) {
 
   if (const char* shots = std::getenv("BRISKTOR_SHOT_DIR"))
     Run(driver, "shot " + (std::filesystem::path(shots) /
-                           ("hud_" + std::to_string(width) + "x" + std::to_string(height) + ".png"))
+                           ("hud_" + std::string(language) + "_" + std::to_string(width) + "x" +
+                            std::to_string(height) + ".png"))
                               .string());
 
   const std::map<std::string, Box> shown = Widgets(Run(driver, "ui"));
@@ -97,23 +102,19 @@ TEST_P(HudPictures, TheHudFitsEveryScreenAndKeepsClearOfTheHero) {
       EXPECT_FALSE(box.Overlaps(shown.at(blocks[j]))) << blocks[j];
   }
 
-  std::vector<engine::ui::Text*> texts;
-  driver.GetGame().Ctx().GetWorld().FindByPath("HUD")->CollectInChildren(texts);
-  ASSERT_FALSE(texts.empty());
-  for (engine::ui::Text* text : texts) {
-    SCOPED_TRACE(text->GetObject().Name() + ": " + text->text);
-    const engine::ui::TextLayoutResult& laid = text->Laid();
-    EXPECT_EQ(laid.missingGlyphs, 0);
-    EXPECT_FALSE(laid.truncated);
-    EXPECT_LE(laid.extent.x, text->LocalRect().Size().x + 0.5f);
-    EXPECT_GE(text->ShownSize(), text->EffectiveSize() * 0.6f) << "shrunk too far to read";
-  }
+  engine::Object& root = *driver.GetGame().Ctx().GetWorld().FindByPath("HUD");
+  uifit::ExpectLabelsWhole(root);
+  uifit::ExpectLabelsApart(root);
+  uifit::ExpectOnScreen(root, engine::Vec2(width, height));
+
+  // At the top of their bounce the counters keep their figures in sight and on the screen.
+  for (const char* give : {"give Coin 1", "give Wood 1", "give Stone 1"}) Run(driver, give);
+  driver.RunFrames(6);
+  engine::Object& counters = *root.Find("Top/Goods");
+  uifit::ExpectLabelsUncovered(counters);
+  uifit::ExpectOnScreen(counters, engine::Vec2(width, height));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HudPictures,
-                         ::testing::Values(std::pair{540, 1170}, std::pair{720, 1280}, std::pair{768, 1024}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
-                         });
+INSTANTIATE_TEST_SUITE_P(LanguagesAndScreens, HudPictures, uifit::LanguagesAndScreens(), uifit::CaseName);
 
 }  // namespace
