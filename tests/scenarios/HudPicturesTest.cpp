@@ -15,6 +15,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "progression/tower/CountDownUIPresenter.h"
 #include "shell/GameCenter.h"
 #include "shell/data/Containers.h"
 #include "shell/effects/ParticleContainer.h"
@@ -113,6 +114,19 @@ TEST_P(HudPictures, TheHudFitsEveryScreenAndKeepsClearOfTheHero) {
   engine::Object& counters = *root.Find("Top/Goods");
   uifit::ExpectLabelsUncovered(counters);
   uifit::ExpectOnScreen(counters, engine::Vec2(width, height));
+
+  // The countdown of a fight, with its give-up hint.
+  CountDownUIPresenter& countDown = *GameCenter::Instance()->GetUIManager().GetCountDownUIPresenter();
+  countDown.Show(CountDownUIPresenter::CountDownType::GiveUp, 3);
+  Run(driver, "wait 0.5");
+  if (const char* shots = std::getenv("BRISKTOR_SHOT_DIR"))
+    Run(driver, "shot " + (std::filesystem::path(shots) /
+                           ("hud_countdown_" + std::string(language) + "_" + std::to_string(width) + "x" +
+                            std::to_string(height) + ".png"))
+                              .string());
+  uifit::ExpectLabelsWhole(root);
+  uifit::ExpectLabelsApart(root);
+  uifit::ExpectOnScreen(root, engine::Vec2(width, height));
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndScreens, HudPictures, uifit::LanguagesAndScreens(), uifit::CaseName);
