@@ -15,9 +15,11 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "foundation/localization/I18N.h"
 #include "progression/tower/CountDownUIPresenter.h"
 #include "shell/GameCenter.h"
 #include "shell/data/Containers.h"
+#include "shell/data/SOCenter.h"
 #include "shell/effects/ParticleContainer.h"
 #include "shell/hud/MainUIPresenter.h"
 #include "shell/hud/UIManager.h"
@@ -107,6 +109,18 @@ TEST_P(HudPictures, TheHudFitsEveryScreenAndKeepsClearOfTheHero) {
   uifit::ExpectLabelsWhole(root);
   uifit::ExpectLabelsApart(root);
   uifit::ExpectOnScreen(root, engine::Vec2(width, height));
+
+  // Every quest of the chain, and the errands that send the hero for goods, reads whole in the
+  // quest panel.
+  engine::Object& description = *root.Find("Top/TipIsland/TaskBg/TaskView/Detail/Description");
+  std::vector<std::string> keys = {"collect_wood_key", "collect_stone_key", "put_on_worker_hat_key"};
+  for (const auto& [id, row] : SOCenter::Instance().QuestSoCenter().QuestMetaModels)
+    keys.push_back(row.DescKey);
+  for (const std::string& key : keys) {
+    SCOPED_TRACE(key);
+    description.Get<engine::ui::Text>()->SetText(I18N::Text(key));
+    uifit::ExpectLabelsWhole(description);
+  }
 
   // At the top of their bounce the counters keep their figures in sight and on the screen.
   for (const char* give : {"give Coin 1", "give Wood 1", "give Stone 1"}) Run(driver, give);
