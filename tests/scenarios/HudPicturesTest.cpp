@@ -11,6 +11,7 @@
 #include "app/Game.h"
 #include "combat/CreatureManager.h"
 #include "combat/player/PlayerPresenter.h"
+#include "combat/weapon/WeaponBagPresenter.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -59,11 +60,11 @@ TEST_P(HudPictures, TheHudFitsEveryScreenAndKeepsClearOfTheHero) {
   options.width = width;
   options.height = height;
   drive::Driver driver(options);
-  Run(driver, R"(pref QK.VW.CBS.UWDK {"Ax": 1})");
+  Run(driver, R"(pref QK.VW.CBS.UWDK {"Sword": 1, "Spear": 1, "Hammer": 1})");
   PrepareQuestProgress(driver);
   Run(driver, "wait 2.5");
-  // The weapon bag shows with a weapon in hand: walk into the worker's hat at (-2.2, 0, -3).
-  Run(driver, "teleport -2.2 0 -5");
+  // The weapon bag shows with a weapon in hand: walk into the warrior's hat at (-5.8, 0, -3).
+  Run(driver, "teleport -5.8 0 -5");
   Run(driver, "stick 0 1 0.5");
   Run(driver, "wait 1.5");
   for (const char* give : {"give Coin 12345", "give Wood 999", "give Stone 88888"}) Run(driver, give);
@@ -129,13 +130,16 @@ TEST_P(HudPictures, TheHudFitsEveryScreenAndKeepsClearOfTheHero) {
   uifit::ExpectLabelsUncovered(counters);
   uifit::ExpectOnScreen(counters, engine::Vec2(width, height));
 
-  // The countdown of a fight, with its give-up hint.
+  // The opened weapon bag, and the countdown of a fight with its give-up hint.
+  Run(driver, "tap WeaponBagButton");
+  Run(driver, "wait 0.6");
+  ASSERT_TRUE(GameCenter::Instance()->GetUIManager().GetMainUIPresenter()->WeaponBag()->OpenState());
   CountDownUIPresenter& countDown = *GameCenter::Instance()->GetUIManager().GetCountDownUIPresenter();
   countDown.Show(CountDownUIPresenter::CountDownType::GiveUp, 3);
   Run(driver, "wait 0.5");
   if (const char* shots = std::getenv("BRISKTOR_SHOT_DIR"))
     Run(driver, "shot " + (std::filesystem::path(shots) /
-                           ("hud_countdown_" + std::string(language) + "_" + std::to_string(width) + "x" +
+                           ("hud_bag_" + std::string(language) + "_" + std::to_string(width) + "x" +
                             std::to_string(height) + ".png"))
                               .string());
   uifit::ExpectLabelsWhole(root);
