@@ -167,6 +167,10 @@ void CareerHouseInfoDialog::RefreshView() {
     if (auto* rect = frame->Get<engine::ui::RectTransform>())
       rect->sizeDelta.y =
           below ? bgHeight : compactBgHeight + slotHeight * static_cast<float>(MaxLevel(consType) - 1);
+  // With nothing left to pay for, the hat and its level stand in the middle.
+  for (const char* path : {"Window/Circle", "Window/LevelBg"})
+    if (engine::Object* part = GetObject().Find(path))
+      if (auto* rect = part->Get<engine::ui::RectTransform>()) rect->anchoredPosition.x = below ? hatX : 0;
   if (upgradeButtons) upgradeButtons->SetActive(below);
   if (needGoodsRectTrans) needGoodsRectTrans->SetActive(below);
   if (below && needGoodsRectTrans) {
