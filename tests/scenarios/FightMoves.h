@@ -31,13 +31,43 @@ inline void ArmAsWarrior(drive::Driver& driver) {
   driver.Execute("wait 0.2");
 }
 
-// Walks towards the point by the stick until the hero stands within `near` of it.
-inline void WalkTo(drive::Driver& driver, float x, float z, float near = 1.f, int steps = 40) {
+// Fills the life of a hero still standing, for fights where the hero's life is not what is tried.
+inline void FillLife() {
+  PlayerPresenter* player = GameCenter::Instance()->GetCreatureManager().Player();
+  if (player->IsAlive()) player->Model()->HP = player->Model()->MaxHP;
+}
+
+// Holds the stick in short touches with the life filled after each: in a crowd, two blows can
+// land within a quarter of a second.
+inline void StickAtFullLife(drive::Driver& driver, engine::Vec2 dir, float seconds) {
+  for (float t = 0; t < seconds - 1e-3f; t += 0.05f) {
+    Stick(driver, dir, 0.05f);
+    FillLife();
+  }
+}
+
+// Walks towards the point by the stick until the hero stands within `near` of it; with
+// `fullLife`, through enemies that strike on the way.
+inline void WalkTo(drive::Driver& driver, float x, float z, float near = 1.f, int steps = 40,
+                   bool fullLife = false) {
   for (int i = 0; i < steps; ++i) {
     const engine::Vec3 at = GameCenter::Instance()->GetCreatureManager().Player()->GetObject().Position();
     const engine::Vec2 d(x - at.x, z - at.z);
     if (glm::length(d) < near) return;
-    Stick(driver, glm::normalize(d), 0.25f);
+    if (fullLife)
+      StickAtFullLife(driver, glm::normalize(d), 0.25f);
+    else
+      Stick(driver, glm::normalize(d), 0.25f);
+  }
+}
+
+// Waits frame by frame at full life: a boss and its escort together strike twice within half a
+// second.
+inline void WaitAtFullLife(drive::Driver& driver, float seconds) {
+  FillLife();
+  for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5f); ++frame) {
+    driver.RunFrames(1);
+    FillLife();
   }
 }
 
@@ -50,6 +80,7 @@ inline bool FightOut(drive::Driver& driver, const std::string& areaID, float sec
   for (float t = 0; t < seconds; t += 0.5f) {
     EnemyArea* area = creatures.GetEnemyArea(areaID);
     if (!area || area->Enemies().empty()) return true;
+    if (!creatures.Player()->IsAlive()) return false;
     if (getBack) getBack();
     const engine::Vec3 at = creatures.Player()->GetObject().Position();
     const Enemy* nearest = area->Enemies().front();
@@ -59,12 +90,11 @@ inline bool FightOut(drive::Driver& driver, const std::string& areaID, float sec
         nearest = enemy;
     const engine::Vec3 to = nearest->GetObject().Position() - at;
     if (glm::length(glm::vec2(to.x, to.z)) > 1.6f) {
-      Stick(driver, glm::normalize(engine::Vec2(to.x, to.z)), 0.2f);
-      driver.Execute("wait 0.3");
+      StickAtFullLife(driver, glm::normalize(engine::Vec2(to.x, to.z)), 0.2f);
+      WaitAtFullLife(driver, 0.3f);
     } else {
-      driver.Execute("wait 0.5");  // the weapon swings by itself at whoever stands in reach
+      WaitAtFullLife(driver, 0.5f);  // the weapon swings by itself at whoever stands in reach
     }
-    creatures.Player()->Model()->HP = creatures.Player()->Model()->MaxHP;
   }
   return false;
 }

@@ -1,5 +1,6 @@
 #include "Driver.h"
 
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <ranges>
@@ -11,6 +12,7 @@
 #include "StateReport.h"
 #include "app/DesktopDevice.h"
 #include "app/Game.h"
+#include "app/Profile.h"
 #include "bot/Bot.h"
 #include "combat/CreatureManager.h"
 #include "combat/player/PlayerPresenter.h"
@@ -22,7 +24,6 @@
 #include "platform/ManualClock.h"
 #include "platform/Paths.h"
 #include "platform/SqlitePreferenceStore.h"
-#include "platform/StorageKey.h"
 #include "shell/GameCenter.h"
 #include "shell/helper/GameHelper.h"
 #include "shell/package/PackageManager.h"
@@ -71,21 +72,22 @@ void Driver::Launch() {
       options_.profileDir.empty() ? std::nullopt : std::optional(options_.profileDir),
       options_.settingsFile.empty() ? std::nullopt : std::optional(options_.settingsFile));
   OperatorSettings settings = OperatorSettings::Load(paths.settingsFile);
-  std::filesystem::create_directories(paths.profileDir);
-  preferences_ = std::make_unique<platform::SqlitePreferenceStore>(paths.PreferencesFile());
+  profile_ = std::make_unique<app::Profile>(paths, settings.storageKey);
+  preferences_ = &profile_->Preferences();
   surface_ = std::make_unique<LazyOffscreenSurface>(options_.width, options_.height);
 
   platform::Platform device;
   device.clock = clock_.get();
-  device.preferences = preferences_.get();
+  device.preferences = preferences_;
   device.surface = surface_.get();
-  device.storageKey = platform::StorageKey::Resolve(paths.profileDir, settings.storageKey);
+  device.storageKey = profile_->StorageKey();
   platform::DeviceFacts facts = platform::DeviceFacts::Read({options_.width, options_.height});
   settings.ApplyTo(facts);
   options_.ApplyTo(facts);
   desktop_ = std::make_unique<app::DesktopDevice>(paths, std::move(facts));
   desktop_->Fill(device);
   engine::ContextOptions engineOptions;
+  engineOptions.contentDir = options_.contentDir;
   engineOptions.seed = options_.seed;
   engineOptions.screenWidth = options_.width;
   engineOptions.screenHeight = options_.height;
@@ -103,7 +105,8 @@ void Driver::Relaunch() {
   game_.reset();
   desktop_.reset();
   surface_.reset();
-  preferences_.reset();
+  preferences_ = nullptr;
+  profile_.reset();
   Launch();
 }
 
@@ -115,11 +118,19 @@ void Driver::SyncDeviceClock() {
               static_cast<int64_t>(std::llround(static_cast<double>(frames_) * kFrame * 1000)));
 }
 
+double Driver::Seconds() const {
+  return static_cast<double>(frames_) * kFrame;
+}
+
 void Driver::RunFrames(int64_t frames) {
   for (int64_t i = 0; i < frames; ++i) {
     ++frames_;
     SyncDeviceClock();
+    const auto start = std::chrono::steady_clock::now();
     game_->Frame(static_cast<float>(kFrame));
+    if (frameTimer_)
+      frameTimer_(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     if (game_->Ctx().QuitRequested()) {
       game_->Quit();
       finished_ = true;
@@ -160,6 +171,7 @@ json Driver::Dispatch(const std::string& verb, std::istringstream& args) {
   if (verb == "ui") return Ui();
   if (verb == "shot") return Shot(args);
   if (verb == "background") return Background(args);
+  if (verb == "clock") return Clock(args);
   if (verb == "pref") return Pref(args);
   if (verb == "teleport") return Teleport(args);
   if (verb == "give") return Give(args);
@@ -328,6 +340,14 @@ json Driver::Background(std::istringstream& args) {
   return Ok();
 }
 
+// The player sets the device's clock while the game runs: forward, or back.
+json Driver::Clock(std::istringstream& args) {
+  startMillis_ += static_cast<int64_t>(std::llround(Read<double>(args, "seconds") * 1000));
+  SyncDeviceClock();
+  RunFrames(1);
+  return Ok();
+}
+
 json Driver::Pref(std::istringstream& args) {
   const std::string key = Read<std::string>(args, "a key");
   std::string value;
@@ -396,7 +416,7 @@ json Driver::Play(std::istringstream& args) {
         return centre.has_value();
       },
       [this](double seconds) { RunFrames(FramesFor(seconds)); },
-      [this] { return static_cast<double>(frames_) * kFrame; },
+      [this] { return Seconds(); },
       relaunching ? std::function<void()>([this] { Relaunch(); }) : nullptr,
   });
   const std::optional<std::string> stuck = player.PlayUntil(questID);

@@ -152,6 +152,10 @@ void main() {}
 // while what hangs high above the ground out of view throws none into it.
 constexpr float kShadowDrop = 6;
 
+// Meshes up to this many triangles join the merged call: moving them on the CPU costs less than
+// a call of their own.
+constexpr GLsizei kMergedTriangles = 300;
+
 Vec4 Rgb(Vec3 color, float w) {
   return {color, w};
 }
@@ -162,7 +166,9 @@ MeshPass::MeshPass()
     : outline_(std::make_unique<GlProgram>("outline", kOutlineVertex, kOutlineFragment, kViewShaderLibrary)),
       depth_(std::make_unique<GlProgram>("shadow caster", kDepthVertex, kDepthFragment)) {}
 
-MeshPass::~MeshPass() {}
+MeshPass::~MeshPass() {
+  if (mergedArray_) glDeleteVertexArrays(1, &mergedArray_);
+}
 
 void MeshPass::Gather(const std::vector<MeshRenderer*>& members, MeshCache& cache) {
   items_.clear();
@@ -170,21 +176,23 @@ void MeshPass::Gather(const std::vector<MeshRenderer*>& members, MeshCache& cach
     const std::shared_ptr<const MeshData>& data = renderer->Mesh();
     if (!data || data->indices.empty()) continue;
     const Object& object = renderer->GetObject();
-    Add(cache.Get(data), object.WorldMatrix(), *renderer, 1u << (object.Layer() & 31));
+    Add(cache.Get(data), data.get(), object.WorldMatrix(), *renderer, 1u << (object.Layer() & 31));
   }
 }
 
 void MeshPass::GatherOne(const GpuMesh& mesh, const Mat4& model, const MeshRenderer& settings) {
   items_.clear();
-  Add(mesh, model, settings, ~0u);
+  Add(mesh, nullptr, model, settings, ~0u);
 }
 
-void MeshPass::Add(const GpuMesh& mesh, const Mat4& model, const MeshRenderer& r, uint32_t layerBit) {
+void MeshPass::Add(const GpuMesh& mesh, const MeshData* data, const Mat4& model, const MeshRenderer& r,
+                   uint32_t layerBit) {
   const Vec3 h = mesh.halfExtent;
   const float bottom = Vec3(model * Vec4(mesh.bounds.center, 1)).y -
                        (std::abs(model[0].y) * h.x + std::abs(model[1].y) * h.y + std::abs(model[2].y) * h.z);
   const bool translucent = r.look == MeshLook::Translucent;
   items_.push_back({&mesh,
+                    data,
                     TransformSphere(mesh.bounds, model),
                     bottom,
                     {model, Rgb(r.flashColor, std::clamp(r.flashAmount, 0.f, 1.f)), r.tint,
@@ -235,8 +243,14 @@ void MeshPass::BuildRuns(Pick pick, const ViewSetup& view, const Frustum* sunFru
   }
   staging_.clear();
   runs_.clear();
+  merged_.vertices.clear();
+  merged_.indices.clear();
   for (const auto& [order, index] : visible_) {
     const Item& item = items_[index];
+    if (Mergeable(item, pick)) {
+      AppendMerged(item);
+      continue;
+    }
     const bool outline = pick != Pick::Shadow && item.outline;
     const MeshLook look = pick == Pick::Shadow ? MeshLook::Normal : item.look;
     if (runs_.empty() || runs_.back().mesh != item.mesh || runs_.back().look != look ||
@@ -248,10 +262,53 @@ void MeshPass::BuildRuns(Pick pick, const ViewSetup& view, const Frustum* sunFru
   instances_.Fill(staging_.data(), staging_.size() * sizeof(MeshInstance));
 }
 
+bool MeshPass::Mergeable(const Item& item, Pick pick) const {
+  if (!item.data || item.mesh->indexCount / 3 > kMergedTriangles) return false;
+  if (pick == Pick::Shadow) return true;
+  // The merged call draws the plain look, lit and shadowed, with no flash and no hull.
+  return pick == Pick::Opaque && item.look == MeshLook::Normal && !item.outline &&
+         item.instance.flash.w == 0 && item.instance.misc.x != 0;
+}
+
+void MeshPass::AppendMerged(const Item& item) {
+  const Mat4& m = item.instance.model;
+  const glm::mat3 basis(m);
+  const Vec3 scale2(glm::dot(Vec3(m[0]), Vec3(m[0])), glm::dot(Vec3(m[1]), Vec3(m[1])),
+                    glm::dot(Vec3(m[2]), Vec3(m[2])));
+  const auto base = static_cast<uint32_t>(merged_.vertices.size());
+  for (const MeshData::Vertex& v : item.data->vertices) {
+    const Vec3 n = basis * (v.normal / scale2);
+    const float length = glm::length(n);
+    merged_.vertices.push_back({Vec3(m * Vec4(v.position, 1)), length > 0 ? n / length : n, v.color});
+  }
+  for (const uint32_t index : item.data->indices) merged_.indices.push_back(base + index);
+}
+
+void MeshPass::DrawMerged(FrameStats& stats) {
+  if (merged_.indices.empty()) return;
+  if (!mergedArray_) glGenVertexArrays(1, &mergedArray_);
+  glBindVertexArray(mergedArray_);
+  mergedVertices_.Fill(merged_.vertices.data(), merged_.vertices.size() * sizeof(MeshData::Vertex));
+  BindMeshVertexAttributes();
+  mergedIndices_.Fill(merged_.indices.data(), merged_.indices.size() * sizeof(uint32_t));
+  const MeshInstance placed{Mat4(1), Vec4(0), Vec4(1), Vec4(0), Vec4(1, 0, 0, 0)};
+  mergedInstance_.Fill(&placed, sizeof placed);
+  BindMeshInstanceAttributes(0);
+  const auto count = static_cast<GLsizei>(merged_.indices.size());
+  glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, 1);
+  stats.Count(static_cast<uint64_t>(count / 3));
+  glBindVertexArray(0);
+}
+
 template <class Switch>
 void MeshPass::DrawRuns(bool outlines, FrameStats& stats, Switch&& onLook) {
   std::optional<MeshLook> current;
   GLint center = -1;
+  if (!outlines && !merged_.indices.empty()) {
+    current = MeshLook::Normal;
+    onLook(MeshLook::Normal);
+    DrawMerged(stats);
+  }
   for (const Run& run : runs_) {
     if (outlines && !run.outline) continue;
     if (run.look != current) {

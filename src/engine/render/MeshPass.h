@@ -5,6 +5,7 @@
 
 #include "engine/render/FrameStats.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/MeshData.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/StreamBuffer.h"
 #include "engine/render/VertexLayout.h"
@@ -24,7 +25,9 @@ struct ShadowReceivers {
 };
 
 // Draws the world's MeshRenderers: culled per view, grouped by mesh and look, one instanced
-// call per group. Gather() once a frame, then any number of views.
+// call per group. Small plain meshes (figure limbs, props, litter) are moved into the world on
+// the CPU and drawn together in one call per pass, as their many kinds would otherwise cost a
+// call each. Gather() once a frame, then any number of views.
 class MeshPass {
  public:
   MeshPass();
@@ -47,6 +50,7 @@ class MeshPass {
  private:
   struct Item {
     const GpuMesh* mesh;
+    const MeshData* data;  // the CPU copy, when the item may join the merged call
     Sphere bounds;
     float bottom;  // lowest world height of its bounding box
     MeshInstance instance;
@@ -64,7 +68,12 @@ class MeshPass {
   };
   enum class Pick { Shadow, Opaque, Translucent };
 
-  void Add(const GpuMesh& mesh, const Mat4& model, const MeshRenderer& settings, uint32_t layerBit);
+  void Add(const GpuMesh& mesh, const MeshData* data, const Mat4& model, const MeshRenderer& settings,
+           uint32_t layerBit);
+  bool Mergeable(const Item& item, Pick pick) const;
+  void AppendMerged(const Item& item);
+  // The merged call of the last BuildRuns, with the program of the plain look bound.
+  void DrawMerged(FrameStats& stats);
   void BuildRuns(Pick pick, const ViewSetup& view, const Frustum* sunFrustum,
                  const ShadowReceivers* receivers);
   // `onLook` readies and returns the program for a look whenever the look changes.
@@ -83,6 +92,11 @@ class MeshPass {
   std::vector<std::pair<float, uint32_t>> visible_;
   std::vector<MeshInstance> staging_;
   std::vector<Run> runs_;
+  MeshData merged_;
+  GLuint mergedArray_ = 0;
+  StreamBuffer mergedVertices_{GL_ARRAY_BUFFER};
+  StreamBuffer mergedIndices_{GL_ELEMENT_ARRAY_BUFFER};
+  StreamBuffer mergedInstance_{GL_ARRAY_BUFFER};
 };
 
 }  // namespace engine

@@ -45,6 +45,22 @@ const std::map<std::string, std::set<std::string, std::less<>>, std::less<>> kSh
 
 // Detail 3 is already 1280 triangles; more would blow the scene's budget.
 constexpr int kMaxDetail = 3;
+// From the game's far camera a small ball is a few pixels across and a narrow bevel less than
+// one: finer facets there would only cost triangles, many times over in a crowd of figures.
+constexpr float kPlainBallRadius = 0.08f;
+constexpr float kCoarseBallRadius = 0.2f;
+constexpr float kSmallestBevel = 0.01f;
+
+int SeenDetail(const Part& part) {
+  const float radius = part.radius * std::max({part.scale.x, part.scale.y, part.scale.z});
+  if (radius < kPlainBallRadius) return 0;
+  if (radius < kCoarseBallRadius) return std::min(part.detail, 1);
+  return part.detail;
+}
+
+float SeenBevel(const Part& part) {
+  return part.bevel < kSmallestBevel ? 0.f : part.bevel;
+}
 constexpr int kMaxSides = 48;
 
 void CheckFields(const Json& j, const Part& part, const FieldContext& at) {
@@ -86,14 +102,15 @@ MeshData Shape(const Part& part, const Json& j, uint32_t color, const FieldConte
   if (part.bevel < 0) at.Child("bevel").Fail("must not be below zero");
   if (part.shape == "box") {
     for (int i = 0; i < 3; ++i) Positive(part.size[i], at.Child("size"), std::to_string(i).c_str());
-    return shapes::Box(part.size, part.bevel, color);
+    return shapes::Box(part.size, SeenBevel(part), color);
   }
   if (part.shape == "sphere") {
     Positive(part.radius, at, "radius");
     if (part.detail < 0 || part.detail > kMaxDetail)
       at.Child("detail").Fail("must be 0 to " + std::to_string(kMaxDetail));
     if (part.jitter < 0 || part.jitter >= 1) at.Child("jitter").Fail("must be at least 0 and below 1");
-    return shapes::Sphere(part.radius, part.detail, part.jitter, static_cast<uint32_t>(part.seed), color);
+    return shapes::Sphere(part.radius, SeenDetail(part), part.jitter, static_cast<uint32_t>(part.seed),
+                          color);
   }
   if (part.shape == "lathe") {
     if (part.profile.size() < 2) at.Child("profile").Fail("needs at least two [radius, y] points");
@@ -102,12 +119,12 @@ MeshData Shape(const Part& part, const Json& j, uint32_t color, const FieldConte
     return shapes::Lathe(part.profile, Sides(part, at, 10), color);
   }
   Positive(part.height, at, "height");
-  if (part.shape == "cone") return shapes::Cone(Corners(part, at, 8), part.height, part.bevel, color);
+  if (part.shape == "cone") return shapes::Cone(Corners(part, at, 8), part.height, SeenBevel(part), color);
   const std::vector<float> corners = Corners(part, at, part.shape == "prism" ? 6 : 12);
   if (part.radiusTop < 0 && j.contains("radiusTop")) at.Child("radiusTop").Fail("must not be below zero");
   const float widest = *std::max_element(corners.begin(), corners.end());
   const float taper = j.contains("radiusTop") ? part.radiusTop / widest : 1.f;
-  return shapes::Prism(corners, taper, part.height, part.bevel, color);
+  return shapes::Prism(corners, taper, part.height, SeenBevel(part), color);
 }
 
 // Appends `part` placed by `transform`; a mirroring transform keeps faces outward.

@@ -12,10 +12,8 @@
 #include "engine/scene/Object.h"
 #include "foundation/sound/SEPlayer.h"
 #include "progression/arena/ArenaManager.h"
-#include "progression/arena/BossComingDialog.h"
 #include "services/analytics/Tracker.h"
 #include "shell/GameCenter.h"
-#include "shell/dialog/DialogManager.h"
 #include "world/island/IslandLayout.h"
 #include "world/loot/LootsManager.h"
 
@@ -88,7 +86,6 @@ void ArenaPresenter::CreateEnemies() {
   GameCenter* root = Root();
   if (!root || !model_) return;
   ClearEnemies();
-  warned_ = false;
   for (const auto& [index, enemy] : model_->ArenaInfoSO->SingleEnemyConfigs) {
     if (index < 0 || index >= static_cast<int>(enemyLocationInfos.size())) {
       engine::LogError("arena {} has no enemy spot {}", id, index);
@@ -111,10 +108,6 @@ void ArenaPresenter::OnPlayerEnterActivityArea(bool enter) {
   if (enter) {
     area->AllEnemyStartFindPlayer();
     SendFight("enter");
-    if (!warned_ && !area->Enemies().empty()) {
-      warned_ = true;
-      DialogManager::GetDialog<BossComingDialog>()->Show();
-    }
     return;
   }
   if (!area->Enemies().empty()) SendFight("escape");
@@ -132,8 +125,6 @@ void ArenaPresenter::OnEnemiesAllDeadFinished() {
   if (SEPlayer* se = SEPlayer::Instance()) se->PlayOneShot(SEPlayer::SoundEffectType::BattleSucceed);
   root->GetLootsManager().ClearLootsForArea(id);
   model_->ArenaSaveModel.IsFinished = true;
-  // Stored at once: a boss beaten stays beaten, however the app ends.
-  root->GetArenaManager().Save();
   ClearEnemies();
   areaSubscriptions_.clear();
   root->GetCreatureManager().RemoveEnemyArea(id);

@@ -39,6 +39,4 @@ class ArenaPresenter : public engine::Component {
   ArenaModel* model_ = nullptr;
   std::vector<GameConstant::TerrainLocationInfo> enemyLocationInfos;
   std::vector<engine::Subscription> areaSubscriptions_;
-  // The warning plays for the first step in among enemies that stand, not at every step.
-  bool warned_ = false;
 };

@@ -13,6 +13,7 @@
 #include "engine/render/DrawList2D.h"
 #include "engine/render/Image.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Shapes.h"
 
 namespace {
 
@@ -111,25 +112,59 @@ TEST_F(Rendering, LooksRecolourTheBox) {
   const uint32_t before = (Draw(), Renderer().Stats().drawCalls);
   box_->outline = false;
   Draw();
-  EXPECT_EQ(before, Renderer().Stats().drawCalls + 1) << "the outline is one more call";
+  EXPECT_EQ(before, Renderer().Stats().drawCalls + 2)
+      << "an outlined box leaves the merged call for one of its own, and its hull is one more";
 }
 
 TEST_F(Rendering, SharedMeshesDrawInOneCall) {
   Renderer().SetQuality(Quality::Low);
   camera_ = &AddCamera({0, 12, -14}, {0, 0, 0});
-  auto shared = Box({0.5f, 0.5f, 0.5f}, Rgba(200, 200, 60));
-  std::vector<engine::MeshRenderer*> boxes;
+  // Too many triangles to be merged: each kind of ball is an instanced call.
+  auto ball = [] {
+    return std::make_shared<engine::MeshData>(engine::shapes::Sphere(0.3f, 3, 0, 1, Rgba(200, 200, 60)));
+  };
+  auto shared = ball();
+  std::vector<engine::MeshRenderer*> balls;
   for (int i = 0; i < 30; ++i)
-    boxes.push_back(
-        &AddMesh("Box", shared, {static_cast<float>(i % 6) - 2.5f, 0, static_cast<float>(i / 6) - 2}));
+    balls.push_back(
+        &AddMesh("Ball", shared, {static_cast<float>(i % 6) - 2.5f, 0, static_cast<float>(i / 6) - 2}));
   Draw();
   const engine::FrameStats together = Renderer().Stats();
-  for (auto* b : boxes) b->SetMesh(Box({0.5f, 0.5f, 0.5f}, Rgba(200, 200, 60)));
+  for (auto* b : balls) b->SetMesh(ball());
   Draw();
   const engine::FrameStats apart = Renderer().Stats();
   EXPECT_EQ(together.drawCalls, 2u) << "sky and one instanced call";
   EXPECT_EQ(apart.drawCalls, 31u);
   EXPECT_EQ(together.triangles, apart.triangles);
+}
+
+TEST_F(Rendering, SmallMeshesOfManyKindsDrawInOneMergedCallThatLooksTheSame) {
+  Renderer().SetQuality(Quality::Medium);
+  BuildYard();
+  // Turned and stretched, so that positions and normals both go through the move.
+  box_->GetObject().SetRotation(engine::Euler(0, 30, 0));
+  box_->GetObject().SetLocalScale({1.5f, 0.6f, 1});
+  std::vector<engine::MeshRenderer*> boxes;
+  for (int i = 0; i < 20; ++i)
+    boxes.push_back(
+        &AddMesh("Box", Box({0.3f, 0.3f, 0.3f}, Rgba(60, 60, 200)),
+                 {static_cast<float>(i % 5) * 0.6f + 2, 0.15f, static_cast<float>(i / 5) * 0.6f - 1}));
+  const Vec3 top{0, 0.84f, -0.1f}, front{0.2f, 0.4f, -0.5f}, shaded{1.4f, 0, 0.6f};
+  Draw();
+  const engine::FrameStats merged = Renderer().Stats();
+  const Vec3 mergedTop = ColorAt(top), mergedFront = ColorAt(front), mergedShaded = ColorAt(shaded);
+  // A flash, however faint, keeps a mesh out of the merged call.
+  for (auto* b : boxes) b->flashAmount = 1e-6f;
+  box_->flashAmount = 1e-6f;
+  Draw();
+  EXPECT_EQ(merged.drawCalls, 3u) << "shadows and scene: one merged call each, and the sky";
+  EXPECT_GT(Renderer().Stats().drawCalls, merged.drawCalls + 5) << "each kind seen in a call of its own";
+  EXPECT_EQ(merged.triangles, Renderer().Stats().triangles);
+  for (const auto& [merged, alone] :
+       {std::pair{mergedTop, ColorAt(top)}, std::pair{mergedFront, ColorAt(front)},
+        std::pair{mergedShaded, ColorAt(shaded)}})
+    EXPECT_LT(glm::length(merged - alone), 0.02f);
+  EXPECT_LT(Luma(mergedShaded), Luma(ColorAt({-1.6f, 0, 0.2f})) * 0.8f) << "merged meshes cast shadows";
 }
 
 TEST_F(Rendering, CullsWhatTheCameraCannotSee) {

@@ -115,13 +115,12 @@ TEST_F(Arena, ItsBossAndEscortStandOnceWhenNearAndComeBackWholeAfterTheHeroWentA
   EXPECT_EQ(Area()->Enemies().front()->Model()->HP, Area()->Enemies().front()->Model()->MaxHP);
 }
 
-TEST_F(Arena, WalkingInWarnsOfTheBossAndTheLastKillClearsItForGood) {
+TEST_F(Arena, WalkingInStartsTheHuntWithoutTheTrialsWarningAndTheLastKillClearsItForGood) {
   MakeArena();
   StandAt(18);
-  EXPECT_FALSE(DialogManager::IsDialogShowing<BossComingDialog>());
   StandAt(4);
   EXPECT_TRUE(Player().IsInArena());
-  EXPECT_TRUE(DialogManager::IsDialogShowing<BossComingDialog>());
+  EXPECT_FALSE(DialogManager::IsDialogShowing<BossComingDialog>()) << "the warning is the trial's";
   for (Enemy* enemy : std::vector<Enemy*>(Area()->Enemies()))
     EXPECT_TRUE(enemy->Target() || enemy->IsStartFindPlayer()) << "they hunt the hero";
   while (Area() && !Area()->Enemies().empty()) {

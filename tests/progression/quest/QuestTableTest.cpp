@@ -321,6 +321,43 @@ TEST_F(QuestTable, EveryRareGoodARowSpendsIsWonByAnEarlierRow) {
   }
 }
 
+// A row's place must be open when the row comes: the crossing to it built by an earlier row, a house
+// or the statue enabled by its id's effect before a row asks to upgrade it.
+TEST_F(QuestTable, EveryRowComesAfterTheRowsThatOpenItsPlace) {
+  const struct {
+    const char* place;
+    const char* opener;
+  } needs[] = {
+      {"OpenCamp_0_1", "Bridge_0_1"}, {"OpenCamp_0_2", "Bridge_0_2"}, {"Arena_1", "Bridge_0_2"},
+      {"OpenCamp_1_9", "Bridge_1_5"}, {"Camp_1_3", "Bridge_1_5"},     {"Arena_3", "Bridge_1_5"},
+      {"Arena_2", "Bridge_1_4"},
+  };
+  const auto built = [&](const std::string& bridge) {
+    for (size_t i = 0; i < rows.size(); ++i)
+      if ((rows[i].QuestType == T::TryBuildConstruction || rows[i].QuestType == T::BuildConstruction) &&
+          rows[i].QuestParam == bridge)
+        return static_cast<int>(i);
+    return -1;
+  };
+  const std::map<std::string, std::string> enabledBy = {
+      {"WarriorHouse", "26"}, {"WorkerHouse", "27"}, {"Statue", "31"}, {"HunterHouse", "37"}};
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const QuestMetaModel& row = rows[i];
+    SCOPED_TRACE(row.QuestID);
+    const std::string place = row.QuestParam.substr(0, row.QuestParam.find(','));
+    for (const auto& need : needs)
+      if (place == need.place) {
+        const int bridge = built(need.opener);
+        EXPECT_GE(bridge, 0) << need.opener;
+        EXPECT_LT(bridge, static_cast<int>(i)) << need.opener;
+      }
+    if (row.QuestType == T::TryUpgradeConstruction || row.QuestType == T::UpgradeConstruction)
+      if (const auto house = enabledBy.find(place); house != enabledBy.end()) {
+        EXPECT_LT(Position(house->second), static_cast<int>(i)) << place;
+      }
+  }
+}
+
 TEST_F(QuestTable, ARowNamingSomethingUnknownCountsNothing) {
   const struct {
     T type;
