@@ -11,6 +11,7 @@
 #include "combat/CreatureManager.h"
 #include "combat/enemy/Enemy.h"
 #include "combat/enemy/EnemyModel.h"
+#include "combat/player/PlayerCombat.h"
 #include "combat/player/PlayerPresenter.h"
 #include "data/ConstructionItemModel.h"
 #include "data/WeaponBuildModel.h"
@@ -690,6 +691,11 @@ bool Bot::Fight(const std::string& area) {
   if (!nearest) return false;
   if (Dismount()) return true;
   if (best < player->AttackRange() * kReachShare) {
+    // The gauge filled by the blows goes off as the finger leaves the stick: a nudge at the enemy.
+    if (player->Energy() > PlayerCombat::kMasterStrokeThreshold) {
+      const engine::Vec3 to = nearest->GetObject().Position() - from;
+      hands_.stick(to.x, to.z, kTurn);
+    }
     Pass(kLook);
     return true;
   }

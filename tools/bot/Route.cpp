@@ -89,6 +89,7 @@ void Route::Prepare() {
   width_ = static_cast<int>(std::ceil(max.x)) + 2 - minX_;
   depth_ = static_cast<int>(std::ceil(max.y)) + 2 - minZ_;
   cells_.assign(static_cast<size_t>(width_) * static_cast<size_t>(depth_), Cell{});
+  blocked_ = false;
   path_.clear();
 }
 
@@ -254,6 +255,7 @@ void Route::Block(engine::Vec2 at, float radius) {
         At(x, z);
         cells_[Index(x, z)].state = -1;
       }
+  blocked_ = true;
   path_.clear();
 }
 
@@ -280,7 +282,14 @@ engine::Vec3 Route::Next(engine::Vec3 from, engine::Vec3 to) {
   for (const IslandSite* site : OpenCrossings()) bridges += site->name + ";";
   const bool stale = path_.empty() || glm::distance(goal_, there) > kGoalMoved || bridges != bridges_ ||
                      (next_ < path_.size() && glm::distance(path_[next_], here) > kStray);
-  if (stale && !Plan(here, there)) return to;
+  if (stale && !Plan(here, there)) {
+    // What held the player up before may have moved on (a worker, an enemy): with no way left
+    // round it, the map is taken as it is and the way planned again.
+    if (!blocked_) return to;
+    blocked_ = false;
+    cells_.clear();
+    if (!Plan(here, there)) return to;
+  }
   // The nearest point a little way on is where the player is; head for the last one in reach.
   size_t nearest = next_;
   for (size_t i = next_; i < std::min(next_ + kSearchAhead, path_.size()); ++i)

@@ -44,6 +44,8 @@ class Route {
   int minX_ = 0, minZ_ = 0, width_ = 0, depth_ = 0;
   // The crossings built when the grid was last filled: a new one opens its corridor.
   std::string bridges_;
+  // Cells have been shut by Block since the grid was last filled.
+  bool blocked_ = false;
   std::vector<engine::Vec2> path_;
   engine::Vec2 goal_{0};
   size_t next_ = 0;
