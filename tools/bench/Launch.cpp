@@ -4,33 +4,31 @@
 #include "Measures.h"
 #include "app/DesktopDevice.h"
 #include "app/Game.h"
+#include "app/Profile.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/EglOffscreenSurface.h"
 #include "platform/Paths.h"
-#include "platform/SqlitePreferenceStore.h"
-#include "platform/StorageKey.h"
 #include "platform/SystemClock.h"
 #include "shell/GameConstant.h"
 
 namespace bench {
 
 // The game as the window runs it, on the real clock and drawing every frame, minus the window.
-nlohmann::json Launch(const std::filesystem::path& profile) {
+nlohmann::json Launch(const std::filesystem::path& profileDir) {
   constexpr int kWidth = 540, kHeight = 1170;
   const Stopwatch watch;
-  const platform::Paths paths = platform::Paths::Resolve(profile);
+  const platform::Paths paths = platform::Paths::Resolve(profileDir);
   OperatorSettings settings = OperatorSettings::Load(paths.settingsFile);
-  std::filesystem::create_directories(paths.profileDir);
+  app::Profile profile(paths, settings.storageKey);
   platform::SystemClock clock;
-  platform::SqlitePreferenceStore preferences(paths.PreferencesFile());
   platform::EglOffscreenSurface surface(kWidth, kHeight);
   platform::Platform device;
   device.clock = &clock;
-  device.preferences = &preferences;
+  device.preferences = &profile.Preferences();
   device.surface = &surface;
-  device.storageKey = platform::StorageKey::Resolve(paths.profileDir, settings.storageKey);
+  device.storageKey = profile.StorageKey();
   platform::DeviceFacts facts = platform::DeviceFacts::Read({kWidth, kHeight});
   settings.ApplyTo(facts);
   app::DesktopDevice desktop(paths, std::move(facts));
