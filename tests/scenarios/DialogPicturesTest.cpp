@@ -35,6 +35,7 @@
 #include "shell/dialog/GameOverDialog.h"
 #include "shell/dialog/SettingDialog.h"
 #include "shell/dialog/WeakTipDialog.h"
+#include "shell/lifecycle/SaveNoticePresenter.h"
 #include "shell/prologue/EarlyAccessDialog.h"
 #include "shell/prompt/PromptDialog.h"
 #include "shell/prompt/PromptManager.h"
@@ -101,6 +102,10 @@ BaseDialog* CareerHouse(const char* id, ConsType type, int level) {
   return &DialogManager::GetDialog<CareerHouseInfoDialog>()->Init(&AtLevel(id, level), type, nullptr);
 }
 
+BaseDialog* WeakTip(const char* key) {
+  return &DialogManager::GetDialog<WeakTipDialog>()->SetDescribe(key);
+}
+
 BaseDialog* Statue(int level) {
   AtLevel("Statue", level);
   return &DialogManager::GetDialog<StatueInfoDialog>()->Init(nullptr, false);
@@ -148,8 +153,9 @@ const std::vector<Picture>& Pictures() {
             }),
       Shown("error_default",
             [](D&, L) { return &DialogManager::GetDialog<ErrorDialog>()->Init("error_default", {}); }),
-      Shown("weak_tip",
-            [](D&, L) { return &DialogManager::GetDialog<WeakTipDialog>()->SetDescribe("error_no_ad"); }),
+      Shown("weak_tip", [](D&, L) { return WeakTip("error_no_ad"); }),
+      Shown("weak_tip_save_failed", [](D&, L) { return WeakTip(SaveNoticePresenter::kSaveFailedKey); }),
+      Shown("weak_tip_started_afresh", [](D&, L) { return WeakTip(SaveNoticePresenter::kStartedAfreshKey); }),
       Shown("prompt",
             [](D&, L language) {
               return &DialogManager::GetDialog<PromptDialog>()->SetData(Notice(language, true));
