@@ -86,15 +86,20 @@ TEST_F(ViewBudget, TheLateVillageEverySiteAndTheFullestFightsStayWithinTheBudget
   const IslandData data = IslandData::Load(driver->GetGame().Ctx().GetAssets());
   const IslandShape shape(data);
   for (const IslandData::Site& site : data.sites) {
-    // A few steps short of the site, where a player coming up to it stands.
+    // A few steps short of the site, where a player coming up to it stands; a crossing is seen
+    // from the ground at one of its ends.
     const float back = std::clamp(site.radius, 2.f, 6.f);
-    engine::Vec3 at(site.position.x, site.y.value_or(0), site.position.y);
-    for (const engine::Vec2 p : {site.position - engine::Vec2(0, back), site.position})
+    const float yaw = glm::radians(site.yaw);
+    const engine::Vec2 along = engine::Vec2(std::sin(yaw), std::cos(yaw)) * (site.span.x * 0.5f + 2);
+    std::optional<engine::Vec3> at;
+    for (const engine::Vec2 p :
+         {site.position - engine::Vec2(0, back), site.position, site.position - along, site.position + along})
       if (const std::optional<float> ground = shape.GroundHeight(p)) {
-        at = {p.x, *ground, p.y};
+        at = engine::Vec3(p.x, *ground, p.y);
         break;
       }
-    Teleport(*driver, at);
+    ASSERT_TRUE(at) << site.name << " has no ground to stand on near it";
+    Teleport(*driver, *at);
     Run(*driver, "wait 2");
     Look(*driver, site.name);
   }
