@@ -13,7 +13,8 @@ namespace app {
 struct LaunchOptions {
   std::filesystem::path profileDir;
   std::filesystem::path settingsFile;
-  uint64_t seed = 0;  // 0: a new one each launch
+  std::filesystem::path contentDir;  // empty: the game's own content
+  uint64_t seed = 0;                 // 0: a new one each launch
   int width = 540;
   int height = 1170;
   std::string language;
@@ -21,6 +22,7 @@ struct LaunchOptions {
   void AddTo(CLI::App& cli) {
     cli.add_option("--profile", profileDir, "profile folder (stored values)");
     cli.add_option("--settings", settingsFile, "operator settings file");
+    cli.add_option("--content", contentDir, "content folder in place of the game's own");
     cli.add_option("--seed", seed, "random seed");
     cli.add_option("--lang", language, "language code: en, ja, ko, zh-Hant");
     cli.add_option_function<std::string>(

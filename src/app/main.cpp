@@ -10,14 +10,13 @@
 #include "app/DesktopDevice.h"
 #include "app/Game.h"
 #include "app/LaunchOptions.h"
+#include "app/Profile.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/DeviceFacts.h"
 #include "platform/Paths.h"
 #include "platform/SdlWindow.h"
-#include "platform/SqlitePreferenceStore.h"
-#include "platform/StorageKey.h"
 #include "platform/SystemClock.h"
 
 namespace {
@@ -35,26 +34,26 @@ int Run(const app::LaunchOptions& options) {
       options.profileDir.empty() ? std::nullopt : std::optional(options.profileDir),
       options.settingsFile.empty() ? std::nullopt : std::optional(options.settingsFile));
   OperatorSettings settings = OperatorSettings::Load(paths.settingsFile);
-  std::filesystem::create_directories(paths.profileDir);
+  app::Profile profile(paths, settings.storageKey);
 
   platform::WindowOptions windowOptions;
   windowOptions.width = options.width;
   windowOptions.height = options.height;
   platform::SdlWindow window(windowOptions);
   platform::SystemClock clock;
-  platform::SqlitePreferenceStore preferences(paths.PreferencesFile());
 
   platform::Platform device;
   device.clock = &clock;
-  device.preferences = &preferences;
+  device.preferences = &profile.Preferences();
   device.surface = &window;
-  device.storageKey = platform::StorageKey::Resolve(paths.profileDir, settings.storageKey);
+  device.storageKey = profile.StorageKey();
   platform::DeviceFacts facts = platform::DeviceFacts::Read({window.PixelWidth(), window.PixelHeight()});
   settings.ApplyTo(facts);
   options.ApplyTo(facts);
   app::DesktopDevice desktop(paths, std::move(facts));
   desktop.Fill(device);
   engine::ContextOptions engineOptions;
+  engineOptions.contentDir = options.contentDir;
   engineOptions.seed = options.seed ? options.seed : static_cast<uint64_t>(clock.UtcMillis());
   engineOptions.screenWidth = window.PixelWidth();
   engineOptions.screenHeight = window.PixelHeight();
@@ -101,6 +100,9 @@ int main(int argc, char** argv) {
   CLI11_PARSE(cli, argc, argv);
   try {
     return Run(options);
+  } catch (const platform::ProfileInUse& e) {
+    std::fprintf(stderr, "brisktor: %s\n", e.what());
+    return platform::ProfileLock::kInUseExitCode;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "brisktor: %s\n", e.what());
     return 1;

@@ -1,5 +1,6 @@
 #include "combat/AnimatorEventReceiver.h"
 
+#include "combat/AnimationEventNames.h"
 #include "engine/animation/AnimationEvent.h"
 #include "engine/assets/ComponentRegistry.h"
 
@@ -14,6 +15,6 @@ void AnimatorEventReceiver::Rush(const std::string& info) {
 }
 
 void AnimatorEventReceiver::OnAnimationEvent(const engine::AnimationEvent& event) {
-  if (event.name == "Fire") Fire(event.text);
-  if (event.name == "Rush") Rush(event.text);
+  if (event.name == AnimationEventNames::Fire) Fire(event.text);
+  if (event.name == AnimationEventNames::Rush) Rush(event.text);
 }

@@ -24,3 +24,8 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
   if (platform::PreferenceStore* store = Store()) store->SetString(key, value);
 }
+
+bool PlayerPrefs::HasKey(std::string_view key) {
+  const platform::PreferenceStore* store = Store();
+  return store && store->Has(key);
+}

@@ -16,4 +16,6 @@ class PlayerPrefs {
   static void SetInt(std::string_view key, int value);
   static std::string GetString(std::string_view key, std::string_view defaultValue = {});
   static void SetString(std::string_view key, std::string_view value);
+  // Whether the store holds anything under the key, of whatever type.
+  static bool HasKey(std::string_view key);
 };

@@ -23,6 +23,12 @@ class PreferenceStore {
   virtual void Commit() = 0;
   // Makes everything committed durable (going to the background).
   virtual void Flush() = 0;
+
+  // False while what Commit() takes cannot reach lasting storage (a full disk, a read-only
+  // profile, no file at all); the last save that did stays as it was.
+  virtual bool Saving() const { return true; }
+  // True when the file was found damaged at open, kept aside, and the store started afresh.
+  virtual bool StartedAfresh() const { return false; }
 };
 
 }  // namespace platform

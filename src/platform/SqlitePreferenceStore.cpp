@@ -139,6 +139,34 @@ fs::path SetAside(const fs::path& file) {
   return target;
 }
 
+// The values of a file that cannot be written (a read-only or full disk): first as SQLite reads
+// it, then, when even that needs a write (a log beside it), as the main file holds them alone.
+std::optional<PreferenceValues> ReadOnly(const fs::path& file) {
+  std::error_code ignored;
+  if (!fs::exists(file, ignored)) return std::nullopt;
+  std::string uri = "file:";
+  for (const char c : file.string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    } else {
+      uri += c;
+    }
+  }
+  for (const char* query : {"?mode=ro", "?immutable=1"}) {
+    sqlite3* raw = nullptr;
+    const int code =
+        sqlite3_open_v2((uri + query).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(raw, sqlite3_close);
+    if (code != SQLITE_OK) continue;
+    try {
+      CheckIntegrity(raw);
+      return HasTable(raw) ? LoadValues(raw) : PreferenceValues{};
+    } catch (const OpenFailure&) {
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void SqlitePreferenceStore::Closer::operator()(sqlite3* database) const {
@@ -152,7 +180,8 @@ SqlitePreferenceStore::SqlitePreferenceStore(Opened opened, fs::path file, Error
     : MemoryPreferenceStore(std::move(opened.values)),
       database_(std::move(opened.database)),
       file_(std::move(file)),
-      errors_(std::move(errors)) {}
+      errors_(std::move(errors)),
+      startedAfresh_(opened.startedAfresh) {}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() = default;
 
@@ -184,15 +213,19 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::Open(const fs::path& file, 
     return attempt();
   } catch (const OpenFailure& failure) {
     if (!failure.damaged) {
-      errors(fmt::format("cannot open the preferences in {} ({}); this run keeps them in memory only", file,
-                         failure.reason));
-      return {};
+      std::optional<PreferenceValues> saved = ReadOnly(file);
+      errors(
+          fmt::format("cannot open the preferences in {} for writing ({}); this run keeps {} in memory only",
+                      file, failure.reason, saved ? "what they hold" : "them"));
+      return {nullptr, saved ? std::move(*saved) : PreferenceValues{}};
     }
     try {
       const fs::path kept = SetAside(file);
       errors(fmt::format("the preferences in {} are damaged ({}); kept them as {} and started afresh", file,
                          failure.reason, kept.filename()));
-      return attempt();
+      Opened fresh = attempt();
+      fresh.startedAfresh = true;
+      return fresh;
     } catch (const std::exception& problem) {
       errors(fmt::format("the preferences in {} are damaged ({}), and {}; this run keeps them in memory only",
                          file, failure.reason, problem.what()));

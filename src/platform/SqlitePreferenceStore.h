@@ -24,6 +24,8 @@ class SqlitePreferenceStore : public MemoryPreferenceStore {
 
   // False when the store fell back to memory only.
   bool IsPersistent() const { return database_ != nullptr; }
+  bool Saving() const override { return database_ && !failing_; }
+  bool StartedAfresh() const override { return startedAfresh_; }
 
  private:
   struct Closer {
@@ -33,6 +35,7 @@ class SqlitePreferenceStore : public MemoryPreferenceStore {
   struct Opened {
     Database database;
     PreferenceValues values;
+    bool startedAfresh = false;
   };
 
   SqlitePreferenceStore(Opened opened, std::filesystem::path file, ErrorSink errors);
@@ -43,6 +46,7 @@ class SqlitePreferenceStore : public MemoryPreferenceStore {
   std::filesystem::path file_;
   ErrorSink errors_;
   bool failing_ = false;
+  bool startedAfresh_ = false;
 };
 
 }  // namespace platform

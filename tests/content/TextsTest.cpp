@@ -4,11 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 
+#include "contentcheck/TextRules.h"
 #include "engine/Context.h"
 #include "engine/assets/Assets.h"
 #include "engine/ui/Font.h"
@@ -16,7 +15,8 @@
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiSystem.h"
-#include "support/Utf8.h"
+#include "foundation/localization/LocalizationManager.h"
+#include "foundation/utility/BaseExtension.h"
 
 // The shipped texts against what uses them: the code's keys, each other and the fonts.
 namespace {
@@ -30,60 +30,14 @@ const char* const kLanguages[] = {"en", "ja", "ko", "zh-Hant"};
 const std::map<std::string, std::string> kFontKeys = {
     {"en", "EN"}, {"ja", "JA"}, {"ko", "KO"}, {"zh-Hant", "ZH_T"}};
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
-
 std::map<std::string, std::string> Table(engine::Assets& assets, const std::string& code) {
   std::map<std::string, std::string> table;
-  const std::string key = "texts/Localization/" + code;
-  std::vector<std::string> files = assets.Keys(key);
-  files.insert(files.begin(), key);
-  for (const std::string& name : files) {
-    const Json& file = assets.Load(name);
-    for (auto it = file.begin(); it != file.end(); ++it) table[it.key()] = it->get<std::string>();
-  }
+  for (const LocalizationManager::Lang lang : LocalizationManager::kShownLangs)
+    if (BaseExtension::ToDescription(lang) == code)
+      LocalizationManager::ForEachText(
+          assets, lang,
+          [&](const std::string&, const std::string& key, const std::string& text) { table[key] = text; });
   return table;
-}
-
-// The placeholders of a text, each as written, in order.
-std::multiset<std::string> Placeholders(const std::string& text) {
-  static const std::regex kPlaceholder(R"(_\$\$[0-9]*\$?\$?_)");
-  std::multiset<std::string> found;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), kPlaceholder); it != std::sregex_iterator();
-       ++it)
-    found.insert(it->str());
-  return found;
-}
-
-// Keys in code: the literal first argument of every call that takes a text's key.
-std::set<std::string> KeysInCode() {
-  static const std::regex kCall(
-      R"((?:I18N::(?:Text|TextWithArgs|OptionalText)|GetLocalizedValue(?:WithArgs)?|SetDescribe|ShowTip|)"
-      R"(SetDescriptionByKey)\(\s*"([^"]+)\")");
-  std::set<std::string> keys;
-  for (const auto& entry : fs::recursive_directory_iterator(kSource / "src")) {
-    const std::string ext = entry.path().extension().string();
-    if (ext != ".cpp" && ext != ".h") continue;
-    const std::string code = ReadFile(entry.path());
-    for (auto it = std::sregex_iterator(code.begin(), code.end(), kCall); it != std::sregex_iterator(); ++it)
-      keys.insert((*it)[1].str());
-  }
-  return keys;
-}
-
-void CollectLabelKeys(const Json& node, const std::string& file, std::map<std::string, std::string>& keys) {
-  if (node.is_object()) {
-    if (node.value("type", "") == "LocalizedText" && node.contains("key") &&
-        !node["key"].get<std::string>().empty())
-      keys.emplace(node["key"].get<std::string>(), file);
-    for (const auto& [name, child] : node.items()) CollectLabelKeys(child, file, keys);
-  } else if (node.is_array()) {
-    for (const Json& child : node) CollectLabelKeys(child, file, keys);
-  }
 }
 
 // Keys of labels: every LocalizedText in content, with the file it is in.
@@ -91,17 +45,12 @@ std::map<std::string, std::string> KeysInContent() {
   std::map<std::string, std::string> keys;
   for (const auto& entry : fs::recursive_directory_iterator(kSource / "content")) {
     if (entry.path().extension() != ".json") continue;
-    CollectLabelKeys(Json::parse(ReadFile(entry.path())), entry.path().lexically_relative(kSource).string(),
-                     keys);
+    std::map<std::string, std::string> byPath;
+    contentcheck::LabelKeys(Json::parse(std::ifstream(entry.path())), "", byPath);
+    for (const auto& [path, key] : byPath)
+      keys.emplace(key, entry.path().lexically_relative(kSource).string());
   }
   return keys;
-}
-
-bool HasGlyph(engine::ui::Font& font, char32_t c) {
-  if (font.GlyphIndex(c) != 0) return true;
-  for (engine::ui::Font* fallback : font.fallbacks)
-    if (fallback->GlyphIndex(c) != 0) return true;
-  return false;
 }
 
 TEST(Texts, EveryKeyIsInAllFourTablesWithTheSamePlaceholders) {
@@ -114,8 +63,8 @@ TEST(Texts, EveryKeyIsInAllFourTablesWithTheSamePlaceholders) {
       SCOPED_TRACE(std::string(code) + ": " + key);
       ASSERT_TRUE(table.count(key)) << "missing";
       EXPECT_FALSE(table.at(key).empty());
-      const auto placeholders = Placeholders(table.at(key));
-      EXPECT_EQ(placeholders, Placeholders(text));
+      const auto placeholders = contentcheck::Placeholders(table.at(key));
+      EXPECT_EQ(placeholders, contentcheck::Placeholders(text));
       // A text takes one argument ("_$$_") or several ("_$$0$$_"...), never both.
       EXPECT_FALSE(placeholders.count("_$$_") && placeholders.size() > placeholders.count("_$$_"));
     }
@@ -128,7 +77,8 @@ TEST(Texts, EveryKeyThatCodeOrALabelAsksForExists) {
   engine::Context ctx({}, {});
   for (const char* code : kLanguages) {
     const auto table = Table(ctx.GetAssets(), code);
-    for (const std::string& key : KeysInCode()) EXPECT_TRUE(table.count(key)) << code << " lacks " << key;
+    for (const auto& [key, at] : contentcheck::TextKeysInCode(kSource))
+      EXPECT_TRUE(table.count(key)) << code << " lacks " << key << " of " << at.file << ":" << at.line;
     for (const auto& [key, file] : KeysInContent())
       EXPECT_TRUE(table.count(key)) << code << " lacks " << key << " of " << file;
   }
@@ -143,10 +93,10 @@ TEST(Texts, EveryCharacterOfATableHasAGlyphInItsLanguagesFont) {
     std::u32string characters = U"\u00a0\u2026";
     for (char32_t c = 0x21; c < 0x7f; ++c) characters += c;
     for (const auto& [key, text] : Table(ctx.GetAssets(), code))
-      characters += testing_support::DecodeUtf8(text);
+      characters += engine::ui::TextLayout::CodePoints(text);
     std::set<char32_t> missing;
     for (char32_t c : characters)
-      if (c != ' ' && !HasGlyph(font, c)) missing.insert(c);
+      if (c != ' ' && !contentcheck::HasGlyph(font, c)) missing.insert(c);
     std::string list;
     for (char32_t c : missing) list += fmt::format(" U+{:04X}", static_cast<uint32_t>(c));
     EXPECT_TRUE(missing.empty()) << code << " in " << font.Name() << " lacks" << list;

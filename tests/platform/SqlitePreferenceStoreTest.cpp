@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
 #include <fstream>
 #include <iterator>
 
@@ -77,6 +81,8 @@ TEST_P(DamagedPreferences, AreKeptAsideNeverOverwrittenAndTheStoreStartsEmpty) {
     EXPECT_NE(errors.seen[0].find("damaged"), std::string::npos) << errors.seen[0];
     EXPECT_NE(errors.seen[0].find("preferences.sqlite.damaged-2"), std::string::npos) << errors.seen[0];
     EXPECT_TRUE(store.IsPersistent());
+    EXPECT_TRUE(store.StartedAfresh());
+    EXPECT_TRUE(store.Saving());
     EXPECT_FALSE(store.Has("key1"));
     store.SetInt("fresh", 1);
     store.Commit();
@@ -112,6 +118,7 @@ TEST(SqlitePreferenceStore, AFailedCommitWritesNothingAndIsTriedAgain) {
   store.Commit();
   store.Commit();
   ASSERT_EQ(errors.seen.size(), 1u) << "a lasting failure is reported once";
+  EXPECT_FALSE(store.Saving());
   EXPECT_EQ(store.GetInt("wood"), 20);
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
@@ -123,6 +130,7 @@ TEST(SqlitePreferenceStore, AFailedCommitWritesNothingAndIsTriedAgain) {
   }
   store.Commit();
   EXPECT_EQ(errors.seen.size(), 2u) << "recovery is reported";
+  EXPECT_TRUE(store.Saving());
   SqlitePreferenceStore after(file, errors.Sink());
   EXPECT_EQ(after.GetInt("wood"), 20);
   EXPECT_EQ(after.GetInt("stone"), 5);
@@ -164,10 +172,78 @@ TEST(SqlitePreferenceStore, WorksInMemoryWhenTheProfileCannotBeWritten) {
   ASSERT_EQ(errors.seen.size(), 1u);
   EXPECT_NE(errors.seen[0].find("memory only"), std::string::npos) << errors.seen[0];
   EXPECT_FALSE(store.IsPersistent());
+  EXPECT_FALSE(store.Saving());
   store.SetInt("gems", 2);
   store.Commit();
   EXPECT_EQ(store.GetInt("gems"), 2);
   EXPECT_EQ(ReadFile(folder / "profile"), "a file where the folder should be");
+}
+
+TEST(SqlitePreferenceStore, AFileThatCannotBeWrittenIsPlayedOnFromWhatItHoldsAndLeftAsItWas) {
+  TempFolder folder;
+  const fs::path file = folder / "preferences.sqlite";
+  {
+    SqlitePreferenceStore store(file);
+    store.SetInt("wood", 12);
+    store.SetString("hero", "Ada");
+    store.Commit();
+  }
+  const std::string saved = ReadFile(file);
+  // The write-ahead log beside the file cannot be opened, so SQLite can only read the file alone.
+  fs::create_directory(folder / "preferences.sqlite-wal");
+
+  Errors errors;
+  {
+    SqlitePreferenceStore store(file, errors.Sink());
+    ASSERT_EQ(errors.seen.size(), 1u);
+    EXPECT_NE(errors.seen[0].find("what they hold in memory only"), std::string::npos) << errors.seen[0];
+    EXPECT_FALSE(store.Saving());
+    EXPECT_FALSE(store.StartedAfresh());
+    EXPECT_EQ(store.GetInt("wood"), 12);
+    EXPECT_EQ(store.GetString("hero"), "Ada");
+    store.SetInt("wood", 40);
+    store.Commit();
+    store.Flush();
+    EXPECT_EQ(store.GetInt("wood"), 40) << "play goes on in memory";
+  }
+  EXPECT_TRUE(ReadFile(file) == saved) << "the last good save is left as it was";
+  EXPECT_FALSE(fs::exists(folder / "preferences.sqlite.damaged-1"));
+}
+
+TEST(SqlitePreferenceStore, ASaveThatRunsOutOfRoomLeavesTheLastGoodOneWhole) {
+  TempFolder folder;
+  const fs::path file = folder / "preferences.sqlite";
+  {
+    SqlitePreferenceStore store(file);
+    store.SetInt("wood", 12);
+    store.Commit();
+    store.Flush();
+  }
+  // The disk fills up: in a process of its own, no file may grow past the store's shared index.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit room{32768 + 32, 32768 + 32};
+    ::setrlimit(RLIMIT_FSIZE, &room);
+    SqlitePreferenceStore store(file, [](const std::string&) {});
+    store.SetInt("wood", 40);
+    store.SetString("journal", std::string(100'000, 'j'));
+    store.Commit();
+    const bool told = !store.Saving() && store.GetInt("wood") == 40;
+    store.Flush();
+    ::_exit(told ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed save is known and play goes on in memory";
+
+  Errors errors;
+  SqlitePreferenceStore after(file, errors.Sink());
+  EXPECT_TRUE(errors.seen.empty());
+  EXPECT_EQ(after.GetInt("wood"), 12);
+  EXPECT_FALSE(after.Has("journal"));
 }
 
 }  // namespace

@@ -5,29 +5,47 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "DriverFixture.h"
 #include "app/Game.h"
+#include "combat/mount/MountDialog.h"
+#include "data/ConstructionItemModel.h"
 #include "economy/camp/CampResultDialog.h"
+#include "economy/career/CareerHouseInfoDialog.h"
+#include "economy/factory/FactoryUpgradeDialog.h"
+#include "economy/shop/ShopInfoDialog.h"
+#include "economy/warehouse/WareHouseUpgradeDialog.h"
 #include "engine/scene/Object.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/scene/World.h"
+#include "progression/arena/ArenaTransitionDialog.h"
 #include "progression/arena/BossComingDialog.h"
+#include "progression/relic/ExcavateDialog.h"
+#include "progression/statue/StatueInfoDialog.h"
 #include "progression/tower/TowerVictoryDialog.h"
 #include "progression/trial/EndlessTrailResultDialog.h"
+#include "services/ads/RewardedVideoOverlay.h"
+#include "services/rating/ScoringDialog.h"
+#include "shell/GameCenter.h"
+#include "shell/data/ConstructionBuildingSoCenter.h"
 #include "shell/data/SOCenter.h"
 #include "shell/dialog/DialogManager.h"
 #include "shell/dialog/ErrorDialog.h"
 #include "shell/dialog/GameOverDialog.h"
 #include "shell/dialog/SettingDialog.h"
 #include "shell/dialog/WeakTipDialog.h"
+#include "shell/prologue/EarlyAccessDialog.h"
 #include "shell/prompt/PromptDialog.h"
 #include "shell/prompt/PromptManager.h"
+#include "support/UiFit.h"
+#include "world/box/SpecialLootInfoDialog.h"
+#include "world/construction/ConstructionManager.h"
 
-// Every dialog over the island in each language: every label found in the table, every glyph
-// drawn, nothing cut or shrunk past reading. With BRISKTOR_SHOT_DIR set, each is kept there
-// as <picture>_<language>.png.
+// Every dialog the game opens, in each language on a small phone, a tall phone and a tablet:
+// every label found in the table, whole, in its box and clear of the others, and nothing drawn
+// beyond the screen. With BRISKTOR_SHOT_DIR set, each is kept there as
+// <picture>_<language>_<width>x<height>.png.
 namespace {
 
 // A server's notice as the backend would word it for the language, with its two buttons.
@@ -64,116 +82,215 @@ PromptManager::AlertModel Notice(const std::string& language, bool withButtons) 
   return alert;
 }
 
+// A construction standing at a level, for the dialogs that show it.
+ConstructionItemModel& AtLevel(const std::string& id, int level) {
+  ConstructionItemModel& model =
+      *SOCenter::Writable().ConstructionBuildingSoCenter().ConstructionItemModelDict.Find(id);
+  if (!model.RestrictionModel) model.RestrictionModel.emplace();
+  model.RestrictionModel->UnlockedLevel = level;
+  return model;
+}
+
+// A career house at a level, with the weapons of its levels unlocked at their second level.
+BaseDialog* CareerHouse(const char* id, ConsType type, int level) {
+  ConstructionBuildingSoCenter& data = SOCenter::Writable().ConstructionBuildingSoCenter();
+  if (const WeaponLevelDict* weapons =
+          data.CareerLevelUnlockWeaponDict.Find(ConstructionManager::ConsToCareerType(type)))
+    for (const auto& [houseLevel, weapon] : *weapons)
+      if (houseLevel <= level && !data.UnlockedWeaponDict.Find(weapon)) data.UnlockedWeaponDict[weapon] = 2;
+  return &DialogManager::GetDialog<CareerHouseInfoDialog>()->Init(&AtLevel(id, level), type, nullptr);
+}
+
+BaseDialog* Statue(int level) {
+  AtLevel("Statue", level);
+  return &DialogManager::GetDialog<StatueInfoDialog>()->Init(nullptr, false);
+}
+
+BaseDialog* Special(GoodsType goods) {
+  return &DialogManager::GetDialog<SpecialLootInfoDialog>()->Init(goods, nullptr);
+}
+
+// Knocked out, with a free revival counting down or only the video's.
+BaseDialog* GameOver(bool free) {
+  GameOverDialog* dialog = DialogManager::GetDialog<GameOverDialog>();
+  dialog->revival.canRebornFree = [free] { return free; };
+  return dialog;
+}
+
 struct Picture {
   const char* name;
-  // Opens the dialog as play would; returns it.
-  std::function<BaseDialog*(const std::string& language)> open;
-  double settleSeconds = 0.5;
+  // Opens the dialog as play would; returns the root that shows.
+  std::function<engine::Object*(drive::Driver&, const std::string& language)> open;
+  double settleSeconds = 0.6;
 };
 
+template <class Open>
+Picture Shown(const char* name, Open open, double settleSeconds = 0.6) {
+  return {name,
+          [open](drive::Driver& driver, const std::string& language) -> engine::Object* {
+            BaseDialog* dialog = open(driver, language);
+            if (!dialog) return nullptr;
+            dialog->Show();
+            return &dialog->GetObject();
+          },
+          settleSeconds};
+}
+
 const std::vector<Picture>& Pictures() {
+  using D = drive::Driver;
+  using L = const std::string&;
   static const std::vector<Picture> pictures = {
-      {"error_network",
-       [](const std::string&) {
-         return &DialogManager::GetDialog<ErrorDialog>()->Init("error_network", {});
-       }},
-      {"error_no_network",
-       [](const std::string&) {
-         return &DialogManager::GetDialog<ErrorDialog>()->Init("no_network_connected_try_later", {});
-       }},
-      {"weak_tip",
-       [](const std::string&) {
-         return &DialogManager::GetDialog<WeakTipDialog>()->SetDescribe("error_no_ad");
-       }},
-      {"prompt",
-       [](const std::string& language) {
-         return &DialogManager::GetDialog<PromptDialog>()->SetData(Notice(language, true));
-       }},
-      {"prompt_without_buttons",
-       [](const std::string& language) {
-         return &DialogManager::GetDialog<PromptDialog>()->SetData(Notice(language, false));
-       }},
-      {"settings", [](const std::string&) { return DialogManager::GetDialog<SettingDialog>(); }},
-      {"boss_coming", [](const std::string&) { return DialogManager::GetDialog<BossComingDialog>(); }, 0.6},
-      {"game_over_counting",
-       [](const std::string&) {
-         GameOverDialog* dialog = DialogManager::GetDialog<GameOverDialog>();
-         dialog->revival.canRebornFree = [] { return true; };
-         return dialog;
+      Shown("error_network",
+            [](D&, L) { return &DialogManager::GetDialog<ErrorDialog>()->Init("error_network", {}); }),
+      Shown("error_no_network",
+            [](D&, L) {
+              return &DialogManager::GetDialog<ErrorDialog>()->Init("no_network_connected_try_later", {});
+            }),
+      Shown("error_default",
+            [](D&, L) { return &DialogManager::GetDialog<ErrorDialog>()->Init("error_default", {}); }),
+      Shown("weak_tip",
+            [](D&, L) { return &DialogManager::GetDialog<WeakTipDialog>()->SetDescribe("error_no_ad"); }),
+      Shown("prompt",
+            [](D&, L language) {
+              return &DialogManager::GetDialog<PromptDialog>()->SetData(Notice(language, true));
+            }),
+      Shown("prompt_without_buttons",
+            [](D&, L language) {
+              return &DialogManager::GetDialog<PromptDialog>()->SetData(Notice(language, false));
+            }),
+      Shown("settings", [](D&, L) { return DialogManager::GetDialog<SettingDialog>(); }),
+      Shown(
+          "boss_coming", [](D&, L) { return DialogManager::GetDialog<BossComingDialog>(); }, 0.6),
+      Shown(
+          "game_over_counting", [](D&, L) { return GameOver(true); }, 1.2),
+      Shown(
+          "game_over_video", [](D&, L) { return GameOver(false); }, 3.5),
+      Shown(
+          "camp_result",
+          [](D&, L) {
+            const CampSo& level = *SOCenter::Instance().CampSoCenter().GetCampSo("Camp_1_3_3");
+            return &DialogManager::GetDialog<CampResultDialog>()->Init(level, nullptr);
+          },
+          2.5),
+      Shown(
+          "trial_result",
+          [](D&, L) {
+            return DialogManager::GetDialog<EndlessTrailResultDialog>()->Init(5, 7, 120, nullptr);
+          },
+          2.5),
+      Shown(
+          "tower_victory",
+          [](D&, L) {
+            const TowerInfoSo* tower = SOCenter::Instance().TowerSoCenter().GetTowerInfo("Tower_2", 1);
+            return &DialogManager::GetDialog<TowerVictoryDialog>()->Init(tower, nullptr);
+          },
+          2.5),
+      // The waking chat with all four bubbles grown.
+      Shown(
+          "early_access",
+          [](D& driver, L) -> BaseDialog* {
+            EarlyAccessDialog* dialog = DialogManager::GetDialog<EarlyAccessDialog>();
+            dialog->Show();
+            for (int bubble = 1; bubble < EarlyAccessDialog::kBubbleCount; ++bubble) {
+              driver.RunFrames(90);
+              driver.Execute("tap EarlyAccessDialog/TapArea");
+            }
+            return dialog;
+          },
+          1.5),
+      Shown("mount", [](D&, L) { return &DialogManager::GetDialog<MountDialog>()->Init("Pony", nullptr); }),
+      Shown(
+          "special_blueprint", [](D&, L) { return Special(GoodsType::BluePrintPastureCons); }, 1.0),
+      Shown(
+          "special_statue_piece", [](D&, L) { return Special(GoodsType::MovementSpeedSculptureDebris5); },
+          1.0),
+      Shown(
+          "statue", [](D&, L) { return Statue(7); }, 1.0),
+      Shown(
+          "statue_top", [](D&, L) { return Statue(35); }, 1.0),
+      Shown(
+          "warrior_house", [](D&, L) { return CareerHouse("WarriorHouse", ConsType::WarriorHouse, 1); }, 1.5),
+      Shown(
+          "warrior_house_top", [](D&, L) { return CareerHouse("WarriorHouse", ConsType::WarriorHouse, 3); },
+          1.5),
+      Shown(
+          "hunter_house", [](D&, L) { return CareerHouse("HunterHouse", ConsType::HunterHouse, 2); }, 1.5),
+      Shown(
+          "worker_house", [](D&, L) { return CareerHouse("WorkerHouse", ConsType::WorkerHouse, 1); }, 1.5),
+      Shown(
+          "wood_factory",
+          [](D&, L) {
+            AtLevel("WoodFactory", 1);
+            return &DialogManager::GetDialog<FactoryUpgradeDialog>()->Init("WoodFactory", nullptr);
+          },
+          1.0),
+      Shown(
+          "warehouse",
+          [](D&, L) {
+            AtLevel("WareHouse_1", 1);
+            return &DialogManager::GetDialog<WareHouseUpgradeDialog>()->Init("WareHouse_1", nullptr);
+          },
+          1.0),
+      Shown("shop", [](D&, L) { return &DialogManager::GetDialog<ShopInfoDialog>()->Init(nullptr); }),
+      Shown(
+          "excavate",
+          [](D&, L) {
+            return &DialogManager::GetDialog<ExcavateDialog>()->Init(GoodsType::AttackSculptureDebris1,
+                                                                     nullptr, nullptr);
+          },
+          0.8),
+      Shown("scoring", [](D&, L) { return DialogManager::GetDialog<ScoringDialog>(); }),
+      // The wipe holding the screen covered.
+      Shown(
+          "arena_transition",
+          [](D&, L) { return DialogManager::GetDialog<ArenaTransitionDialog>()->Init(nullptr, nullptr); },
+          ArenaTransitionDialog::kCloseSeconds + ArenaTransitionDialog::kHoldSeconds / 2),
+      {"rewarded_video",
+       [](D& driver, L) -> engine::Object* {
+         TRVX::Ads::RewardedVideoOverlay::Play(nullptr);
+         driver.RunFrames(1);
+         return driver.GetGame().Ctx().GetWorld().FindByPath("RewardedVideo");
        },
-       1.2},
-      {"game_over_video",
-       [](const std::string&) {
-         GameOverDialog* dialog = DialogManager::GetDialog<GameOverDialog>();
-         dialog->revival.canRebornFree = [] { return false; };
-         return dialog;
-       },
-       3.5},
-      {"camp_result",
-       [](const std::string&) {
-         const CampSo& level = *SOCenter::Instance().CampSoCenter().GetCampSo("Camp_1_3_3");
-         return &DialogManager::GetDialog<CampResultDialog>()->Init(level, nullptr);
-       },
-       2.5},
-      {"trial_result",
-       [](const std::string&) {
-         return DialogManager::GetDialog<EndlessTrailResultDialog>()->Init(5, 7, 120, nullptr);
-       },
-       2.5},
-      {"tower_victory",
-       [](const std::string&) {
-         const TowerInfoSo* tower = SOCenter::Instance().TowerSoCenter().GetTowerInfo("Tower_2", 1);
-         return &DialogManager::GetDialog<TowerVictoryDialog>()->Init(tower, nullptr);
-       },
-       2.5},
+       1.0},
   };
   return pictures;
 }
 
-class DialogPictures : public DriverFixture, public ::testing::WithParamInterface<const char*> {};
+class DialogPictures : public DriverFixture,
+                       public ::testing::WithParamInterface<uifit::LanguageAndScreen> {};
 
-// The labels of a shown dialog, as they are laid out on screen.
-void ExpectReadable(engine::Object& root) {
-  std::vector<engine::ui::Text*> texts;
-  root.CollectInChildren(texts);
-  ASSERT_FALSE(texts.empty());
-  for (engine::ui::Text* text : texts) {
-    SCOPED_TRACE(text->GetObject().Name() + ": " + text->text);
-    EXPECT_FALSE(text->text.empty());
-    EXPECT_EQ(text->text.find("not found"), std::string::npos);
-    const engine::ui::TextLayoutResult& laid = text->Laid();
-    EXPECT_EQ(laid.missingGlyphs, 0);
-    EXPECT_FALSE(laid.truncated);
-    EXPECT_LE(laid.extent.x, text->LocalRect().Size().x + 0.5f);
-    EXPECT_LE(laid.extent.y, text->LocalRect().Size().y + 0.5f);
-    EXPECT_GE(text->ShownSize(), text->EffectiveSize() * 0.6f) << "shrunk too far to read";
-  }
-}
-
-TEST_P(DialogPictures, EveryDialogReadsWholeOverTheIsland) {
+TEST_P(DialogPictures, EveryDialogReadsWholeAndStaysOnTheScreen) {
+  const auto [language, screen] = GetParam();
   app::LaunchOptions options;
   options.profileDir = ProfileDir();
-  options.language = GetParam();
+  options.language = language;
+  options.width = screen.first;
+  options.height = screen.second;
   drive::Driver driver(options);
+  PrepareQuestProgress(driver);
   Run(driver, "wait 3");
+  const std::string size = std::to_string(screen.first) + "x" + std::to_string(screen.second);
   const char* shots = std::getenv("BRISKTOR_SHOT_DIR");
   for (const Picture& picture : Pictures()) {
     SCOPED_TRACE(picture.name);
-    BaseDialog* dialog = picture.open(GetParam());
-    ASSERT_NE(dialog, nullptr);
-    dialog->Show();
+    engine::Object* root = picture.open(driver, language);
+    ASSERT_NE(root, nullptr);
     driver.RunFrames(static_cast<int64_t>(picture.settleSeconds * 60));
-    ExpectReadable(dialog->GetObject());
+    uifit::ExpectLabelsWhole(*root);
+    uifit::ExpectLabelsApart(*root);
+    uifit::ExpectOnScreen(*root, engine::Vec2(screen.first, screen.second));
     if (shots)
-      Run(driver,
-          "shot " + (std::filesystem::path(shots) / (std::string(picture.name) + "_" + GetParam() + ".png"))
-                        .string());
+      Run(driver, "shot " + (std::filesystem::path(shots) /
+                             (std::string(picture.name) + "_" + language + "_" + size + ".png"))
+                                .string());
     DialogManager::DismissAllDialog();
+    if (driver.GetGame().Ctx().GetWorld().FindByPath("RewardedVideo"))
+      Run(driver, "tap RewardedVideo/CloseButton");
     Run(driver, "wait 0.3");
   }
+  EXPECT_TRUE(Run(driver, "state")["errors"].empty()) << Run(driver, "state")["errors"].dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, DialogPictures, ::testing::Values("en", "ja", "ko", "zh-Hant"),
-                         [](const auto& info) { return std::string(info.param).substr(0, 2); });
+INSTANTIATE_TEST_SUITE_P(LanguagesAndScreens, DialogPictures, uifit::LanguagesAndScreens(), uifit::CaseName);
 
 }  // namespace

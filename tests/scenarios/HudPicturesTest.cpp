@@ -4,27 +4,33 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "DriverFixture.h"
 #include "app/Game.h"
 #include "combat/CreatureManager.h"
 #include "combat/player/PlayerPresenter.h"
+#include "combat/weapon/WeaponBagPresenter.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "foundation/localization/I18N.h"
+#include "progression/tower/CountDownUIPresenter.h"
 #include "shell/GameCenter.h"
 #include "shell/data/Containers.h"
+#include "shell/data/SOCenter.h"
 #include "shell/effects/ParticleContainer.h"
 #include "shell/hud/MainUIPresenter.h"
 #include "shell/hud/UIManager.h"
 #include "shell/tips/TipContainer.h"
+#include "support/UiFit.h"
 
-// The play screen on three phone and tablet shapes, with every HUD button and slot shown, a
-// few floating tips and a hit: no widget cut by the screen's edge, none over another, none
-// over the hero, every label whole. With BRISKTOR_SHOT_DIR set, each is kept there as
-// hud_<width>x<height>.png.
+// The play screen in each language on three phone and tablet shapes, with every HUD button and
+// slot shown, a few floating tips and a hit: no widget cut by the screen's edge, none over
+// another, none over the hero, every label whole and clear of the others. With
+// BRISKTOR_SHOT_DIR set, each is kept there as hud_<language>_<width>x<height>.png.
 namespace {
 
 using nlohmann::json;
@@ -43,20 +49,22 @@ std::map<std::string, Box> Widgets(const json& ui) {
   return found;
 }
 
-class HudPictures : public DriverFixture, public ::testing::WithParamInterface<std::pair<int, int>> {};
+class HudPictures : public DriverFixture, public ::testing::WithParamInterface<uifit::LanguageAndScreen> {};
 
 TEST_P(HudPictures, TheHudFitsEveryScreenAndKeepsClearOfTheHero) {
-  const auto [width, height] = GetParam();
+  const auto [language, screen] = GetParam();
+  const auto [width, height] = screen;
   app::LaunchOptions options;
   options.profileDir = ProfileDir();
+  options.language = language;
   options.width = width;
   options.height = height;
   drive::Driver driver(options);
-  Run(driver, R"(pref QK.VW.CBS.UWDK {"Ax": 1})");
+  Run(driver, R"(pref QK.VW.CBS.UWDK {"Sword": 1, "Spear": 1, "Hammer": 1})");
   PrepareQuestProgress(driver);
   Run(driver, "wait 2.5");
-  // The weapon bag shows with a weapon in hand: walk into the worker's hat at (-2.2, 0, -3).
-  Run(driver, "teleport -2.2 0 -5");
+  // The weapon bag shows with a weapon in hand: walk into the warrior's hat at (-5.8, 0, -3).
+  Run(driver, "teleport -5.8 0 -5");
   Run(driver, "stick 0 1 0.5");
   Run(driver, "wait 1.5");
   for (const char* give : {"give Coin 12345", "give Wood 999", "give Stone 88888"}) Run(driver, give);
@@ -75,7 +83,8 @@ TEST_P(HudPictures, TheHudFitsEveryScreenAndKeepsClearOfTheHero) {
 
   if (const char* shots = std::getenv("BRISKTOR_SHOT_DIR"))
     Run(driver, "shot " + (std::filesystem::path(shots) /
-                           ("hud_" + std::to_string(width) + "x" + std::to_string(height) + ".png"))
+                           ("hud_" + std::string(language) + "_" + std::to_string(width) + "x" +
+                            std::to_string(height) + ".png"))
                               .string());
 
   const std::map<std::string, Box> shown = Widgets(Run(driver, "ui"));
@@ -97,23 +106,47 @@ TEST_P(HudPictures, TheHudFitsEveryScreenAndKeepsClearOfTheHero) {
       EXPECT_FALSE(box.Overlaps(shown.at(blocks[j]))) << blocks[j];
   }
 
-  std::vector<engine::ui::Text*> texts;
-  driver.GetGame().Ctx().GetWorld().FindByPath("HUD")->CollectInChildren(texts);
-  ASSERT_FALSE(texts.empty());
-  for (engine::ui::Text* text : texts) {
-    SCOPED_TRACE(text->GetObject().Name() + ": " + text->text);
-    const engine::ui::TextLayoutResult& laid = text->Laid();
-    EXPECT_EQ(laid.missingGlyphs, 0);
-    EXPECT_FALSE(laid.truncated);
-    EXPECT_LE(laid.extent.x, text->LocalRect().Size().x + 0.5f);
-    EXPECT_GE(text->ShownSize(), text->EffectiveSize() * 0.6f) << "shrunk too far to read";
+  engine::Object& root = *driver.GetGame().Ctx().GetWorld().FindByPath("HUD");
+  uifit::ExpectLabelsWhole(root);
+  uifit::ExpectLabelsApart(root);
+  uifit::ExpectOnScreen(root, engine::Vec2(width, height));
+
+  // Every quest of the chain, and the errands that send the hero for goods, reads whole in the
+  // quest panel.
+  engine::Object& description = *root.Find("Top/TipIsland/TaskBg/TaskView/Detail/Description");
+  std::vector<std::string> keys = {"collect_wood_key", "collect_stone_key", "put_on_worker_hat_key"};
+  for (const auto& [id, row] : SOCenter::Instance().QuestSoCenter().QuestMetaModels)
+    keys.push_back(row.DescKey);
+  for (const std::string& key : keys) {
+    SCOPED_TRACE(key);
+    description.Get<engine::ui::Text>()->SetText(I18N::Text(key));
+    uifit::ExpectLabelsWhole(description);
   }
+
+  // At the top of their bounce the counters keep their figures in sight and on the screen.
+  for (const char* give : {"give Coin 1", "give Wood 1", "give Stone 1"}) Run(driver, give);
+  driver.RunFrames(6);
+  engine::Object& counters = *root.Find("Top/Goods");
+  uifit::ExpectLabelsUncovered(counters);
+  uifit::ExpectOnScreen(counters, engine::Vec2(width, height));
+
+  // The opened weapon bag, and the countdown of a fight with its give-up hint.
+  Run(driver, "tap WeaponBagButton");
+  Run(driver, "wait 0.6");
+  ASSERT_TRUE(GameCenter::Instance()->GetUIManager().GetMainUIPresenter()->WeaponBag()->OpenState());
+  CountDownUIPresenter& countDown = *GameCenter::Instance()->GetUIManager().GetCountDownUIPresenter();
+  countDown.Show(CountDownUIPresenter::CountDownType::GiveUp, 3);
+  Run(driver, "wait 0.5");
+  if (const char* shots = std::getenv("BRISKTOR_SHOT_DIR"))
+    Run(driver, "shot " + (std::filesystem::path(shots) /
+                           ("hud_bag_" + std::string(language) + "_" + std::to_string(width) + "x" +
+                            std::to_string(height) + ".png"))
+                              .string());
+  uifit::ExpectLabelsWhole(root);
+  uifit::ExpectLabelsApart(root);
+  uifit::ExpectOnScreen(root, engine::Vec2(width, height));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HudPictures,
-                         ::testing::Values(std::pair{540, 1170}, std::pair{720, 1280}, std::pair{768, 1024}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
-                         });
+INSTANTIATE_TEST_SUITE_P(LanguagesAndScreens, HudPictures, uifit::LanguagesAndScreens(), uifit::CaseName);
 
 }  // namespace

@@ -61,4 +61,17 @@ TEST_F(Prologue, AfterTheFallTheBridgeIsGoneForGoodAndTheVillagersWithIt) {
   EXPECT_FALSE(villagers->GetObject().ActiveSelf());
 }
 
+// Quit on the bridge after its spot is reached: the next launch goes on with the fall, which the
+// lent hunter plays before the wipe takes him home.
+TEST_F(Prologue, ARelaunchOnTheBridgeGoesOnWithTheFallAsTheLentHunter) {
+  auto driver = MakeDriver(1, 0);
+  Run(*driver, "play 6");
+  Run(*driver, "relaunch");
+  Run(*driver, "wait 4");
+  const nlohmann::json state = Run(*driver, "state");
+  EXPECT_EQ(state["errors"], nlohmann::json::array());
+  EXPECT_TRUE(GameCenter::Instance()->GetQuestsManager().QuestIDFinished("7")) << state["quest"].dump();
+  EXPECT_NEAR(state["player"]["position"][2].get<float>(), -8.f, 0.5f) << "home after the wipe";
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "progression/quest/QuestsManager.h"
 #include "shell/GameCenter.h"
+#include "shell/data/QuestSOCenter.h"
+#include "shell/data/SOCenter.h"
 #include "world/loot/LootPresenter.h"
 #include "world/loot/LootsManager.h"
 
@@ -60,10 +62,13 @@ TEST_F(QuestChain, PastThePrologueTheHeroStartsAtHomeAndProgressSurvivesARelaunc
     json state = Run(*driver, "state");
     ExpectAt(state, 0, 0, -8);
     EXPECT_EQ(state["player"]["career"], "None");
-    EXPECT_EQ(
-        state["quest"],
-        (json{
-            {"id", "9"}, {"index", 8}, {"total", 63}, {"progress", 0}, {"target", 9}, {"status", "Doing"}}));
+    const auto rows = SOCenter::Instance().QuestSoCenter().QuestMetaModels.Size();
+    EXPECT_EQ(state["quest"], (json{{"id", "9"},
+                                    {"index", 8},
+                                    {"total", rows},
+                                    {"progress", 0},
+                                    {"target", 9},
+                                    {"status", "Doing"}}));
     EXPECT_EQ(LyingWood(), 9);
 
     Run(*driver, "give Wood 9");

@@ -83,8 +83,8 @@ TEST_F(Statue, ATierIsCompletedByTouchAndSurvivesARestart) {
   {
     auto driver = AtTheFirstUpgrade(kStatueAtOne);
     // The price of levels 2 to 5.
-    Run(*driver, "give Wood 620");
-    Run(*driver, "give Stone 444");
+    Run(*driver, "give Wood 520");
+    Run(*driver, "give Stone 377");
     Run(*driver, "give Coin 280");
     Run(*driver, "stick 0 1 5");
     EXPECT_EQ(Run(*driver, "state")["dialogs"], json::array({"StatueInfoDialog"}));

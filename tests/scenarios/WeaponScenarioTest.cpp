@@ -330,6 +330,9 @@ TEST_F(Weapons, TheUpgradePanelShowsGainsAndPricesAndOffersAShortMaterialOnlyWit
   EXPECT_FALSE(info.UpgradeButton()->GetObject().ActiveSelf());
   EXPECT_FALSE(panel.Find("Unlock/Price")->ActiveSelf());
   EXPECT_EQ(text("Unlock/Info/Damage/Value")->text, "33");
+  // A gain reads as the tables write it, whatever single precision makes of 1.35 - 1.3.
+  info.InitUnLockView(weapons.GetWeaponModel("Sword_2"), nullptr);
+  EXPECT_EQ(text("Unlock/Info/Speed/Value")->text, "1.3+<size=25><color=#77FF00>0.05</color></size>");
   NotificationCenter::DefaultCenter().RemoveObserver(&watcher, NotificationCenter::Name::ResourceNotEnough);
 }
 

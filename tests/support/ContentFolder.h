@@ -23,6 +23,12 @@ class ContentFolder {
   ContentFolder(const ContentFolder&) = delete;
   ContentFolder& operator=(const ContentFolder&) = delete;
 
+  // Starts from a copy of a whole content folder.
+  void CopyFrom(const std::filesystem::path& content) const {
+    std::filesystem::copy(content, root_, std::filesystem::copy_options::recursive);
+  }
+  const std::filesystem::path& Root() const { return root_; }
+
   void Write(const std::string& key, const std::string& text) const {
     const std::filesystem::path path = root_ / (key + ".json");
     std::filesystem::create_directories(path.parent_path());

@@ -106,5 +106,3 @@ void SixtyEnemiesFighting(benchmark::State& state) {
 BENCHMARK(SixtyEnemiesFighting)->Iterations(1800)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -12,11 +13,15 @@
 #include "combat/enemy/EnemyModel.h"
 #include "combat/player/PlayerPresenter.h"
 #include "data/ConstructionItemModel.h"
+#include "data/WeaponBuildModel.h"
 #include "data/WeaponLevelModel.h"
 #include "economy/career/CareerHomePresenter.h"
 #include "economy/career/CareerHouseInfoDialog.h"
 #include "engine/scene/Object.h"
+#include "progression/arena/ArenaManager.h"
 #include "progression/quest/QuestsManager.h"
+#include "progression/tower/Tower.h"
+#include "progression/tower/TowerManager.h"
 #include "shell/GameCenter.h"
 #include "shell/data/ConstructionBuildingSoCenter.h"
 #include "shell/data/PlayerModel.h"
@@ -25,6 +30,8 @@
 #include "shell/package/PackageManager.h"
 #include "world/construction/Construction.h"
 #include "world/construction/ConstructionManager.h"
+#include "world/island/IslandEnemyLocations.h"
+#include "world/island/IslandLayout.h"
 #include "world/resource/Resource.h"
 
 namespace bot {
@@ -55,6 +62,14 @@ constexpr int kVainTaps = 5;
 constexpr float kNearSide = 65;
 constexpr float kAhead = 0.5f;
 constexpr double kTurn = 0.05;
+// A tower's defence is held this far inside its ring, standing by its door when nothing comes.
+constexpr float kRingShare = 0.7f;
+constexpr float kTowerDoor = 3;
+constexpr float kTowerStand = 1.5f;
+constexpr float kGateNear = 2;
+// Seconds with nothing to fight at a camp before going out and in again, and how far out.
+constexpr double kIdleAtCamp = 15;
+constexpr float kOutsideCamp = 14;
 
 GameCenter* Root() {
   return GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
@@ -84,7 +99,8 @@ const Quest* MainOf(const Quest* quest) {
 bool Done(const std::string& questID) {
   QuestsManager* quests = Quests();
   if (!quests) return false;
-  if (questID == "end") return quests->TotalQuestCount() > 0 && !quests->CurrentQuestItemModel();
+  const std::vector<std::string>& all = quests->AllQuestIDs();
+  if (questID == "end") return !all.empty() && quests->QuestIDFinished(all.back());
   return quests->QuestIDFinished(questID);
 }
 
@@ -160,10 +176,76 @@ bool IsFight(QuestType type) {
     case QuestType::ClearOpenCamp:
     case QuestType::ClearCamp:
     case QuestType::OpenTreasure:
+    case QuestType::ClearTowerCamp:
+    case QuestType::ClearBoss:
       return true;
     default:
       return false;
   }
+}
+
+bool IsExplore(QuestType type) {
+  switch (type) {
+    case QuestType::ExploreOpenCamp:
+    case QuestType::ExploreCamp:
+    case QuestType::ExploreTowerCamp:
+    case QuestType::ExploreBoss:
+      return true;
+    default:
+      return false;
+  }
+}
+
+struct WeaponPick {
+  Career career = Career::None;
+  size_t slot = 0;
+  const WeaponLevelModel* weapon = nullptr;
+};
+
+// The tower of that id while its defence counts down or runs.
+Tower* HeldTower(const std::string& id) {
+  GameCenter* root = Root();
+  const auto* handle = root ? root->GetTowerManager().TowerDict().Find(id) : nullptr;
+  Tower* tower = handle ? handle->Get() : nullptr;
+  return tower && (tower->IsPreparing() || tower->IsFighting()) ? tower : nullptr;
+}
+
+// The weapon a weapon quest asks to raise: the one named, or for a star count the first one a
+// star short, as the guide picks it; with its career and its slot in the house's dialog.
+std::optional<WeaponPick> WeaponToUpgrade(QuestType type, const std::string& param) {
+  GameCenter* root = Root();
+  const std::optional<int> number = Number(param);
+  if (!root || !number) return std::nullopt;
+  const bool star = type == QuestType::UpgradeLevelWeaponTotalCount;
+  if (!star && type != QuestType::TryUpgradeWeapon && type != QuestType::UpgradeWeapon) return std::nullopt;
+  std::optional<WeaponPick> fallback;
+  for (const Career career : GameConstant::AllHumanCareerTypes) {
+    const std::vector<const WeaponLevelModel*> weapons =
+        root->GetConstructionManager().AvailableWeaponLevelModels(career);
+    for (size_t slot = 0; slot < weapons.size(); ++slot) {
+      const WeaponLevelModel* weapon = weapons[slot];
+      if (!weapon) continue;
+      const WeaponPick pick{career, slot, weapon};
+      if (!star && static_cast<int>(weapon->WeaponType) == *number) return pick;
+      if (star && weapon->Level == *number - 1) return pick;
+      if (star && !fallback && weapon->Level < *number) fallback = pick;
+    }
+  }
+  return fallback;
+}
+
+// The first of wood and stone that the weapon's next level needs beyond what the player holds.
+std::optional<GoodsType> WeaponShortOf(const WeaponLevelModel& weapon) {
+  GameCenter* root = Root();
+  const WeaponBuildLevelDict* levels =
+      SOCenter::Instance().ConstructionBuildingSoCenter().WeaponBuildDict.Find(weapon.ID);
+  const WeaponBuildModel* next = levels ? levels->Find(weapon.Level + 1) : nullptr;
+  if (!root || !next) return std::nullopt;
+  for (const auto& [goods, required] : next->RequireGoodTypesDict)
+    if ((goods == GoodsType::Wood || goods == GoodsType::Stone) &&
+        root->GetPackageManager().CountForGoodsType(goods) < required)
+      return goods;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -178,12 +260,29 @@ std::optional<std::string> Bot::PlayUntil(const std::string& questID) {
     const std::string id = main ? main->QuestID : std::string();
     if (id != lastQuest) {
       if (!lastQuest.empty()) Record(lastQuest);
+      // Quit the first time each quest is done, to show the game goes on from there.
+      if (hands_.relaunch && !lastQuest.empty() && quests && quests->QuestIDFinished(lastQuest) &&
+          relaunchedAfter_.insert(lastQuest).second) {
+        mustStayFinished_.clear();
+        if (quests->EarlyAccessFinished())
+          for (const std::string& finished : quests->AllQuestIDs())
+            if (quests->QuestIDFinished(finished)) mustStayFinished_.push_back(finished);
+        hands_.relaunch();
+        ++launches_;
+        lastQuest.clear();
+        continue;
+      }
+      if (quest && quests)
+        for (const std::string& finished : std::exchange(mustStayFinished_, {}))
+          if (!quests->QuestIDFinished(finished))
+            return fmt::format("after the relaunch quest \"{}\" is no longer finished; at {}", finished,
+                               Describe(quest));
       lastQuest = id;
       questStart_ = hands_.clock();
       vainTaps_ = 0;
     }
     if (hands_.clock() - questStart_ > kQuestSeconds) return "stuck on " + Describe(quest);
-    if (quests && !quest && quests->TotalQuestCount() > 0 && quests->CurrentFinishedQuestCount() > 0)
+    if (quests && !quest && quests->TotalQuestCount() > 0 && Done("end"))
       return fmt::format("the chain ended before quest \"{}\"", questID);
     Step();
   }
@@ -191,9 +290,14 @@ std::optional<std::string> Bot::PlayUntil(const std::string& questID) {
   return std::nullopt;
 }
 
+Bot::QuestLog& Bot::Entry(const std::string& mainQuest) {
+  for (QuestLog& entry : log_)
+    if (entry.id == mainQuest) return entry;
+  return log_.emplace_back(QuestLog{mainQuest, 0, 0});
+}
+
 void Bot::Record(const std::string& mainQuest) {
-  if (log_.empty() || log_.back().id != mainQuest) log_.push_back({mainQuest, 0, 0});
-  log_.back().seconds += hands_.clock() - questStart_;
+  Entry(mainQuest).seconds += hands_.clock() - questStart_;
   questStart_ = hands_.clock();
 }
 
@@ -218,9 +322,7 @@ void Bot::Step() {
 // What a dialog on screen asks for: the one the quest needs is used, any other closed.
 bool Bot::OnDialog() {
   const bool dead = Showing("GameOverDialog");
-  if (dead && !dead_ && !log_.empty()) ++log_.back().deaths;
-  if (dead && !dead_ && log_.empty())
-    log_.push_back({MainOf(Current()) ? MainOf(Current())->QuestID : "", 0, 1});
+  if (dead && !dead_) ++Entry(MainOf(Current()) ? MainOf(Current())->QuestID : "").deaths;
   dead_ = dead;
   if (dead) {
     // Up again where he fell while that is free, else home once the count-down allows it.
@@ -232,8 +334,10 @@ bool Bot::OnDialog() {
     if (!hands_.tap("TapArea")) Pass(kLook);
     return true;
   }
-  if (Showing("CampResultDialog")) {
-    if (!hands_.tap("GetButton")) Pass(kLook);
+  // A won camp or tower pays by the plain button, never the video's.
+  for (const char* dialog : {"CampResultDialog", "TowerVictoryDialog"}) {
+    if (!Showing(dialog)) continue;
+    if (!hands_.tap(std::string(dialog) + "/GetButton")) Pass(kLook);
     return true;
   }
   if (Showing("SpecialLootInfoDialog")) {
@@ -252,13 +356,11 @@ bool Bot::OnDialog() {
     const auto* dialog = DialogManager::GetDialog<CareerHouseInfoDialog>();
     const Career career = ConstructionManager::ConsToCareerType(dialog->HouseType());
     bool upgrade = false;
-    const char* button = "CloseButton";
-    if (!claim && (type == QuestType::TryUpgradeWeapon || type == QuestType::UpgradeWeapon)) {
-      const std::optional<int> weapon = Number(param);
-      if (weapon && GameConstant::JudgeCareerWith(static_cast<GameConstant::WeaponType>(*weapon)) == career)
-        button = "WeaponUpgradeButton", upgrade = true;
-    } else if (!claim && type == QuestType::UpgradeLevelWeaponTotalCount) {
-      button = "WeaponUpgradeButton", upgrade = true;
+    std::string button = "CloseButton";
+    const std::optional<WeaponPick> pick = claim ? std::nullopt : WeaponToUpgrade(type, param);
+    if (pick && pick->career == career) {
+      button = fmt::format("Weapon{}/WeaponUpgradeButton", pick->slot);
+      upgrade = true;
     } else if (!claim &&
                (type == QuestType::TryUpgradeConstruction || type == QuestType::UpgradeConstruction) &&
                param == ConstructionManager::ConsID(career)) {
@@ -328,6 +430,30 @@ bool Bot::Act() {
         return Harvest(*missing);
       }
       break;
+    case QuestType::TryUpgradeWeapon:
+    case QuestType::UpgradeWeapon:
+    case QuestType::UpgradeLevelWeaponTotalCount:
+      // No sub-quest gathers for a star: the wood and stone the forge wants come first.
+      if (const std::optional<WeaponPick> pick = WeaponToUpgrade(type, param); pick && pick->weapon)
+        if (const std::optional<GoodsType> missing = WeaponShortOf(*pick->weapon)) {
+          if (CareerOfPlayer() != Career::Worker) return WearHat(static_cast<int>(Career::Worker));
+          return Harvest(*missing);
+        }
+      break;
+    case QuestType::TryUpgradeConstruction:
+    case QuestType::UpgradeConstruction:
+      // Taps that paid nothing while no sub-quest leads on: what the next level lacks is gathered,
+      // and the dialog opens again on the way back.
+      if (vainTaps_ > kVainTaps) {
+        const std::optional<GoodsType> missing = Missing(param);
+        if (!missing) {
+          vainTaps_ = 0;
+          break;
+        }
+        if (CareerOfPlayer() != Career::Worker) return WearHat(static_cast<int>(Career::Worker));
+        return Harvest(*missing);
+      }
+      break;
     default:
       break;
   }
@@ -335,25 +461,39 @@ bool Bot::Act() {
     if (CareerOfPlayer() != Career::Worker) return WearHat(static_cast<int>(Career::Worker));
     return Harvest();
   }
+  // A tower's defence: inside its shrinking ring until it is won.
+  if (type == QuestType::ExploreTowerCamp || type == QuestType::ClearTowerCamp)
+    if (Tower* tower = HeldTower(param)) return HoldRing(*tower);
   const auto [target, portal] = quest->LeadPosition();
-  const bool explore = type == QuestType::ExploreOpenCamp || type == QuestType::ExploreCamp;
+  const auto& lead = portal ? portal : target;
+  const bool explore = IsExplore(type);
+  const std::string area = IsFight(type) ? param.substr(0, param.find(',')) : std::string();
   if (IsFight(type) || explore) {
     // A camp wants a fighter: the warrior's hat once his house stands.
     if (CareerOfPlayer() != Career::Warrior && HouseLevel(Career::Warrior) > 0)
       return WearHat(static_cast<int>(Career::Warrior));
     if (const std::optional<int> best = StrongestWeapon(); best && HoldWeapon(*best)) return true;
-    const std::string area = param.substr(0, param.find(','));
-    if (!explore && Fight(area)) return true;
+    // A walled camp is fought from inside: up to its gate first, unless its fight is on already.
+    const bool atGate =
+        type != QuestType::ClearCamp || !lead || (!portal && Distance(lead->first, PlayerAt()) < kGateNear);
+    if (!explore && atGate && Fight(area)) {
+      idleAtCamp_ = 0;
+      return true;
+    }
+    if (type == QuestType::ClearCamp && !portal && ReenterCamp(area, atGate)) return true;
   }
-  const auto& lead = portal ? portal : target;
   if (lead && WalkTo(lead->first, kArrived)) return true;
+  // Past an arena's gate the guide is gone, and the floor's middle is what counts as found.
+  if (!lead && type == QuestType::ExploreBoss && Root() &&
+      WalkTo(Root()->GetArenaManager().GetArenaPos(param), kArrived))
+    return true;
   if (type == QuestType::InviteVillager) return hands_.tap("InviteButton");
   // A warehouse or factory is upgraded from the button its board shows to the player at its door.
   if ((type == QuestType::TryUpgradeConstruction || type == QuestType::UpgradeConstruction) &&
       (hands_.tap(param + "/UpgradeBtn") || hands_.tap(param + "/BoardUpgradeButton")))
     return true;
   // Nowhere to go: a fight may be on around the player.
-  return Fight({});
+  return Fight(area);
 }
 
 // Into the hat of that career at its house.
@@ -410,7 +550,8 @@ std::optional<GoodsType> Bot::Missing(const std::string& constructionID) const {
   for (const auto& [goods, required] : *price) {
     if (goods != GoodsType::Wood && goods != GoodsType::Stone) continue;
     int paid = 0;
-    if (item->RestrictionModel && item->RestrictionModel->CostGoodTypeDict)
+    // A build is paid in parts at its board; an upgrade all at once in its dialog.
+    if (item->CurrentLevel() <= 0 && item->RestrictionModel && item->RestrictionModel->CostGoodTypeDict)
       if (const int* already = item->RestrictionModel->CostGoodTypeDict->Find(goods)) paid = *already;
     if (root->GetPackageManager().CountForGoodsType(goods) + paid < required) return goods;
   }
@@ -430,6 +571,58 @@ std::optional<int> Bot::StrongestWeapon() const {
       best = static_cast<int>(weapon->WeaponType);
     }
   return best;
+}
+
+// Stays well inside the ring, meets what comes from the caves inside it, and goes back to the door
+// when none is near; the countdown before the defence is waited out on the spot.
+bool Bot::HoldRing(const Tower& tower) {
+  PlayerPresenter* player = Player();
+  GameCenter* root = Root();
+  if (!player || !root) return false;
+  if (Dismount()) return true;
+  if (tower.IsPreparing()) {
+    Pass(kLook);
+    return true;
+  }
+  const engine::Vec3 centre = tower.GetObject().Position();
+  const float inside = tower.CurrentDistance() * kRingShare;
+  const engine::Vec3 from = player->GetObject().Position();
+  const Enemy* nearest = nullptr;
+  float best = std::numeric_limits<float>::max();
+  for (const Enemy* enemy : root->GetCreatureManager().AllEnemies()) {
+    if (!enemy || !enemy->IsAlive() || Distance(enemy->GetObject().Position(), centre) > inside) continue;
+    if (const float distance = Distance(enemy->GetObject().Position(), from); distance < best) {
+      best = distance;
+      nearest = enemy;
+    }
+  }
+  const float reach = player->AttackRange() * kReachShare;
+  if (nearest && best >= reach) return WalkTo(nearest->GetObject().Position(), reach);
+  if (!nearest && WalkTo(centre + engine::Vec3(0, 0, -kTowerDoor), kTowerStand)) return true;
+  Pass(kLook);
+  return true;
+}
+
+// A camp whose next level waits for the player to come in, as after a level won or a refresh sat
+// out: with nothing to fight at the gate or in the yard for a while, into the yard's middle, or
+// from inside out past the gate and back.
+bool Bot::ReenterCamp(const std::string& camp, bool atGate) {
+  const IslandSite* site = IslandLayout::Instance().FindSite(camp);
+  const std::optional<engine::Vec3> gate = Quest::JudgeCampJudgeGuidePosition(camp);
+  if (!site || !gate) return false;
+  if (!campWay_) {
+    if (!atGate) return false;
+    idleAtCamp_ += kLook;
+    if (idleAtCamp_ < kIdleAtCamp) return false;
+    const engine::Vec3 middle = IslandEnemyLocations::CampYardCenter(*site, IslandLayout::Instance());
+    const float yaw = glm::radians(site->yaw);
+    const bool inside = Distance(middle, PlayerAt()) < IslandEnemyLocations::kCampYardRadius;
+    campWay_ = inside ? *gate + engine::Vec3(std::sin(yaw), 0, std::cos(yaw)) * kOutsideCamp : middle;
+  }
+  if (WalkTo(*campWay_, kArrived)) return true;
+  campWay_.reset();
+  idleAtCamp_ = 0;
+  return false;
 }
 
 bool Bot::Dismount() {
@@ -471,8 +664,9 @@ bool Bot::Harvest(std::optional<GoodsType> goods) {
   return true;
 }
 
-// With enemies about (those of the camp the quest is for, or any near the player), close in on
-// the nearest live one until it is within reach, and stand there while the weapon works.
+// With enemies about (those of the camp the quest is for, or any near the player that comes for
+// him), close in on the nearest live one until it is within reach, and stand there while the
+// weapon works.
 bool Bot::Fight(const std::string& area) {
   PlayerPresenter* player = Player();
   GameCenter* root = Root();
@@ -483,7 +677,11 @@ bool Bot::Fight(const std::string& area) {
   for (const Enemy* enemy : root->GetCreatureManager().AllEnemies()) {
     if (!enemy || !enemy->IsAlive()) continue;
     const float distance = Distance(enemy->GetObject().Position(), from);
-    if ((area.empty() || enemy->AreaID() != area) && distance > kEnemySearch) continue;
+    const bool ours = !area.empty() && enemy->AreaID() == area;
+    // On the way to the quest's own fight only what comes for the player is fought; a closed
+    // camp's guards are met inside its walls, by the quest for that camp only.
+    const bool after = enemy->Target() == &player->GetObject();
+    if (!ours && (!after || distance > kEnemySearch || enemy->AreaID().starts_with("Camp_"))) continue;
     if (distance < best) {
       best = distance;
       nearest = enemy;

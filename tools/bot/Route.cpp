@@ -31,6 +31,15 @@ constexpr float kBodyRadius = 0.45f;
 constexpr float kReached = 0.6f;
 constexpr float kRampEnd = 2.5f;
 constexpr float kGateReach = 2;
+// Cells this near a camp's wall line are shut: the palisade and a body's width either side.
+constexpr float kCampWallBand = 0.7f;
+// Ground this near the player counts as open: one pressed against a wall can step off it.
+constexpr float kStartFree = 1;
+// An arena's walls stand this far inside its site's circle, this thick either side; its gate is
+// this wide either side of the middle, where the walk keeps clear of the pillars.
+constexpr float kArenaWallInset = 0.6f;
+constexpr float kArenaWallHalf = 0.55f;
+constexpr float kArenaGateHalf = 1.8f;
 
 // Where a point lies against a crossing: along its deck from the centre, and off its centre line.
 engine::Vec2 Local(const IslandSite& site, engine::Vec2 p) {
@@ -110,14 +119,27 @@ const Route::Cell& Route::At(int x, int z) {
     for (const IslandSite* site : crossings) onBridge = onBridge || InCorridor(*site, p, 0);
     if (!onBridge) return cell;
   }
-  // A closed camp's walls ring its yard; the spot before its gate stays open.
+  // A closed camp's walls ring its yard, open at its gate: the way in and out of a fight there.
   for (const IslandSite& site : layout.Sites()) {
     if (!site.name.starts_with("Camp_")) continue;
     const engine::Vec2 gate(site.position.x, site.position.z);
     const engine::Vec2 middle = IslandEnemyLocations::CampYardMiddle(gate, site.yaw);
-    if (glm::distance(centre, middle) < IslandEnemyLocations::kCampWallRadius + kEdgeMargin &&
+    if (std::abs(glm::distance(centre, middle) - IslandEnemyLocations::kCampWallRadius) < kCampWallBand &&
         glm::distance(centre, gate) > kGateReach)
       return cell;
+  }
+  // An arena's ring of walls is open only at its gate, which looks out along the site's yaw.
+  for (const IslandSite& site : layout.Sites()) {
+    if (!site.name.starts_with("Arena_") || site.radius <= 0) continue;
+    const engine::Vec2 middle(site.position.x, site.position.z);
+    if (std::abs(glm::distance(centre, middle) - (site.radius - kArenaWallInset)) >
+        kArenaWallHalf + kEdgeMargin)
+      continue;
+    const float yaw = glm::radians(site.yaw);
+    const engine::Vec2 front(std::sin(yaw), std::cos(yaw)), side(front.y, -front.x);
+    if (glm::dot(centre - middle, front) > 0 && std::abs(glm::dot(centre - middle, side)) < kArenaGateHalf)
+      continue;
+    return cell;
   }
   cell = {1, *height, false};
   const std::vector<IslandShape::RampFrame>& ramps = layout.Shape().Ramps();
@@ -184,6 +206,11 @@ bool Route::Plan(engine::Vec2 from, engine::Vec2 to) {
     // The start and goal may lie by an edge or a wall: they count as open ground.
     Cell here = At(x, z);
     if (index == start) here.state = 1;
+    const engine::Vec2 hereCentre(static_cast<float>(x) + 0.5f, static_cast<float>(z) + 0.5f);
+    if (here.state == -1 && glm::distance(hereCentre, from) < kStartFree)
+      if (const std::optional<float> ground =
+              IslandLayout::Instance().GroundHeight(hereCentre.x, hereCentre.y))
+        here = {1, *ground, false};
     for (int dz = -1; dz <= 1; ++dz)
       for (int dx = -1; dx <= 1; ++dx) {
         if (!dx && !dz) continue;
@@ -192,6 +219,11 @@ bool Route::Plan(engine::Vec2 from, engine::Vec2 to) {
         Cell there = At(nx, nz);
         const int next = Index(nx, nz);
         if (next == goal) there = {1, here.height, true};
+        const engine::Vec2 nextCentre(static_cast<float>(nx) + 0.5f, static_cast<float>(nz) + 0.5f);
+        if (there.state == -1 && glm::distance(nextCentre, from) < kStartFree)
+          if (const std::optional<float> ground =
+                  IslandLayout::Instance().GroundHeight(nextCentre.x, nextCentre.y))
+            there = {1, *ground, false};
         if (!Passable(here, there)) continue;
         if (dx && dz && (!Passable(here, At(x + dx, z)) || !Passable(here, At(x, z + dz)))) continue;
         const float step = cost[index] + (dx && dz ? 1.414f : 1.f);

@@ -1,5 +1,6 @@
 #include "Driver.h"
 
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <ranges>
@@ -11,9 +12,11 @@
 #include "StateReport.h"
 #include "app/DesktopDevice.h"
 #include "app/Game.h"
+#include "app/Profile.h"
 #include "bot/Bot.h"
 #include "combat/CreatureManager.h"
 #include "combat/player/PlayerPresenter.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Rect.h"
@@ -21,7 +24,6 @@
 #include "platform/ManualClock.h"
 #include "platform/Paths.h"
 #include "platform/SqlitePreferenceStore.h"
-#include "platform/StorageKey.h"
 #include "shell/GameCenter.h"
 #include "shell/helper/GameHelper.h"
 #include "shell/package/PackageManager.h"
@@ -59,32 +61,53 @@ int64_t FramesFor(double seconds) {
 }  // namespace
 
 Driver::Driver(app::LaunchOptions options) : options_(std::move(options)) {
+  startMillis_ = kStartMillis;
+  clock_ = std::make_unique<platform::ManualClock>(startMillis_);
+  Launch();
+}
+
+// Everything a launch of the app makes afresh; only the device clock outlives it.
+void Driver::Launch() {
   const platform::Paths paths = platform::Paths::Resolve(
       options_.profileDir.empty() ? std::nullopt : std::optional(options_.profileDir),
       options_.settingsFile.empty() ? std::nullopt : std::optional(options_.settingsFile));
   OperatorSettings settings = OperatorSettings::Load(paths.settingsFile);
-  std::filesystem::create_directories(paths.profileDir);
-  startMillis_ = kStartMillis;
-  clock_ = std::make_unique<platform::ManualClock>(startMillis_);
-  preferences_ = std::make_unique<platform::SqlitePreferenceStore>(paths.PreferencesFile());
+  profile_ = std::make_unique<app::Profile>(paths, settings.storageKey);
+  preferences_ = &profile_->Preferences();
   surface_ = std::make_unique<LazyOffscreenSurface>(options_.width, options_.height);
 
   platform::Platform device;
   device.clock = clock_.get();
-  device.preferences = preferences_.get();
+  device.preferences = preferences_;
   device.surface = surface_.get();
-  device.storageKey = platform::StorageKey::Resolve(paths.profileDir, settings.storageKey);
+  device.storageKey = profile_->StorageKey();
   platform::DeviceFacts facts = platform::DeviceFacts::Read({options_.width, options_.height});
   settings.ApplyTo(facts);
   options_.ApplyTo(facts);
   desktop_ = std::make_unique<app::DesktopDevice>(paths, std::move(facts));
   desktop_->Fill(device);
   engine::ContextOptions engineOptions;
+  engineOptions.contentDir = options_.contentDir;
   engineOptions.seed = options_.seed;
   engineOptions.screenWidth = options_.width;
   engineOptions.screenHeight = options_.height;
   engineOptions.audio = false;
   game_ = std::make_unique<app::Game>(device, engineOptions, std::move(settings));
+  finished_ = false;
+}
+
+// As a player closes the app and opens it again: the game quits (unless it has ended already), and a
+// new one starts on the same profile, its device clock running on. What the last one logged is kept.
+void Driver::Relaunch() {
+  if (!finished_) game_->Quit();
+  const std::vector<std::string>& errors = game_->Ctx().GetLog().Errors();
+  earlierErrors_.insert(earlierErrors_.end(), errors.begin(), errors.end());
+  game_.reset();
+  desktop_.reset();
+  surface_.reset();
+  preferences_ = nullptr;
+  profile_.reset();
+  Launch();
 }
 
 Driver::~Driver() = default;
@@ -95,11 +118,19 @@ void Driver::SyncDeviceClock() {
               static_cast<int64_t>(std::llround(static_cast<double>(frames_) * kFrame * 1000)));
 }
 
+double Driver::Seconds() const {
+  return static_cast<double>(frames_) * kFrame;
+}
+
 void Driver::RunFrames(int64_t frames) {
   for (int64_t i = 0; i < frames; ++i) {
     ++frames_;
     SyncDeviceClock();
+    const auto start = std::chrono::steady_clock::now();
     game_->Frame(static_cast<float>(kFrame));
+    if (frameTimer_)
+      frameTimer_(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     if (game_->Ctx().QuitRequested()) {
       game_->Quit();
       finished_ = true;
@@ -114,7 +145,7 @@ json Driver::Execute(std::string_view line) {
   args >> verb;
   json answer;
   try {
-    if (finished_) throw CommandError("the game has ended");
+    if (finished_ && verb != "relaunch") throw CommandError("the game has ended");
     answer = Dispatch(verb, args);
     std::string extra;
     if (args >> extra) throw CommandError("unexpected \"" + extra + "\"");
@@ -130,10 +161,17 @@ json Driver::Dispatch(const std::string& verb, std::istringstream& args) {
   if (verb == "stick") return Stick(args);
   if (verb == "tap") return Tap(args);
   if (verb == "drag") return Drag(args);
-  if (verb == "state") return StateReport(*game_);
+  if (verb == "state") {
+    json state = StateReport(*game_);
+    json errors = earlierErrors_;
+    for (const json& error : state["errors"]) errors.push_back(error);
+    state["errors"] = errors;
+    return state;
+  }
   if (verb == "ui") return Ui();
   if (verb == "shot") return Shot(args);
   if (verb == "background") return Background(args);
+  if (verb == "clock") return Clock(args);
   if (verb == "pref") return Pref(args);
   if (verb == "teleport") return Teleport(args);
   if (verb == "give") return Give(args);
@@ -145,6 +183,10 @@ json Driver::Dispatch(const std::string& verb, std::istringstream& args) {
   }
   if (verb == "kill") {
     finished_ = true;
+    return Ok();
+  }
+  if (verb == "relaunch") {
+    Relaunch();
     return Ok();
   }
   throw CommandError(verb.empty() ? "empty command" : "unknown command \"" + verb + "\"");
@@ -298,6 +340,14 @@ json Driver::Background(std::istringstream& args) {
   return Ok();
 }
 
+// The player sets the device's clock while the game runs: forward, or back.
+json Driver::Clock(std::istringstream& args) {
+  startMillis_ += static_cast<int64_t>(std::llround(Read<double>(args, "seconds") * 1000));
+  SyncDeviceClock();
+  RunFrames(1);
+  return Ok();
+}
+
 json Driver::Pref(std::istringstream& args) {
   const std::string key = Read<std::string>(args, "a key");
   std::string value;
@@ -353,6 +403,9 @@ json Driver::Give(std::istringstream& args) {
 
 json Driver::Play(std::istringstream& args) {
   const std::string questID = Read<std::string>(args, "a quest id or \"end\"");
+  std::string option;
+  const bool relaunching = static_cast<bool>(args >> option);
+  if (relaunching && option != "relaunch") throw CommandError("unexpected \"" + option + "\"");
   // The bot's hands are the player's: the joystick and taps, through the same commands.
   bot::Bot player({
       [this](float x, float y, double seconds) { HoldStick(x, y, FramesFor(seconds)); },
@@ -363,15 +416,17 @@ json Driver::Play(std::istringstream& args) {
         return centre.has_value();
       },
       [this](double seconds) { RunFrames(FramesFor(seconds)); },
-      [this] { return static_cast<double>(frames_) * kFrame; },
+      [this] { return Seconds(); },
+      relaunching ? std::function<void()>([this] { Relaunch(); }) : nullptr,
   });
   const std::optional<std::string> stuck = player.PlayUntil(questID);
   json quests = json::array();
   for (const bot::Bot::QuestLog& entry : player.Log())
     quests.push_back(
         {{"id", entry.id}, {"seconds", std::round(entry.seconds * 10) / 10}, {"deaths", entry.deaths}});
-  if (stuck) return json{{"ok", false}, {"error", *stuck}, {"quests", quests}};
-  return json{{"ok", true}, {"quests", quests}};
+  json answer{{"ok", !stuck}, {"quests", quests}, {"launches", player.Launches()}};
+  if (stuck) answer["error"] = *stuck;
+  return answer;
 }
 
 }  // namespace drive

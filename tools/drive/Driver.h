@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +16,7 @@
 namespace app {
 class Game;
 class DesktopDevice;
+class Profile;
 }  // namespace app
 namespace platform {
 class ManualClock;
@@ -34,12 +37,18 @@ class Driver {
   nlohmann::json Execute(std::string_view line);
   bool Finished() const { return finished_; }
   bool AnyFailed() const { return anyFailed_; }
+  // Game seconds played since launch, at 60 frames a second.
+  double Seconds() const;
 
   // Frames of 1/60 s; the device clock moves with them.
   void RunFrames(int64_t frames);
   app::Game& GetGame() { return *game_; }
+  // Hears the wall-clock milliseconds each frame of the game took, however it was driven.
+  void SetFrameTimer(std::function<void(double ms)> timer) { frameTimer_ = std::move(timer); }
 
  private:
+  void Launch();
+  void Relaunch();
   nlohmann::json Dispatch(const std::string& verb, std::istringstream& args);
   nlohmann::json Wait(std::istringstream& args);
   nlohmann::json Stick(std::istringstream& args);
@@ -48,6 +57,7 @@ class Driver {
   nlohmann::json Ui();
   nlohmann::json Shot(std::istringstream& args);
   nlohmann::json Background(std::istringstream& args);
+  nlohmann::json Clock(std::istringstream& args);
   nlohmann::json Pref(std::istringstream& args);
   nlohmann::json Teleport(std::istringstream& args);
   nlohmann::json Give(std::istringstream& args);
@@ -60,7 +70,8 @@ class Driver {
 
   app::LaunchOptions options_;
   std::unique_ptr<platform::ManualClock> clock_;
-  std::unique_ptr<platform::SqlitePreferenceStore> preferences_;
+  std::unique_ptr<app::Profile> profile_;
+  platform::SqlitePreferenceStore* preferences_ = nullptr;
   std::unique_ptr<LazyOffscreenSurface> surface_;
   std::unique_ptr<app::DesktopDevice> desktop_;
   std::unique_ptr<app::Game> game_;
@@ -68,6 +79,9 @@ class Driver {
   int64_t startMillis_ = 0;
   bool finished_ = false;
   bool anyFailed_ = false;
+  // Errors logged by the launches before this one.
+  std::vector<std::string> earlierErrors_;
+  std::function<void(double)> frameTimer_;
 };
 
 }  // namespace drive

@@ -5,6 +5,7 @@
 
 #include "Driver.h"
 #include "app/LaunchOptions.h"
+#include "platform/ProfileLock.h"
 
 int main(int argc, char** argv) {
   app::LaunchOptions options;
@@ -21,6 +22,9 @@ int main(int argc, char** argv) {
     }
     if (!driver.Finished()) std::cout << driver.Execute("quit").dump() << std::endl;
     return driver.AnyFailed() ? 1 : 0;
+  } catch (const platform::ProfileInUse& e) {
+    std::fprintf(stderr, "brisktor-drive: %s\n", e.what());
+    return platform::ProfileLock::kInUseExitCode;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "brisktor-drive: %s\n", e.what());
     return 1;

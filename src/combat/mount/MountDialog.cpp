@@ -4,11 +4,13 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/localization/I18N.h"
 #include "shell/data/SOCenter.h"
 #include "shell/dialog/DialogManager.h"
 #include "shell/helper/GameHelper.h"
+#include "shell/hud/SpriteManager.h"
 
 BRISKTOR_COMPONENT(MountDialog);
 
@@ -44,6 +46,15 @@ void MountDialog::Dismiss() {
 void MountDialog::RefreshView() {
   const MountSO* record = SOCenter::Instance().MountSOCenter().GetMountSO(showMountID_);
   if (mountName) mountName->SetText(record ? I18N::Text(record->name_key) : std::string());
+  if (mountIcon) {
+    const SpriteManager::SpritePtr sprite =
+        record ? SpriteManager::Instance().GetMountIcon(record->icon) : nullptr;
+    mountIcon->GetObject().SetActive(sprite != nullptr);
+    if (sprite) {
+      mountIcon->SetSprite(sprite);
+      mountIcon->SetNativeSize();
+    }
+  }
   if (ridingButton) ridingButton->GetObject().SetActive(true);
 }
 

@@ -6,6 +6,7 @@
 
 namespace engine::ui {
 class Button;
+class Image;
 class Text;
 }  // namespace engine::ui
 
@@ -14,7 +15,8 @@ class Text;
 class MountDialog : public BaseDialog {
  public:
   engine::Handle<engine::ui::Button> ridingButton;
-  // The mount's name under the icon.
+  // The mount's icon (its record's `icon` among the mount icons), and its name beside it.
+  engine::Handle<engine::ui::Image> mountIcon;
   engine::Handle<engine::ui::Text> mountName;
 
   // Shows the dialog for a mount the player walked into; closes it when the player walks off.
@@ -38,5 +40,5 @@ class MountDialog : public BaseDialog {
   std::string showMountID_;
   std::function<void()> onClickRiding_;
 
-  BOOST_DESCRIBE_CLASS(MountDialog, (BaseDialog), (ridingButton, mountName), (), ())
+  BOOST_DESCRIBE_CLASS(MountDialog, (BaseDialog), (ridingButton, mountIcon, mountName), (), ())
 };

@@ -41,9 +41,12 @@ constexpr Vec2 kSupOpen{589, 116};
 constexpr float kSingleRareScale = 1.2f;
 constexpr const char* kGainFormat = "{}+<size=25><color=#77FF00>{}</color></size>";
 
-// Six significant digits: a single-precision gain such as 0.95 - 0.9 reads 0.05.
+// Tuning has at most two decimals: a single-precision gain such as 1.35 - 1.3 reads 0.05.
 std::string FloatText(float value) {
-  return fmt::format("{:.6g}", value);
+  std::string text = fmt::format("{:.2f}", value);
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text;
 }
 
 std::string WithGain(float now, std::optional<float> next) {

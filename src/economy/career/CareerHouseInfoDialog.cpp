@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/NotificationCenter.h"
+#include "foundation/localization/ComposedTextKeys.h"
 #include "foundation/localization/I18N.h"
 #include "foundation/sound/SEPlayer.h"
 #include "foundation/vibration/VibrateHelper.h"
@@ -157,7 +158,7 @@ void CareerHouseInfoDialog::RefreshView() {
   if (careerIcon)
     careerIcon->SetSprite(
         SpriteManager::Instance().GetFunctionIcons(fmt::format("{}_{}", HatName(consType), level)));
-  const std::string nameKey = "cons_name_" + constructionItemModel_->MetaModel.ID;
+  const std::string nameKey = ComposedTextKeys::ConstructionName(constructionItemModel_->MetaModel.ID);
   if (houseName) houseName->SetText(I18N::Text(nameKey));
   if (curLevel) curLevel->SetText(fmt::format("LV.{}", level));
   const bool below = level < MaxLevel(consType);
@@ -166,6 +167,10 @@ void CareerHouseInfoDialog::RefreshView() {
     if (auto* rect = frame->Get<engine::ui::RectTransform>())
       rect->sizeDelta.y =
           below ? bgHeight : compactBgHeight + slotHeight * static_cast<float>(MaxLevel(consType) - 1);
+  // With nothing left to pay for, the hat and its level stand in the middle.
+  for (const char* path : {"Window/Circle", "Window/LevelBg"})
+    if (engine::Object* part = GetObject().Find(path))
+      if (auto* rect = part->Get<engine::ui::RectTransform>()) rect->anchoredPosition.x = below ? hatX : 0;
   if (upgradeButtons) upgradeButtons->SetActive(below);
   if (needGoodsRectTrans) needGoodsRectTrans->SetActive(below);
   if (below && needGoodsRectTrans) {

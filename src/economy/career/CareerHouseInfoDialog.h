@@ -60,6 +60,8 @@ class CareerHouseInfoDialog : public BaseDialog {
   float bgHeight = 960;
   float compactBgHeight = 610;
   float slotHeight = 128;
+  // Where the hat stands beside the costs below the top level.
+  float hatX = -170;
   PopInSequence showAni_;
   std::function<void()> OnClickUpgradeBtn;
   ConsType consType = ConsType::WarriorHouse;

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/NotificationCenter.h"
+#include "foundation/localization/ComposedTextKeys.h"
 #include "foundation/localization/I18N.h"
 #include "foundation/sound/SEPlayer.h"
 #include "foundation/vibration/VibrateHelper.h"
@@ -68,7 +69,7 @@ void FactoryUpgradeDialog::RefreshView() {
   ConstructionItemModel* model = curConstructionItemModel_;
   if (!model) return;
   if (consIcon) consIcon->SetSprite(SpriteManager::Instance().GetFunctionIcons(consId));
-  const std::string nameKey = "cons_name_" + consId;
+  const std::string nameKey = ComposedTextKeys::ConstructionName(consId);
   if (consName) consName->SetText(I18N::Text(nameKey));
   const int level = model->CurrentLevel();
   const int levels =

@@ -1,6 +1,8 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <exception>
+#include <type_traits>
 
 #include "engine/Context.h"
 #include "engine/time/Scheduler.h"
@@ -127,12 +129,22 @@ void World::RunCreation(Component& c) {
   if (!c.destroying_ && c.enabled_ && c.object_->ActiveInHierarchy()) c.object_->NotifyEnabled(c, true);
 }
 
+namespace {
+// Exceptions under way when the outermost hold was taken: one more when it is released means a
+// build is being left by a bad content file, and its half-built tree is not brought to life.
+thread_local int exceptionsAtFirstHold = 0;
+}  // namespace
+
 World::CreationHold::CreationHold(World& world) : world_(world) {
-  ++world_.creationHolds_;
+  if (world_.creationHolds_++ == 0) exceptionsAtFirstHold = std::uncaught_exceptions();
 }
 
 World::CreationHold::~CreationHold() {
-  if (--world_.creationHolds_ == 0) world_.RunPendingCreations();
+  if (--world_.creationHolds_ > 0) return;
+  if (std::uncaught_exceptions() > exceptionsAtFirstHold)
+    world_.pendingCreation_.clear();
+  else
+    world_.RunPendingCreations();
 }
 
 void World::RunPendingCreations() {
@@ -144,11 +156,70 @@ void World::RunPendingCreations() {
   pendingCreation_.clear();
 }
 
+namespace {
+
+// Whether the component's class has its own version of one of the frame's calls. Most components
+// (meshes, colliders, widgets, scenery) have none, and walks that pass them by touch neither them
+// nor their objects: with the island's placements those walks were most of a frame.
+// GCC reads the final overrider straight out of the object's table; elsewhere every one is called.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+#define BRISKTOR_OWN_CALL(component, Call)                                           \
+  (reinterpret_cast<void (*)(Component*, float)>((component).*(&Component::Call)) != \
+   reinterpret_cast<void (*)(Component*, float)>(&Component::Call))
+#else
+#define BRISKTOR_OWN_CALL(component, Call) true
+#endif
+
+// The slots of the components whose class has its own version of each frame call, in creation
+// order, kept beside the world's list for the run: caught up with the new slots before each
+// walk, made anew when the list is closed up.
+struct FrameCallSlots {
+  std::vector<size_t> update, fixed, late;
+  size_t seen = 0;
+};
+
+struct UpdateCall {
+  float dt;
+  static bool Own(Component& c) { return BRISKTOR_OWN_CALL(c, OnUpdate); }
+  static std::vector<size_t>& Slots(FrameCallSlots& s) { return s.update; }
+  void operator()(Component& c) const { c.OnUpdate(dt); }
+};
+struct FixedUpdateCall {
+  float dt;
+  static bool Own(Component& c) { return BRISKTOR_OWN_CALL(c, OnFixedUpdate); }
+  static std::vector<size_t>& Slots(FrameCallSlots& s) { return s.fixed; }
+  void operator()(Component& c) const { c.OnFixedUpdate(dt); }
+};
+struct LateUpdateCall {
+  float dt;
+  static bool Own(Component& c) { return BRISKTOR_OWN_CALL(c, OnLateUpdate); }
+  static std::vector<size_t>& Slots(FrameCallSlots& s) { return s.late; }
+  void operator()(Component& c) const { c.OnLateUpdate(dt); }
+};
+
+#undef BRISKTOR_OWN_CALL
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+}  // namespace
+
 template <class F>
 void World::ForEachLive(F&& f) {
-  const size_t count = components_.size();
+  FrameCallSlots& slots = context_.Single<FrameCallSlots>();
+  for (; slots.seen < components_.size(); ++slots.seen)
+    if (Component* c = components_[slots.seen]) {
+      if (UpdateCall::Own(*c)) slots.update.push_back(slots.seen);
+      if (FixedUpdateCall::Own(*c)) slots.fixed.push_back(slots.seen);
+      if (LateUpdateCall::Own(*c)) slots.late.push_back(slots.seen);
+    }
+  // Components made during the walk wait for the next one, as they always have.
+  std::vector<size_t>& walk = std::remove_cvref_t<F>::Slots(slots);
+  const size_t count = walk.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
+    Component* c = components_[walk[i]];
     if (c && c->started_ && c->IsActiveAndEnabled()) f(*c);
   }
 }
@@ -165,15 +236,27 @@ void World::RunStarts() {
 }
 
 void World::Update(float dt) {
-  ForEachLive([dt](Component& c) { c.OnUpdate(dt); });
+  ForEachLive(UpdateCall{dt});
 }
 
 void World::FixedUpdate(float dt) {
-  ForEachLive([dt](Component& c) { c.OnFixedUpdate(dt); });
+  ForEachLive(FixedUpdateCall{dt});
 }
 
 void World::LateUpdate(float dt) {
-  ForEachLive([dt](Component& c) { c.OnLateUpdate(dt); });
+  ForEachLive(LateUpdateCall{dt});
+  // The frame's last walk closes up the slots of deleted components, in creation order, once
+  // they are half the list: left open, every walk passed more of them the longer the game ran.
+  const auto empty = static_cast<size_t>(std::count(components_.begin(), components_.end(), nullptr));
+  if (empty < 256 || empty * 2 < components_.size()) return;
+  size_t kept = 0;
+  for (Component* c : components_)
+    if (c) {
+      c->worldSlot_ = kept;
+      components_[kept++] = c;
+    }
+  components_.resize(kept);
+  context_.Single<FrameCallSlots>() = {};
 }
 
 // Pause, focus and quit reach every component, inactive ones included, as on a phone.

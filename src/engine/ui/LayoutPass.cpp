@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -17,9 +18,17 @@ namespace engine::ui {
 
 namespace {
 
+// The layout asks every widget for its parts every frame, so it looks them up by the cached cast.
+template <class T>
+T* Own(const Object& o) {
+  for (const auto& c : o.Components())
+    if (T* typed = ComponentCast<T>(c.get()); typed && !c->IsDestroying()) return typed;
+  return nullptr;
+}
+
 template <class T>
 T* Enabled(const Object& o) {
-  T* c = o.Get<T>();
+  T* c = Own<T>(o);
   return c && c->Enabled() ? c : nullptr;
 }
 
@@ -49,7 +58,7 @@ UiFrame LayoutPass::Run(const std::vector<Canvas*>& canvases) {
   for (Canvas* canvas : canvases) {
     if (!canvas->IsActiveAndEnabled() || !canvas->IsRoot()) continue;
     Object& root = canvas->GetObject();
-    RectTransform* rt = root.Get<RectTransform>();
+    RectTransform* rt = Own<RectTransform>(root);
     if (!rt) continue;
     Fit(root);
     if (canvas->IsScreen())
@@ -90,7 +99,7 @@ float LayoutPass::WorldPixelsPerUnit(const Canvas& canvas, const Mat4& toWorld) 
 void LayoutPass::Fit(Object& object) {
   for (Object* child : object.Children())
     if (child->ActiveSelf()) Fit(*child);
-  RectTransform* rt = object.Get<RectTransform>();
+  RectTransform* rt = Own<RectTransform>(object);
   if (!rt) return;
   if (Text* text = Enabled<Text>(object); text && text->fitWidth)
     rt->sizeDelta.x = text->PreferredWidth() - (rt->anchorMax.x - rt->anchorMin.x) * rt->ParentSize().x;
@@ -99,12 +108,12 @@ void LayoutPass::Fit(Object& object) {
 
 void LayoutPass::Arrange(Object& object, const Rect& rect) {
   if (LayoutGroup* group = Enabled<LayoutGroup>(object))
-    if (const RectTransform* rt = object.Get<RectTransform>()) group->Arrange(*rt);
+    if (const RectTransform* rt = Own<RectTransform>(object)) group->Arrange(*rt);
   for (Object* child : object.Children()) {
     if (!child->ActiveSelf()) continue;
     if (SafeArea* safe = Enabled<SafeArea>(*child)) safe->Fit(screen_, insets_);
     Rect inner;
-    if (RectTransform* rt = child->Get<RectTransform>()) {
+    if (RectTransform* rt = Own<RectTransform>(*child)) {
       rt->Apply(rect);
       inner = rt->LocalRect();
     } else {
@@ -146,8 +155,9 @@ void LayoutPass::Gather(Object& object, UiFrame& frame, size_t layerIndex, float
   const float step = ScaleStep(scale);
   // Scaled flat on either axis, a graphic covers nothing (and would smear its edges across the screen).
   const bool flat = glm::length(Vec3(toLayer[0])) < 1e-6f || glm::length(Vec3(toLayer[1])) < 1e-6f;
-  for (Graphic* graphic : object.GetAll<Graphic>()) {
-    if (!graphic->Enabled() || flat) continue;
+  for (const auto& component : object.Components()) {
+    Graphic* graphic = ComponentCast<Graphic>(component.get());
+    if (!graphic || graphic->IsDestroying() || !graphic->Enabled() || flat) continue;
     UiElement e;
     e.graphic = graphic;
     e.toLayer = toLayer;
@@ -159,7 +169,7 @@ void LayoutPass::Gather(Object& object, UiFrame& frame, size_t layerIndex, float
     layer.elements.push_back(e);
   }
   if (Mask* mask = Enabled<Mask>(object))
-    if (const RectTransform* rt = object.Get<RectTransform>()) {
+    if (const RectTransform* rt = Own<RectTransform>(object)) {
       const Rect area = Bounds(toLayer, rt->LocalRect());
       const ClipRegion base = clip >= 0 ? layer.clips[static_cast<size_t>(clip)] : ClipRegion{};
       layer.clips.push_back(mask->inverse ? base.Without(area) : base.Within(area));

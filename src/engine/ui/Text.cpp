@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/Context.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -62,8 +63,13 @@ float Text::FittedSize(TextLayoutInput in) {
   const float least = minFontSize > 0 ? std::min(minFontSize, in.size) : in.size * 0.5f;
   const float width = in.box.Width();
   if (!wrap) {
+    // The line shrinks to the box's width and to its height alike.
     const float preferred = TextLayout::PreferredWidth(in);
-    return preferred > width && preferred > 0 ? std::max(least, in.size * width / preferred) : in.size;
+    const float tall = TextLayout::PreferredHeight(in, std::numeric_limits<float>::max());
+    float fit = 1;
+    if (preferred > width && preferred > 0) fit = width / preferred;
+    if (tall > in.box.Height() && tall > 0) fit = std::min(fit, in.box.Height() / tall);
+    return fit < 1 ? std::max(least, in.size * fit) : in.size;
   }
   while (in.size > least && TextLayout::PreferredHeight(in, width) > in.box.Height())
     in.size = std::max(least, in.size * 0.92f);

@@ -206,6 +206,12 @@ float LineSize(const Line& line, float fallback) {
 
 }  // namespace
 
+std::u32string TextLayout::CodePoints(std::string_view utf8) {
+  std::u32string out;
+  for (size_t i = 0; i < utf8.size();) out += DecodeOne(utf8, i);
+  return out;
+}
+
 TextLayoutResult TextLayout::Lay(const TextLayoutInput& in) {
   TextLayoutResult out;
   const std::vector<Item> items = ShapeAll(in, out.characters, out.missingGlyphs);

@@ -2,6 +2,7 @@
 #include <boost/describe/enum.hpp>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -57,6 +58,8 @@ struct TextLayoutResult {
 class TextLayout {
  public:
   static TextLayoutResult Lay(const TextLayoutInput& input);
+  // The characters of a UTF-8 text as a label reads them; a broken sequence gives U+FFFD.
+  static std::u32string CodePoints(std::string_view utf8);
   // Width of the widest line when nothing wraps.
   static float PreferredWidth(TextLayoutInput input);
   // Height when wrapped at `width`.

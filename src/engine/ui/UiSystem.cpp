@@ -40,8 +40,10 @@ UiSystem::UiSystem(Context& context)
 UiSystem::~UiSystem() = default;
 
 void UiSystem::ProcessInput() {
-  UpdateLayout();
   const Input& input = context_.GetInput();
+  // Touches are routed through a fresh layout; a frame without any keeps the one the last frame
+  // ended with, which is all that changed since.
+  if (!input.FrameEvents().empty() || frame_.layers.empty()) UpdateLayout();
   router_->Route(input.FrameEvents());
   pointerOverUi_ =
       router_->PrimaryHeld() ? router_->PrimaryOnUi() : RaycastTopmost(input.PrimaryPosition()) != nullptr;

@@ -17,26 +17,7 @@ namespace {
 
 using Lang = LocalizationManager::Lang;
 
-constexpr std::string_view kFontsKey = "texts/Fonts";
 constexpr std::string_view kTablesFolder = "texts/Localization/";
-
-struct FontKeys {
-  const char* font;
-  const char* fontAsset;
-};
-
-FontKeys FontKeysOf(Lang lang) {
-  switch (lang) {
-    case Lang::JA:
-      return {"JA", "JA_SDF"};
-    case Lang::KO:
-      return {"KO", "KO_SDF"};
-    case Lang::ZH_HANT:
-      return {"ZH_T", "ZH_T_SDF"};
-    default:
-      return {"EN", "EN_SDF"};
-  }
-}
 
 std::string Lower(std::string_view text) {
   std::string out(text);
@@ -51,6 +32,19 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 }
 
 }  // namespace
+
+std::pair<const char*, const char*> LocalizationManager::FontKeysOf(Lang lang) {
+  switch (lang) {
+    case Lang::JA:
+      return {"JA", "JA_SDF"};
+    case Lang::KO:
+      return {"KO", "KO_SDF"};
+    case Lang::ZH_HANT:
+      return {"ZH_T", "ZH_T_SDF"};
+    default:
+      return {"EN", "EN_SDF"};
+  }
+}
 
 std::optional<std::string_view> EnumDescription(Lang lang) {
   switch (lang) {
@@ -119,33 +113,39 @@ void LocalizationManager::EnsureLoaded() {
 
 void LocalizationManager::LoadLocalizedText() {
   loaded_ = true;
-  const FontKeys english = FontKeysOf(Lang::EN);
-  currentFont_ = LoadFont(english.font);
-  currentFontAsset_ = LoadFont(english.fontAsset);
+  const auto english = FontKeysOf(Lang::EN);
+  currentFont_ = LoadFont(english.first);
+  currentFontAsset_ = LoadFont(english.second);
   if (const std::optional<Lang> chosen = ChooseLang(BaseUtilities::GetSystemPreferedLanguages())) {
     currentLang_ = *chosen;
-    const FontKeys keys = FontKeysOf(*chosen);
-    currentFont_ = LoadFont(keys.font);
-    currentFontAsset_ = LoadFont(keys.fontAsset);
+    const auto keys = FontKeysOf(*chosen);
+    currentFont_ = LoadFont(keys.first);
+    currentFontAsset_ = LoadFont(keys.second);
   }
   MergeTable(currentLang_);
 }
 
 void LocalizationManager::MergeTable(Lang lang) {
-  engine::Assets& assets = Ctx().GetAssets();
-  const std::string key = std::string(kTablesFolder) + BaseExtension::ToDescription(lang);
-  MergeFile(key);
-  // Each topic may keep its texts in a file of its own beside the main table.
-  for (const std::string& topic : assets.Keys(key)) MergeFile(topic);
+  ForEachText(Ctx().GetAssets(), lang,
+              [this](const std::string&, const std::string& key, const std::string& text) {
+                localizedText_.insert_or_assign(key, text);
+              });
 }
 
-void LocalizationManager::MergeFile(const std::string& key) {
-  engine::Assets& assets = Ctx().GetAssets();
-  const engine::Json& table = assets.Load(key);
-  if (!table.is_object()) throw engine::ContentError(assets.FileName(key), "", "expected an object of texts");
-  for (auto it = table.begin(); it != table.end(); ++it) {
-    if (!it->is_string()) throw engine::ContentError(assets.FileName(key), "/" + it.key(), "expected a text");
-    localizedText_.insert_or_assign(it.key(), it->get<std::string>());
+void LocalizationManager::ForEachText(engine::Assets& assets, Lang lang, const TextVisitor& visit) {
+  const std::string key = std::string(kTablesFolder) + BaseExtension::ToDescription(lang);
+  std::vector<std::string> files = assets.Keys(key);
+  // Each topic may keep its texts in a file of its own beside the main table.
+  files.insert(files.begin(), key);
+  for (const std::string& file : files) {
+    const engine::Json& table = assets.Load(file);
+    if (!table.is_object())
+      throw engine::ContentError(assets.FileName(file), "", "expected an object of texts");
+    for (auto it = table.begin(); it != table.end(); ++it) {
+      if (!it->is_string())
+        throw engine::ContentError(assets.FileName(file), "/" + it.key(), "expected a text");
+      visit(file, it.key(), it->get<std::string>());
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <boost/describe/enum.hpp>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -8,6 +9,10 @@
 #include <vector>
 
 #include "foundation/SingletonMono.h"
+
+namespace engine {
+class Assets;
+}
 
 // Chooses the language once from the device's preferred languages, loads its fonts and its
 // text table, and answers texts by key. Code asks through I18N.
@@ -30,6 +35,15 @@ class LocalizationManager : public SingletonMono<LocalizationManager> {
   // The language the preferred-languages text ("fr-FR,ja-JP") asks for: the first entry
   // that names one of ours; none when no entry does. Entries are not trimmed.
   static std::optional<Lang> ChooseLang(std::string_view preferredLanguages);
+  // The shown languages, and the font keys of each: its labels' font, then its font asset.
+  static constexpr Lang kShownLangs[] = {Lang::EN, Lang::JA, Lang::KO, Lang::ZH_HANT};
+  static std::pair<const char*, const char*> FontKeysOf(Lang lang);
+  static constexpr const char* kFontsKey = "texts/Fonts";
+  // Every text of a language's table in the order it is merged: the main file, then the file of
+  // each topic beside it. A file that is not an object of texts throws a ContentError.
+  using TextVisitor =
+      std::function<void(const std::string& fileKey, const std::string& key, const std::string& text)>;
+  static void ForEachText(engine::Assets& assets, Lang lang, const TextVisitor& visit);
   // The label font of a language's font key ("EN", "JA_SDF"...): a font of the UI theme.
   // Every key is required; an unknown one throws, naming the file.
   std::string LoadFont(std::string_view fontKey);
@@ -54,7 +68,6 @@ class LocalizationManager : public SingletonMono<LocalizationManager> {
  private:
   void EnsureLoaded();
   void MergeTable(Lang lang);
-  void MergeFile(const std::string& key);
 
   Lang currentLang_ = Lang::EN;
   std::string currentFont_;

@@ -17,6 +17,7 @@
 #include "progression/arena/ArenaManager.h"
 #include "progression/arena/ArenaPresenter.h"
 #include "progression/arena/ArenaTransitionDialog.h"
+#include "progression/quest/QuestConstructionEffects.h"
 #include "progression/quest/QuestsManager.h"
 #include "progression/tower/TowerManager.h"
 #include "services/analytics/Tracker.h"
@@ -521,6 +522,10 @@ namespace {
 void RunQuestIdEffect(const std::string& id, bool replay) {
   using C = ConstructionManager::Keys;
   using Q = Item::SpecialQuestIDKey;
+  if (const QuestConstructionEffects* opened = QuestConstructionEffects::Of(id)) {
+    for (const char* construction : opened->revealed) Reveal(construction);
+    for (const char* construction : opened->enabled) Enable(construction);
+  }
   if (id == Q::EARLY_ACCESS_GO_TO_FIGHT) {
     if (!replay) Tracker::SendAFOnce("finish_first_tutorial");
   } else if (id == Q::EARLY_ACCESS_FALL_DOWN_FROM_BRIDGE) {
@@ -533,43 +538,19 @@ void RunQuestIdEffect(const std::string& id, bool replay) {
     Tracker::SendAFOnce("finish_tutorial");
     Tracker::SendFacebookOnce("fb_mobile_tutorial_completion");
     Tracker::SendFirebaseAnalyticsOnce([] { return std::string(kTutorialCompleteEvent); });
-  } else if (id == Q::WORKER_HOUSE_BUILD_ENABLE) {
-    Reveal(C::WORKER_HOUSE_ID);
-  } else if (id == Q::STATUE_BUILD_ENABLE) {
-    Reveal(C::STATUE_ID);
   } else if (id == Q::WARRIOR_HOUSE_BUILD_ENABLE) {
-    Reveal(C::WARRIOR_HOUSE_ID);
     Invite(C::WAREHOUSE_1);
     Wake(C::WAREHOUSE_1);
-  } else if (id == Q::WARRIOR_HOUSE_BUILT || id == Q::MOUNT_FENCE_BUILD_ENABLE) {
-    Reveal(C::MOUNT_FENCE_ID);
   } else if (id == Q::PUT_ONT_WARRIOR_HAT) {
     if (replay) Invite(C::WAREHOUSE_1);
-    Reveal(C::BRIDGE_0_1);
-    Reveal(C::BRIDGE_0_2);
-    Reveal(C::BRIDGE_1_6);
-  } else if (id == Q::WARRIOR_HOUSE_TRIGGER_ENABLE) {
-    Enable(C::WARRIOR_HOUSE_ID);
-  } else if (id == Q::WORKER_HOUSE_TRIGGER_ENABLE) {
-    Enable(C::WORKER_HOUSE_ID);
   } else if (id == Q::STATUE_TRIGGER_ENABLE) {
-    Enable(C::STATUE_ID);
     if (replay) {
       for (const char* warehouse : {C::WAREHOUSE_1, C::WAREHOUSE_2, C::WAREHOUSE_3}) Invite(warehouse);
     } else {
       for (const char* warehouse : {C::WAREHOUSE_2, C::WAREHOUSE_3, C::WAREHOUSE_4}) Wake(warehouse);
     }
-  } else if (id == Q::HUNTER_HOUSE_BUILD_ENABLE) {
-    Reveal(C::HUNTER_HOUSE_ID);
   } else if (id == Q::HUNTER_HOUSE_TRIGGER_ENABLE) {
-    Enable(C::HUNTER_HOUSE_ID);
     if (!replay) RatingPrompt();
-  } else if (id == Q::SHOP_BUILD_ENABLE) {
-    Reveal(C::SHOP_ID);
-  } else if (id == Q::WOOD_PLANK_MACHINE_BUILD_ENABLE) {
-    Reveal(C::WOOD_FACTORY);
-  } else if (id == Q::STONE_BRICK_MACHINE_BUILD_ENABLE) {
-    Reveal(C::STONE_FACTORY);
   } else if (id == Q::TOTAL_PUT_QUESTS_OVER) {
     FinishPutQuests();
   } else if (id == Q::HAS_FIRST_CLEARED_BOSS) {
@@ -603,4 +584,32 @@ void Item::OnFinishedByAddition() const {
     }
   }
   SendMissionComplete(QuestID);
+}
+
+const std::vector<QuestConstructionEffects>& QuestConstructionEffects::All() {
+  using C = ConstructionManager::Keys;
+  using Q = Item::SpecialQuestIDKey;
+  static const std::vector<QuestConstructionEffects> kAll = {
+      {Q::WORKER_HOUSE_BUILD_ENABLE, {C::WORKER_HOUSE_ID}, {}},
+      {Q::STATUE_BUILD_ENABLE, {C::STATUE_ID}, {}},
+      {Q::WARRIOR_HOUSE_BUILD_ENABLE, {C::WARRIOR_HOUSE_ID}, {}},
+      {Q::WARRIOR_HOUSE_BUILT, {C::MOUNT_FENCE_ID}, {}},
+      {Q::MOUNT_FENCE_BUILD_ENABLE, {C::MOUNT_FENCE_ID}, {}},
+      {Q::PUT_ONT_WARRIOR_HAT, {C::BRIDGE_0_1, C::BRIDGE_0_2, C::BRIDGE_1_6}, {}},
+      {Q::WARRIOR_HOUSE_TRIGGER_ENABLE, {}, {C::WARRIOR_HOUSE_ID}},
+      {Q::WORKER_HOUSE_TRIGGER_ENABLE, {}, {C::WORKER_HOUSE_ID}},
+      {Q::STATUE_TRIGGER_ENABLE, {}, {C::STATUE_ID}},
+      {Q::HUNTER_HOUSE_BUILD_ENABLE, {C::HUNTER_HOUSE_ID}, {}},
+      {Q::HUNTER_HOUSE_TRIGGER_ENABLE, {}, {C::HUNTER_HOUSE_ID}},
+      {Q::SHOP_BUILD_ENABLE, {C::SHOP_ID}, {}},
+      {Q::WOOD_PLANK_MACHINE_BUILD_ENABLE, {C::WOOD_FACTORY}, {}},
+      {Q::STONE_BRICK_MACHINE_BUILD_ENABLE, {C::STONE_FACTORY}, {}},
+  };
+  return kAll;
+}
+
+const QuestConstructionEffects* QuestConstructionEffects::Of(std::string_view questId) {
+  for (const QuestConstructionEffects& entry : All())
+    if (entry.questId == questId) return &entry;
+  return nullptr;
 }

@@ -10,6 +10,7 @@
 #include "economy/camp/OpenCampManager.h"
 #include "engine/core/Log.h"
 #include "engine/time/Timer.h"
+#include "foundation/PlayerPrefs.h"
 #include "foundation/sound/SoundPresenter.h"
 #include "services/analytics/Tracker.h"
 #include "shell/GameCenter.h"
@@ -97,11 +98,19 @@ void QuestsManager::Awake() {
       ReadList(GameHelper::GetPlayerPrefForString(Keys::STORAGE_RECORDED_FINISHED_QUEST_IDS));
   finishedQuestIDs.clear();
   currentQuestIndex = 0;
-  const std::string storedText = GameHelper::GetPlayerPrefForString(Keys::STORAGE_FINISHED_QUEST_IDS);
+  std::string storedText = GameHelper::GetPlayerPrefForString(Keys::STORAGE_FINISHED_QUEST_IDS);
+  std::vector<std::string> stored = ReadList(storedText);
+  if (stored.empty() && PlayerPrefs::HasKey(Keys::STORAGE_FINISHED_QUEST_IDS) &&
+      !recordedFinishedQuestIDs.empty()) {
+    // A damaged list: every finished main quest is also in the recorded list, so progress is
+    // taken from there rather than the prologue played again over the player's island.
+    engine::LogWarning("the stored finished quests cannot be read; taking the recorded ones");
+    stored = recordedFinishedQuestIDs;
+    storedText = WriteList(stored);
+  }
   if (!storedText.empty()) {
     const std::string version =
         GameHelper::GetPlayerPrefForString(Keys::STORAGE_QUEST_VERSION, table.Version);
-    const std::vector<std::string> stored = ReadList(storedText);
     if (version == table.Version) {
       currentQuestIndex = GameHelper::GetPlayerPrefForInt(Keys::STORAGE_FINISHED_QUEST_INDEX, 0);
       finishedQuestIDs = stored;
@@ -175,17 +184,19 @@ void QuestsManager::AddObserver() {
   observing_ = true;
   DealIfQuestVersionChanged();
   AddFinishedByAddition();
+  // The lent hunter comes first: a launch resumed at the fall starts it in the judgement below, and
+  // the fall is played by the hunter's body.
+  PlayerPresenter* tutorialPlayer = Contains(finishedQuestIDs, kEndOfTutorial) ? nullptr : Player();
+  if (tutorialPlayer)
+    tutorialPlayer->ChangeTempCareerWeaponAndLevel(GameConstant::CareerType::Hunter, kLentWeapon, kLentLevel);
   JudgeCurrentQuestStack();
   RaiseStatusChanged(CurrentQuestItemModel());
   poll_ = engine::Every(0.1).FirstAtOnce().BoundTo(*GameCenter::Instance()).Do([this] { Tick(); });
-  if (!Contains(finishedQuestIDs, kEndOfTutorial)) {
-    if (PlayerPresenter* player = Player()) {
-      if (const std::optional<engine::Vec3> held = NeedForceTeleportPosition())
-        player->Teleport(*held);
-      else
-        player->Teleport(Consts::PlayerEarlyAccessBeginningPosition);
-      player->ChangeTempCareerWeaponAndLevel(GameConstant::CareerType::Hunter, kLentWeapon, kLentLevel);
-    }
+  if (tutorialPlayer && !Contains(finishedQuestIDs, kEndOfTutorial)) {
+    if (const std::optional<engine::Vec3> held = NeedForceTeleportPosition())
+      tutorialPlayer->Teleport(*held);
+    else
+      tutorialPlayer->Teleport(Consts::PlayerEarlyAccessBeginningPosition);
   }
 }
 

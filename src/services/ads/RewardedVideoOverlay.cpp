@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
-
 #include "engine/Context.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -14,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "foundation/TimeManager.h"
+#include "foundation/localization/I18N.h"
 #include "shell/GameCenter.h"
 
 namespace TRVX::Ads {
@@ -50,7 +49,8 @@ void RewardedVideoOverlay::Tick() {
     return;
   }
   if (engine::ui::Text* text = countdown_.Get())
-    text->SetText(fmt::format("Reward in {}", static_cast<int>(std::ceil(left))));
+    text->SetText(
+        I18N::TextWithArgs("video_reward_in_key", {std::to_string(static_cast<int>(std::ceil(left)))}));
   if (engine::ui::Image* fill = progress_.Get()) fill->fillAmount = static_cast<float>(1 - left / kSeconds);
 }
 

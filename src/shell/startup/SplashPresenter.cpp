@@ -42,6 +42,7 @@
 #include "shell/dialog/ErrorDialog.h"
 #include "shell/helper/GameHelper.h"
 #include "shell/lifecycle/AppStatusPresenter.h"
+#include "shell/lifecycle/SaveNoticePresenter.h"
 #include "shell/prompt/PromptManager.h"
 
 BRISKTOR_COMPONENT(SplashPresenter);
@@ -75,6 +76,7 @@ void SplashPresenter::OnCreate() {
   PushNotificationManager::JudgeNeedRequestNotification();
   // From here on pause, resume, focus and quit reach the game.
   AppStatusPresenter::Instance();
+  SaveNoticePresenter::Instance();
 }
 
 void SplashPresenter::OnStart() {

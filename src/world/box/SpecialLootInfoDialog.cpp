@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "foundation/localization/ComposedTextKeys.h"
 #include "foundation/localization/I18N.h"
 #include "foundation/sound/SEPlayer.h"
 #include "foundation/vibration/VibrateHelper.h"
@@ -23,7 +24,6 @@ BRISKTOR_COMPONENT(SpecialLootInfoDialog);
 
 namespace {
 
-constexpr const char* kGoodsNamePrefix = "goods_name_";
 constexpr const char* kStage = "SpecialLootStage";
 // The item stands this far in front of its camera, and fills this share of the icon's place.
 constexpr float kPlaneDistance = 10;
@@ -54,7 +54,7 @@ void SpecialLootInfoDialog::Show() {
 
 void SpecialLootInfoDialog::RefreshView() {
   // Every special goods type has its name under this prefix.
-  const std::string nameKey = std::string(kGoodsNamePrefix) + std::string(GoodsTypeName(goodsType));
+  const std::string nameKey = ComposedTextKeys::GoodsName(goodsType);
   if (goodsName) goodsName->SetText(I18N::Text(nameKey));
   // The picture is drawn from the item's own model, statue pieces included.
   if (icon) icon->SetGoodsType(goodsType);

@@ -25,6 +25,14 @@ class Walker : public engine::Component {
 };
 BRISKTOR_COMPONENT(Walker);
 
+// Loads more content when it comes to life, as an animator loads its controller.
+class Loader : public engine::Component {
+ public:
+  void OnCreate() override { throw engine::ContentError("content/more.json", "", "cannot be read"); }
+  BOOST_DESCRIBE_CLASS(Loader, (engine::Component), (), (), ())
+};
+BRISKTOR_COMPONENT(Loader);
+
 using testing_support::ContentFolder;
 
 TEST(ObjectBuilder, TemplatesExtendAndScenesOverride) {
@@ -83,6 +91,9 @@ TEST(ObjectBuilder, BadFilesNameFilePathAndReason) {
       {R"({"objects": [{"name": "A", "layer": "Clouds"}]})",
        "content/scenes/bad.json: /objects/0/layer: unknown layer \"Clouds\""},
       {R"({"objects": [{"template": "Missing"}]})", "content/templates/Missing.json: /: cannot be read"},
+      // The half-built object above a bad child does not come to life while the error leaves.
+      {R"({"objects": [{"name": "A", "components": [{"type": "Loader"}], "children": [{"template": "Missing"}]}]})",
+       "content/templates/Missing.json: /: cannot be read"},
       {R"({"objects": [)", "content/scenes/bad.json: /: is not valid JSON"},
   };
   for (const Case& c : cases) {

@@ -1,18 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "data/WeaponBuildModel.h"
+#include "economy/camp/CampManager.h"
 #include "economy/career/CareerHouseInfoDialog.h"
 #include "engine/Context.h"
 #include "foundation/localization/I18N.h"
 #include "progression/quest/QuestsManager.h"
 #include "shell/GameConstant.h"
+#include "shell/data/ArenaSoCenter.h"
+#include "shell/data/CampSOCenter.h"
 #include "shell/data/ConstructionBuildingSoCenter.h"
+#include "shell/data/OpenCampSoCenter.h"
 #include "shell/data/QuestSOCenter.h"
 #include "shell/data/SOCenter.h"
+#include "shell/data/TowerSoCenter.h"
 
 // The shipped quest table against the ids, positions and data the quest rules rely on.
 namespace {
@@ -101,6 +109,8 @@ TEST_F(QuestTable, TheTutorialAndTheStepsOtherPartsAskForStandAtTheirPositions) 
 TEST_F(QuestTable, EveryRowNamesThingsTheGameHasAndCanBeFinished) {
   std::set<std::string> ids;
   int lastPut = -1;
+  int firstBoss = -1;
+  std::map<std::string, int> campLevels;
   bool portalRow = false;
   bool fifthWorker = false;
   for (size_t i = 0; i < rows.size(); ++i) {
@@ -162,10 +172,36 @@ TEST_F(QuestTable, EveryRowNamesThingsTheGameHasAndCanBeFinished) {
       case T::ClearCamp: {
         const auto comma = p.find(',');
         ASSERT_NE(comma, std::string::npos) << "camps are \"id,level\"";
-        EXPECT_TRUE(Number(p.substr(comma + 1)));
+        const std::optional<int> level = Number(p.substr(comma + 1));
+        ASSERT_TRUE(level);
         EXPECT_TRUE(Item::JudgeCampJudgeGuidePosition(p.substr(0, comma))) << p;
+        const CampSo* camp =
+            SOCenter::Instance().CampSoCenter().GetCampSo(CampManager::LevelKey(p.substr(0, comma), *level));
+        ASSERT_TRUE(camp) << p;
+        if (row.QuestType == T::ClearCamp) {
+          // Guards, waves and the assigned enemies: a smaller target ends the quest before the camp pays.
+          int enemies = static_cast<int>(camp->FixedCampEnemyConfigs.size());
+          for (const auto& wave : camp->GenerateConfigs) enemies += wave.GenerateCount;
+          for (const auto& wave : camp->AssignEnemyGenerateConfig) enemies += wave.GenerateCount;
+          EXPECT_EQ(row.EntryQuestFinishParam, enemies) << p;
+          // A camp's levels are fought in turn.
+          int& cleared = campLevels[p.substr(0, comma)];
+          if (*level > 0) {
+            EXPECT_EQ(*level, std::max(cleared, 0) + 1) << p;
+          }
+          cleared = *level;
+        }
         break;
       }
+      case T::ExploreTowerCamp:
+      case T::ClearTowerCamp:
+        EXPECT_TRUE(SOCenter::Instance().TowerSoCenter().GetTowerInfo(p, 1)) << p;
+        break;
+      case T::ExploreBoss:
+      case T::ClearBoss:
+        EXPECT_TRUE(p.starts_with("Arena") && SOCenter::Instance().ArenaSoCenter().GetArenaInfoSo(p)) << p;
+        if (row.QuestType == T::ClearBoss && firstBoss < 0) firstBoss = static_cast<int>(i);
+        break;
       case T::PutInResource:
         EXPECT_TRUE(p == "WoodFactory" || p == "StoneFactory") << p;
         lastPut = static_cast<int>(i);
@@ -194,6 +230,132 @@ TEST_F(QuestTable, EveryRowNamesThingsTheGameHasAndCanBeFinished) {
   EXPECT_EQ(rows.at(lastPut).QuestID, "71") << "no goods-put quest after the counters stop";
   EXPECT_TRUE(portalRow) << "only a paid portal build reveals the first portal";
   EXPECT_TRUE(fifthWorker) << "nothing else wakes the fifth warehouse's worker";
+  ASSERT_GE(firstBoss, 0);
+  EXPECT_EQ(rows[firstBoss].QuestID, "104") << "its rating prompt follows the first boss";
+  EXPECT_GT(Position("88"), Position("71"));
+  EXPECT_EQ(rows.back().QuestType, T::ClearBoss) << "the chain ends with a boss";
+}
+
+// Blueprints, weapon stones and debris come only from the rows' fights and chests, so each row that
+// spends them must follow rows that win them; a weapon is forged only once its house is high enough.
+TEST_F(QuestTable, EveryRareGoodARowSpendsIsWonByAnEarlierRow) {
+  const SOCenter& data = SOCenter::Instance();
+  std::map<GoodsType, int> held;
+  std::map<std::string, int> houseLevel;
+  std::map<std::string, int> weaponLevel;
+  const auto win = [&](const engine::OrderedMap<GoodsType, int>& loot) {
+    for (const auto& [goods, count] : loot) held[goods] += count;
+  };
+  const auto pay = [&](const engine::OrderedMap<GoodsType, int>& price) {
+    for (const auto& [goods, count] : price) {
+      if (goods == GoodsType::Wood || goods == GoodsType::Stone || goods == GoodsType::Coin) continue;
+      EXPECT_GE(held[goods], count) << GoodsTypeName(goods);
+      held[goods] -= count;
+    }
+  };
+  // Raises a weapon one level, if its house allows it.
+  const auto forge = [&](const std::string& weapon, int level) {
+    const auto* levels = Data().WeaponBuildDict.Find(weapon);
+    const WeaponBuildModel* step = levels ? levels->Find(level) : nullptr;
+    ASSERT_TRUE(step) << weapon << " " << level;
+    const std::string house = std::string(boost::describe::enum_to_string(step->CareerType, "")) + "House";
+    EXPECT_GE(houseLevel[house], step->NeedCareerHouseLevel) << weapon;
+    pay(step->RequireGoodTypesDict);
+    weaponLevel[weapon] = level;
+  };
+  for (const QuestMetaModel& row : rows) {
+    SCOPED_TRACE(row.QuestID);
+    const std::string& p = row.QuestParam;
+    const std::optional<int> number = Number(p);
+    switch (row.QuestType) {
+      case T::OpenTreasure:
+        win(data.OpenCampSoCenter().GetOpenCampInfoSo(p)->SpecialLoots);
+        break;
+      case T::ClearCamp: {
+        const auto comma = p.find(',');
+        win(data.CampSoCenter()
+                .GetCampSo(CampManager::LevelKey(p.substr(0, comma), *Number(p.substr(comma + 1))))
+                ->CompleteLoots);
+        break;
+      }
+      case T::ClearTowerCamp:
+        win(data.TowerSoCenter().GetTowerInfo(p, 1)->CompleteLoots);
+        break;
+      case T::TryBuildConstruction:
+      case T::BuildConstruction:
+      case T::TryUpgradeConstruction:
+      case T::UpgradeConstruction: {
+        const bool build = row.QuestType == T::TryBuildConstruction || row.QuestType == T::BuildConstruction;
+        const int level = build ? 1 : row.EntryQuestFinishParam;
+        int& current = houseLevel[p];
+        for (int next = current + 1; next <= level; ++next)
+          pay(*Data().ConstructionItemModelDict.Find(p)->MetaModel.RequireGoodTypesDict.Find(next));
+        current = std::max(current, level);
+        break;
+      }
+      case T::ChangeWeapon:
+      case T::TryUpgradeWeapon:
+      case T::UpgradeWeapon: {
+        const std::string weapon(
+            boost::describe::enum_to_string(static_cast<GameConstant::WeaponType>(*number), ""));
+        if (!weaponLevel.contains(weapon)) forge(weapon, 0);
+        if (row.QuestType != T::ChangeWeapon && weaponLevel[weapon] < 1) forge(weapon, 1);
+        break;
+      }
+      case T::UpgradeLevelWeaponTotalCount: {
+        const auto count = [&] {
+          return std::count_if(weaponLevel.begin(), weaponLevel.end(),
+                               [&](const auto& weapon) { return weapon.second >= *number; });
+        };
+        while (count() < row.EntryQuestFinishParam) {
+          const auto below = std::find_if(weaponLevel.begin(), weaponLevel.end(),
+                                          [&](const auto& weapon) { return weapon.second == *number - 1; });
+          ASSERT_NE(below, weaponLevel.end()) << "no weapon one star below";
+          forge(below->first, *number);
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+// A row's place must be open when the row comes: the crossing to it built by an earlier row, a house
+// or the statue enabled by its id's effect before a row asks to upgrade it.
+TEST_F(QuestTable, EveryRowComesAfterTheRowsThatOpenItsPlace) {
+  const struct {
+    const char* place;
+    const char* opener;
+  } needs[] = {
+      {"OpenCamp_0_1", "Bridge_0_1"}, {"OpenCamp_0_2", "Bridge_0_2"}, {"Arena_1", "Bridge_0_2"},
+      {"OpenCamp_1_9", "Bridge_1_5"}, {"Camp_1_3", "Bridge_1_5"},     {"Arena_3", "Bridge_1_5"},
+      {"Arena_2", "Bridge_1_4"},
+  };
+  const auto built = [&](const std::string& bridge) {
+    for (size_t i = 0; i < rows.size(); ++i)
+      if ((rows[i].QuestType == T::TryBuildConstruction || rows[i].QuestType == T::BuildConstruction) &&
+          rows[i].QuestParam == bridge)
+        return static_cast<int>(i);
+    return -1;
+  };
+  const std::map<std::string, std::string> enabledBy = {
+      {"WarriorHouse", "26"}, {"WorkerHouse", "27"}, {"Statue", "31"}, {"HunterHouse", "37"}};
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const QuestMetaModel& row = rows[i];
+    SCOPED_TRACE(row.QuestID);
+    const std::string place = row.QuestParam.substr(0, row.QuestParam.find(','));
+    for (const auto& need : needs)
+      if (place == need.place) {
+        const int bridge = built(need.opener);
+        EXPECT_GE(bridge, 0) << need.opener;
+        EXPECT_LT(bridge, static_cast<int>(i)) << need.opener;
+      }
+    if (row.QuestType == T::TryUpgradeConstruction || row.QuestType == T::UpgradeConstruction)
+      if (const auto house = enabledBy.find(place); house != enabledBy.end()) {
+        EXPECT_LT(Position(house->second), static_cast<int>(i)) << place;
+      }
+  }
 }
 
 TEST_F(QuestTable, ARowNamingSomethingUnknownCountsNothing) {

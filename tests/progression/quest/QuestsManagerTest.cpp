@@ -177,6 +177,23 @@ TEST_F(Quests, ATableChangeMatchingTheLastRowDoesNotPlayOrPayItAgain) {
   EXPECT_EQ(package.CountForGoodsType(GoodsType::Coin), coins);
 }
 
+TEST_F(Quests, AProfileThatFinishedTheEarlierLastRowGoesOnWithTheFirstAppendedRow) {
+  // The table before the chain grew past "71" had version "3" and ended there.
+  const Ids& all = root.GetQuestsManager().AllQuestIDs();
+  const auto last = std::find(all.begin(), all.end(), "71");
+  ASSERT_NE(last, all.end());
+  ASSERT_NE(last + 1, all.end());
+  const Ids earlier(all.begin(), last + 1);
+  Store(earlier, static_cast<int>(earlier.size()), "3");
+  QuestsManager quests;
+  quests.Awake();
+  quests.AddObserver();
+  EXPECT_EQ(quests.FinishedQuestIDs(), earlier);
+  ASSERT_NE(quests.CurrentQuestItemModel(), nullptr);
+  EXPECT_EQ(quests.CurrentQuestItemModel()->QuestID, *(last + 1));
+  EXPECT_EQ(*(last + 1), "72");
+}
+
 TEST_F(Quests, SavedProgressComesBackAsItWasAndAnEmptyListIsNeverStored) {
   QuestsManager unread;
   EXPECT_FALSE(unread.Save()) << "nothing before the load";
