@@ -9,14 +9,12 @@
 #include "FightMoves.h"
 #include "app/Game.h"
 #include "drive/Driver.h"
-#include "economy/warehouse/WarehouseStorageModel.h"
 #include "engine/assets/Assets.h"
 #include "progression/tower/Tower.h"
 #include "progression/tower/TowerManager.h"
 #include "progression/trial/EndlessTrial.h"
 #include "progression/trial/EndlessTrialManager.h"
-#include "shell/data/ConstructionBuildingSoCenter.h"
-#include "world/construction/ConstructionManager.h"
+#include "support/LateVillage.h"
 #include "world/fog/FogManager.h"
 #include "world/island/IslandData.h"
 #include "world/island/IslandShape.h"
@@ -35,23 +33,10 @@ constexpr int kMaxTriangles = 150000;
 
 class ViewBudget : public DriverFixture {
  protected:
-  // Every construction at its top level and every warehouse built, stored as the game stores it.
   static void BuildTheLateVillage() {
     auto driver = MakeDriver();
     Run(*driver, "wait 3");
-    ConstructionBuildingSoCenter& data = SOCenter::Writable().ConstructionBuildingSoCenter();
-    for (auto& [id, item] : data.ConstructionItemModelDict) {
-      if (!item.RestrictionModel) item.RestrictionModel.emplace();
-      int top = 1;
-      for (const auto& [level, price] : item.MetaModel.RequireGoodTypesDict) top = std::max(top, level);
-      item.RestrictionModel->UnlockedLevel = top;
-      item.RestrictionModel->InteractionTriggerEnable = true;
-      if (const GoodsPrice* price = item.BuildPrice()) item.RestrictionModel->CostGoodTypeDict = *price;
-    }
-    for (auto& [id, storage] : data.WarehouseStorageDict)
-      storage.CurrentBuildingStatus = WarehouseStorageModel::BuildingStatus::Built;
-    data.Save();
-    GameCenter::Instance()->GetConstructionManager().Save();
+    BuildLateVillage();
     Run(*driver, "quit");
   }
 
