@@ -90,7 +90,7 @@ inline bool FightOut(drive::Driver& driver, const std::string& areaID, float sec
         nearest = enemy;
     const engine::Vec3 to = nearest->GetObject().Position() - at;
     if (glm::length(glm::vec2(to.x, to.z)) > 1.6f) {
-      StickAtFullLife(driver, glm::normalize(engine::Vec2(to.x, to.z)), 0.2f);
+      Stick(driver, glm::normalize(engine::Vec2(to.x, to.z)), 0.2f);
       WaitAtFullLife(driver, 0.3f);
     } else {
       WaitAtFullLife(driver, 0.5f);  // the weapon swings by itself at whoever stands in reach

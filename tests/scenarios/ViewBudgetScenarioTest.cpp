@@ -9,14 +9,12 @@
 #include "FightMoves.h"
 #include "app/Game.h"
 #include "drive/Driver.h"
-#include "economy/warehouse/WarehouseStorageModel.h"
 #include "engine/assets/Assets.h"
 #include "progression/tower/Tower.h"
 #include "progression/tower/TowerManager.h"
 #include "progression/trial/EndlessTrial.h"
 #include "progression/trial/EndlessTrialManager.h"
-#include "shell/data/ConstructionBuildingSoCenter.h"
-#include "world/construction/ConstructionManager.h"
+#include "support/LateVillage.h"
 #include "world/fog/FogManager.h"
 #include "world/island/IslandData.h"
 #include "world/island/IslandShape.h"
@@ -35,23 +33,10 @@ constexpr int kMaxTriangles = 150000;
 
 class ViewBudget : public DriverFixture {
  protected:
-  // Every construction at its top level and every warehouse built, stored as the game stores it.
   static void BuildTheLateVillage() {
     auto driver = MakeDriver();
     Run(*driver, "wait 3");
-    ConstructionBuildingSoCenter& data = SOCenter::Writable().ConstructionBuildingSoCenter();
-    for (auto& [id, item] : data.ConstructionItemModelDict) {
-      if (!item.RestrictionModel) item.RestrictionModel.emplace();
-      int top = 1;
-      for (const auto& [level, price] : item.MetaModel.RequireGoodTypesDict) top = std::max(top, level);
-      item.RestrictionModel->UnlockedLevel = top;
-      item.RestrictionModel->InteractionTriggerEnable = true;
-      if (const GoodsPrice* price = item.BuildPrice()) item.RestrictionModel->CostGoodTypeDict = *price;
-    }
-    for (auto& [id, storage] : data.WarehouseStorageDict)
-      storage.CurrentBuildingStatus = WarehouseStorageModel::BuildingStatus::Built;
-    data.Save();
-    GameCenter::Instance()->GetConstructionManager().Save();
+    BuildLateVillage();
     Run(*driver, "quit");
   }
 
@@ -86,15 +71,20 @@ TEST_F(ViewBudget, TheLateVillageEverySiteAndTheFullestFightsStayWithinTheBudget
   const IslandData data = IslandData::Load(driver->GetGame().Ctx().GetAssets());
   const IslandShape shape(data);
   for (const IslandData::Site& site : data.sites) {
-    // A few steps short of the site, where a player coming up to it stands.
+    // A few steps short of the site, where a player coming up to it stands; a crossing is seen
+    // from the ground at one of its ends.
     const float back = std::clamp(site.radius, 2.f, 6.f);
-    engine::Vec3 at(site.position.x, site.y.value_or(0), site.position.y);
-    for (const engine::Vec2 p : {site.position - engine::Vec2(0, back), site.position})
+    const float yaw = glm::radians(site.yaw);
+    const engine::Vec2 along = engine::Vec2(std::sin(yaw), std::cos(yaw)) * (site.span.x * 0.5f + 2);
+    std::optional<engine::Vec3> at;
+    for (const engine::Vec2 p :
+         {site.position - engine::Vec2(0, back), site.position, site.position - along, site.position + along})
       if (const std::optional<float> ground = shape.GroundHeight(p)) {
-        at = {p.x, *ground, p.y};
+        at = engine::Vec3(p.x, *ground, p.y);
         break;
       }
-    Teleport(*driver, at);
+    ASSERT_TRUE(at) << site.name << " has no ground to stand on near it";
+    Teleport(*driver, *at);
     Run(*driver, "wait 2");
     Look(*driver, site.name);
   }

@@ -9,38 +9,15 @@
 #include "shell/GameCenter.h"
 #include "shell/data/ConstructionBuildingSoCenter.h"
 #include "shell/data/SOCenter.h"
+#include "support/LateVillage.h"
 #include "world/construction/ConstructionManager.h"
 
 namespace bench {
 
-namespace {
-
-int TopLevel(const ConstructionItemModel& item) {
-  int top = 1;
-  for (const auto& [level, price] : item.MetaModel.RequireGoodTypesDict) top = std::max(top, level);
-  return top;
-}
-
-}  // namespace
-
 void Settle(const std::filesystem::path& profile) {
   Session session(profile);
   session.Do("wait 3");
-  ConstructionBuildingSoCenter& data = SOCenter::Writable().ConstructionBuildingSoCenter();
-  for (auto& [id, item] : data.ConstructionItemModelDict) {
-    if (!item.RestrictionModel) item.RestrictionModel.emplace();
-    ConstructionRestrictionModel& record = *item.RestrictionModel;
-    record.UnlockedLevel = TopLevel(item);
-    record.InteractionTriggerEnable = true;
-    if (const GoodsPrice* price = item.BuildPrice()) record.CostGoodTypeDict = *price;
-  }
-  for (auto& [id, storage] : data.WarehouseStorageDict)
-    storage.CurrentBuildingStatus = WarehouseStorageModel::BuildingStatus::Built;
-  ConstructionManager& constructions = GameCenter::Instance()->GetConstructionManager();
-  for (auto& [id, factory] : constructions.FactoryModelDict)
-    factory.resourceCount = FactoryModel::Capacity(constructions.ConsLevel(id));
-  data.Save();
-  constructions.Save();
+  BuildLateVillage();
   session.Do("quit");
 }
 
