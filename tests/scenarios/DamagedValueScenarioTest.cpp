@@ -51,6 +51,8 @@ std::string Record(const std::string& key) {
 struct Damage {
   const char* name;
   PreferenceValue (*apply)(const PreferenceValue& value);
+  // Test logs name the case rather than dumping its bytes.
+  friend void PrintTo(const Damage& param, std::ostream* out) { *out << param.name; }
 };
 
 PreferenceValue Truncated(const PreferenceValue& value) {

@@ -81,6 +81,8 @@ struct Trouble {
   const char* name;
   // The shell line that starts the driver in that trouble; empty where this machine cannot.
   std::string (*start)(const fs::path& profile);
+  // Test logs name the case rather than dumping its bytes.
+  friend void PrintTo(const Trouble& param, std::ostream* out) { *out << param.name; }
 };
 
 // A full disk: no file may grow at all, and the signal that would end the game for it is ignored,
