@@ -20,6 +20,10 @@ struct Spot {
   bool hidden;
 };
 
+void PrintTo(const Spot& spot, std::ostream* out) {
+  *out << spot.what;
+}
+
 class SeeThroughScenario : public DriverFixture, public ::testing::WithParamInterface<Spot> {};
 
 SeeThrough& Nearest(drive::Driver& driver, engine::Vec3 at) {
