@@ -48,11 +48,22 @@ void SeeThrough::OnStart() {
     if (!mesh || mesh->vertices.empty()) continue;
     Piece piece{renderer};
     mesh->Bounds(piece.min, piece.max);
+    for (int corner = 0; corner < 8; ++corner) {
+      const engine::Vec3 local((corner & 1) ? piece.max.x : piece.min.x,
+                               (corner & 2) ? piece.max.y : piece.min.y,
+                               (corner & 4) ? piece.max.z : piece.min.z);
+      reach_ = std::max(reach_,
+                        glm::distance(renderer->GetObject().TransformPoint(local), GetObject().Position()));
+    }
     pieces_.push_back(piece);
   }
 }
 
 bool SeeThrough::Covers(engine::Vec3 eye, engine::Vec3 hero) const {
+  const engine::Vec3 centre = GetObject().Position(), sight = hero - eye;
+  const float along =
+      std::clamp(glm::dot(centre - eye, sight) / std::max(glm::dot(sight, sight), 1e-6f), 0.f, 1.f);
+  if (glm::distance(eye + sight * along, centre) > reach_ + 1.5f) return false;
   for (const Piece& piece : pieces_) {
     const engine::MeshRenderer* renderer = piece.renderer.Get();
     if (!renderer || !renderer->IsActiveAndEnabled()) continue;
@@ -77,22 +88,27 @@ void SeeThrough::OnLateUpdate(float dt) {
       if (const engine::Object* camera = CameraHelper::MainCamera())
         covering = Covers(camera->Position(), player->GetObject().Position());
   const float step = fadeSeconds > 0 ? dt / fadeSeconds : 1;
-  const float next = std::clamp(faded_ + (covering ? step : -step), 0.f, 1.f);
-  if (next == faded_) return;
-  faded_ = next;
-  Apply();
+  Apply(std::clamp(faded_ + (covering ? step : -step), 0.f, 1.f));
 }
 
 void SeeThrough::OnDisable() {
-  faded_ = 0;
-  Apply();
+  Apply(0);
 }
 
-void SeeThrough::Apply() {
-  for (const Piece& piece : pieces_) {
+void SeeThrough::Apply(float faded) {
+  if (faded == faded_) return;
+  const bool starting = faded_ == 0;
+  faded_ = faded;
+  for (Piece& piece : pieces_) {
     engine::MeshRenderer* renderer = piece.renderer.Get();
     if (!renderer) continue;
-    renderer->look = faded_ > 0 ? engine::MeshLook::Translucent : engine::MeshLook::Normal;
-    renderer->tint = engine::Vec4(tint, 1 - (1 - opacity) * faded_);
+    if (starting) {
+      piece.look = renderer->look;
+      piece.tint = renderer->tint;
+    }
+    const bool shown = faded > 0;
+    renderer->look = shown ? engine::MeshLook::Translucent : piece.look;
+    renderer->tint = shown ? engine::Vec4(tint, 1 - (1 - opacity) * faded) : piece.tint;
+    renderer->translucentShadow = shown;
   }
 }

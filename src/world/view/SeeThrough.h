@@ -3,15 +3,13 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Component.h"
 
-namespace engine {
-class MeshRenderer;
-}
-
-// A tall piece of the island (a camp gate, a tower) that turns see-through while it stands
-// between the camera and the hero, so a fight behind it stays in sight. Every mesh under the
-// object fades together; the look comes back once the hero is clear.
+// A tall piece of the island (a camp gate, a tower, a tree) that turns see-through while it
+// stands between the camera and the hero, so the hero stays in sight behind it. Every mesh under
+// the object fades together and keeps its shadow; its own look (gold, say) comes back once the
+// hero is clear.
 class SeeThrough : public engine::Component {
  public:
   void OnStart() override;
@@ -34,9 +32,14 @@ class SeeThrough : public engine::Component {
   struct Piece {
     engine::Handle<engine::MeshRenderer> renderer;
     engine::Vec3 min{0}, max{0};
+    // The look it had before fading.
+    engine::MeshLook look = engine::MeshLook::Normal;
+    engine::Vec4 tint{0};
   };
-  void Apply();
+  void Apply(float faded);
 
   std::vector<Piece> pieces_;
+  // Around the object's own place: a line of sight that misses it misses every piece.
+  float reach_ = 0;
   float faded_ = 0;
 };
