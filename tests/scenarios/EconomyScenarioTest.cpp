@@ -8,6 +8,8 @@
 #include "economy/factory/FactoryBillboardPresenter.h"
 #include "economy/factory/FactoryPresenter.h"
 #include "economy/goods/GetResourcePresenter.h"
+#include "economy/shop/ShopPresenter.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "scenarios/DriverFixture.h"
@@ -150,7 +152,17 @@ TEST_F(Economy, TheTradingPostSellsARowAndThenEverythingByTouch) {
   ASSERT_TRUE(Showing("ShopInfoDialog"));
   Shot("shop-dialog.png");
   Run(*driver, "tap SellWood");
+  // The building turns the wood over by its own state and holds its pose only while it does.
+  engine::Object* building = Presenter<ShopPresenter>("Shop").CurConstructionObj();
+  ASSERT_NE(building, nullptr);
+  auto* animator = building->Get<engine::Animator>();
+  ASSERT_NE(animator, nullptr);
+  Run(*driver, "wait 0.2");
+  EXPECT_TRUE(animator->Enabled());
+  EXPECT_TRUE(animator->GetCurrentState().IsName("WoodToCoin"));
   Run(*driver, "wait 0.5");
+  EXPECT_FALSE(animator->Enabled());
+  EXPECT_EQ(building->LocalScale(), engine::Vec3(1));
   EXPECT_EQ(Goods("Wood"), 1);
   EXPECT_EQ(Goods("Coin"), 3);
   EXPECT_FALSE(Showing("ShopInfoDialog"));
