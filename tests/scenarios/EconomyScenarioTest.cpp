@@ -73,6 +73,9 @@ TEST_F(Economy, TheSawmillIsBuiltTakesWoodMakesPlanksAlsoInTheBackgroundAndHands
   EXPECT_EQ(Goods("Wood"), 0);
   EXPECT_EQ(factory.Model()->resourceCount, 7);
   EXPECT_TRUE(factory.IsWorking());
+  auto* saw = factory.CurConstructionObj()->Get<engine::Animator>();
+  ASSERT_NE(saw, nullptr);
+  EXPECT_TRUE(saw->Enabled() && saw->GetCurrentState().IsName("Work"));
   Shot("factory-putting.png");
 
   // Two raw goods a plank every 5 s: three planks, one log left over, and then the saw stops.
@@ -82,6 +85,8 @@ TEST_F(Economy, TheSawmillIsBuiltTakesWoodMakesPlanksAlsoInTheBackgroundAndHands
   EXPECT_EQ(factory.ProductPileCount(), 3u);
   EXPECT_EQ(factory.ResourcePileCount(), 1u);
   EXPECT_FALSE(factory.IsWorking());
+  EXPECT_TRUE(saw->GetCurrentState().IsName("Idle"));
+  EXPECT_FALSE(saw->Enabled()) << "a still building keeps its own pose";
 
   Run(*driver, "stick 0 1 1.2");
   Run(*driver, "wait 1");
