@@ -5,6 +5,7 @@
 #include "combat/enemy/EnemyArea.h"
 #include "combat/mount/MountManager.h"
 #include "combat/player/PlayerPresenter.h"
+#include "foundation/sound/SEPlayer.h"
 #include "shell/GameCenter.h"
 #include "world/area/IContains.h"
 
@@ -118,6 +119,17 @@ TEST_F(Player, WalkingIntoTheFieldPonyOffersARideThatRunsAtTwiceTheSpeed) {
   // Out of combat the hero walks at 5; riding doubles it.
   EXPECT_GT(ridden, 8.5f);
   EXPECT_LT(ridden, 10.5f);
+  // The gallop sounds while the pony runs, and only then.
+  using Sound = SEPlayer::SoundEffectType;
+  Run(*driver, "stick 0 1 0.5");
+  EXPECT_TRUE(SEPlayer::Instance()->IsPlaying(Sound::MountRun));
+  Run(*driver, "wait 0.5");
+  EXPECT_FALSE(SEPlayer::Instance()->IsPlaying(Sound::MountRun)) << "standing";
+  Run(*driver, "stick 0 -1 0.5");
+  EXPECT_TRUE(SEPlayer::Instance()->IsPlaying(Sound::MountRun));
+  Hero().StopRiding();
+  Run(*driver, "wait 0.1");
+  EXPECT_FALSE(SEPlayer::Instance()->IsPlaying(Sound::MountRun)) << "dismounted";
 }
 
 TEST_F(Player, AStoredMountThatNoLongerExistsGivesWayToTheFirstMount) {
