@@ -49,6 +49,8 @@ constexpr float kProbeHeight = 0.7f;
 constexpr float kProbeShare = 0.6f;
 constexpr float kDefaultBodyRadius = 0.35f;
 constexpr float kWallGap = 0.05f;
+// The room a dash leaves between itself and a wall for a body it shoves.
+constexpr float kPinRoom = 1;
 constexpr float kSlowDownRate = 0.7f;
 constexpr float kRecoverShare = 0.2f;
 
@@ -250,11 +252,14 @@ void Creature::UpdateRush(float dt) {
     body->SetVelocity(velocity);
     return;
   }
-  // A dash ends at a wall, or at a body in the way: rammed at dash speed, a body pinned to a
-  // wall would be squeezed through it.
+  // A dash ends at a wall. A body it shoves along must keep room before the wall: rammed into
+  // it at dash speed, the body would be squeezed through.
   const engine::Vec3 dir = velocity / speed;
   const float step = speed * dt;
-  const float way = ClearWay(dir, step, SolidLayers(false) | OpponentBodyLayer());
+  const float reach = step + kPinRoom;
+  float way = ClearWay(dir, reach, SolidLayers(false));
+  if (ClearWay(dir, reach, OpponentBodyLayer()) < reach) way -= kPinRoom;
+  way = std::clamp(way, 0.f, step);
   body->SetVelocity(dir * (way / dt));
   if (way < step) StopRush();
 }

@@ -81,7 +81,7 @@ class Creature : public engine::Component, public ITarget {
   void FireSingleSegment(const std::string& info);
   void Rush(const std::string& info);
   void StopRush();
-  // One step of the dash; it ends early at a wall or a body in the way.
+  // One step of the dash; it ends early at a wall, or short of it with a body in between.
   void UpdateRush(float dt);
 
   // "1_2" gives (MasterStroke, 2); any other first part is the normal attack.
