@@ -52,6 +52,8 @@ nlohmann::json FromCamp(const Json& node, const std::string& prefix) {
   return nlohmann::json::parse(node.dump());
 }
 
+// The fixture is the stone-gate camp as one tree, paths from the camps' root; a camp changed on
+// purpose is written out anew into it.
 TEST(CampTemplates, TheStoneGateCampExpandsToTheCampWrittenOutInFull) {
   std::ifstream in(BRISKTOR_SOURCE_DIR "/tests/economy/camp/Camp_1_3.expanded.json");
   ASSERT_TRUE(in) << "fixture missing";
