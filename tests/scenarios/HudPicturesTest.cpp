@@ -69,8 +69,9 @@ TEST_P(HudPictures, TheHudFitsEveryScreenAndKeepsClearOfTheHero) {
   Run(driver, "wait 1.5");
   for (const char* give : {"give Coin 12345", "give Wood 999", "give Stone 88888"}) Run(driver, give);
   // More kept goods than the bag's list shows at once.
-  for (const char* give : {"give Plank 12", "give Rock 7", "give BluePrintWorkerCons 1", "give WeaponLv1Stone 3",
-                           "give WeaponLv2Stone 2", "give AttackSculptureDebris 4", "give TreeSculptureDebris 5"})
+  for (const char* give :
+       {"give Plank 12", "give Rock 7", "give BluePrintWorkerCons 1", "give WeaponLv1Stone 3",
+        "give WeaponLv2Stone 2", "give AttackSculptureDebris 4", "give TreeSculptureDebris 5"})
     Run(driver, give);
 
   MainUIPresenter& hud = *GameCenter::Instance()->GetUIManager().GetMainUIPresenter();

@@ -191,7 +191,8 @@ inline void ExpectNothingCutByMasks(engine::Object& root) {
 inline int FingersShown(engine::Object& root) {
   int count = 0;
   for (const Drawn& d : Drawing(root))
-    if (const auto* image = d.object->Get<engine::ui::Image>(); image && image->sprite == "icons/finger") ++count;
+    if (const auto* image = d.object->Get<engine::ui::Image>(); image && image->sprite == "icons/finger")
+      ++count;
   return count;
 }
 
