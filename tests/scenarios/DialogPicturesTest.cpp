@@ -321,9 +321,9 @@ TEST_P(DialogPictures, TheSplashFitsTheScreen) {
   engine::Object* splash = driver.GetGame().Ctx().GetWorld().FindByPath("SplashCanvas");
   ASSERT_NE(splash, nullptr);
   if (const char* shots = std::getenv("BRISKTOR_SHOT_DIR"))
-    Run(driver, "shot " + (std::filesystem::path(shots) / ("splash_" + std::string(language) + "_" +
-                                                           std::to_string(screen.first) + "x" +
-                                                           std::to_string(screen.second) + ".png"))
+    Run(driver, "shot " + (std::filesystem::path(shots) /
+                           ("splash_" + std::string(language) + "_" + std::to_string(screen.first) + "x" +
+                            std::to_string(screen.second) + ".png"))
                               .string());
   uifit::ExpectLabelsWhole(*splash);
   uifit::ExpectOnScreen(*splash, engine::Vec2(screen.first, screen.second));
