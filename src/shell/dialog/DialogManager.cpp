@@ -91,7 +91,8 @@ bool DialogManager::IsAnyDialogShowing() {
 bool DialogManager::IsCoveringDialogShowing() {
   for (const auto& dialog : Snapshot())
     if (BaseDialog* live = Live(dialog); IsShowing(live))
-      if (const engine::Object* dim = live->GetObject().Find("Dim"); dim && dim->ActiveInHierarchy()) return true;
+      if (const engine::Object* dim = live->GetObject().Find("Dim"); dim && dim->ActiveInHierarchy())
+        return true;
   return false;
 }
 
