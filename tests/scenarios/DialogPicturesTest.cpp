@@ -279,7 +279,8 @@ TEST_P(DialogPictures, EveryDialogReadsWholeAndStaysOnTheScreen) {
   Run(driver, "wait 3");
   const std::string size = std::to_string(screen.first) + "x" + std::to_string(screen.second);
   const char* shots = std::getenv("BRISKTOR_SHOT_DIR");
-  // The quest panel's finger points at its button; a dialog over the play screen hides it.
+  // The quest panel's finger points at its button; it waits while a dialog is open, but not for a
+  // passing notice.
   engine::Object& hud = *driver.GetGame().Ctx().GetWorld().FindByPath("HUD");
   GameCenter::Instance()->GetUIManager().GetFingerPresenter()->AddFingerGuide(
       FingerPresenter::GuideType::ClickTipIsland, &hud);
@@ -290,7 +291,7 @@ TEST_P(DialogPictures, EveryDialogReadsWholeAndStaysOnTheScreen) {
     engine::Object* root = picture.open(driver, language);
     ASSERT_NE(root, nullptr);
     driver.RunFrames(static_cast<int64_t>(picture.settleSeconds * 60));
-    if (const engine::Object* dim = root->Find("Dim"); dim && dim->ActiveInHierarchy()) {
+    if (root->Get<BaseDialog>() && !root->Get<WeakTipDialog>()) {
       EXPECT_EQ(uifit::FingersShown(hud), 0);
     }
     uifit::ExpectLabelsWhole(*root);

@@ -88,14 +88,6 @@ bool DialogManager::IsAnyDialogShowing() {
   return false;
 }
 
-bool DialogManager::IsCoveringDialogShowing() {
-  for (const auto& dialog : Snapshot())
-    if (BaseDialog* live = Live(dialog); IsShowing(live))
-      if (const engine::Object* dim = live->GetObject().Find("Dim"); dim && dim->ActiveInHierarchy())
-        return true;
-  return false;
-}
-
 std::vector<std::string> DialogManager::ShowingDialogNames() {
   std::vector<std::string> names;
   for (const auto& [name, dialog] : Loaded().entries)

@@ -30,8 +30,6 @@ class DialogManager {
     return IsShowing(Find(NameOf<T>()));
   }
   static bool IsAnyDialogShowing();
-  // A dialog with its full-screen dim is showing: what lies under it is out of sight.
-  static bool IsCoveringDialogShowing();
   // The type names of the dialogs showing now, in loading order (for tools).
   static std::vector<std::string> ShowingDialogNames();
   // Dismisses every live dialog that is showing, each its own way.

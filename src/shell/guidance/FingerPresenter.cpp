@@ -15,6 +15,7 @@
 #include "shell/GameCenter.h"
 #include "shell/data/PlayerModel.h"
 #include "shell/dialog/DialogManager.h"
+#include "shell/dialog/WeakTipDialog.h"
 #include "shell/hud/MainUIPresenter.h"
 #include "shell/hud/UIManager.h"
 #include "world/construction/ConstructionManager.h"
@@ -76,6 +77,13 @@ bool InDialog(const engine::Object& object) {
   const engine::Object& dialogs = DialogManager::DialogParent();
   for (const engine::Object* up = object.Parent(); up; up = up->Parent())
     if (up == &dialogs) return true;
+  return false;
+}
+
+// A dialog the player is busy with is open; a passing notice does not count.
+bool DialogOnTop() {
+  for (const std::string& name : DialogManager::ShowingDialogNames())
+    if (name != DialogManager::NameOf<WeakTipDialog>()) return true;
   return false;
 }
 
@@ -176,8 +184,8 @@ void FingerPresenter::PlaceAt(engine::Object& finger, GuideType guideType) {
   const auto* rect = at->Get<engine::ui::RectTransform>();
   finger.SetPosition(rect ? engine::Vec3(rect->WorldRect().Center(), at->Position().z) : at->Position());
   // A finger never points at nothing: it waits while its widget is hidden (the quest panel behind
-  // a challenge's progress line) and while a dialog covers the play screen it lies on.
-  ShowIf(finger, CanBeSeen(*at) && (InDialog(finger) || !DialogManager::IsCoveringDialogShowing()));
+  // a challenge's progress line), and one on the play screen waits while a dialog is open.
+  ShowIf(finger, CanBeSeen(*at) && (InDialog(finger) || !DialogOnTop()));
 }
 
 void FingerPresenter::ShowIf(engine::Object& finger, bool shown) {
