@@ -52,7 +52,10 @@ AudioDevice::AudioDevice(bool tryDevice) {
       device_ = alcOpenDevice(nullptr);
     }
     if (device_) {
-      context_ = alcCreateContext(device_, nullptr);
+      // Every clip peaks near full scale, so a few at once with the music would clip: the
+      // mixer's limiter holds the sum under it.
+      const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+      context_ = alcCreateContext(device_, attributes);
       if (!context_) {
         alcCloseDevice(device_);
         device_ = nullptr;
