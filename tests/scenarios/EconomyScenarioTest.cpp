@@ -235,7 +235,7 @@ TEST_F(Economy, TheWarriorHousePointsAtTheSwordUpgradeWhileTheTutorialAsksForIt)
   for (const char* key : {"QK.VW.QM.SFQI", "QK.VW.QM.SRFQI"})
     Run(*driver, fmt::format("pref {} {}", key, done));
   Run(*driver, "pref QK.VW.QM.SFQIN 18");
-  Run(*driver, "pref QK.VW.QM.SQV 3");
+  Run(*driver, "pref QK.VW.QM.SQV 4");
   Run(*driver, R"(pref QK.VW.CBS.RMK {"WarriorHouse": {"u_l": 1, "i_t_e": true, "c_g_t_d": null}})");
   Run(*driver, R"(pref QK.VW.CBS.UWDK {"Sword": 0})");
   Run(*driver, "wait 3");
