@@ -207,7 +207,9 @@ void World::ForEachLive(F&& f) {
   const size_t count = walk.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = components_[walk[i]];
-    if (c && c->started_ && c->IsActiveAndEnabled()) f(*c);
+    // IsActiveAndEnabled() spelled out, inline, for this runs every frame for each component of
+    // the walk; a started component has been created.
+    if (c && c->started_ && c->enabled_ && !c->destroying_ && c->object_->ActiveInHierarchy()) f(*c);
   }
 }
 
