@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "Measure.h"
 #include "Measures.h"
@@ -76,6 +77,18 @@ nlohmann::json SoftwareGlFrames(const std::filesystem::path& profile, const nloh
     report[name]["draw_calls"] = renderer.Stats().drawCalls;
     report[name]["triangles"] = renderer.Stats().triangles;
     report[name]["picture"] = {renderer.RenderWidth(), renderer.RenderHeight()};
+    // Then where such a frame goes, each pass waited for; their sum is more than a frame.
+    renderer.MeasurePasses(true);
+    std::array<double, static_cast<size_t>(engine::RenderPass::Count)> passes{};
+    const int measured = scale.Frames(60);
+    for (int i = 0; i < measured; ++i) {
+      session.Frames(1);
+      renderer.Render(&context.GetUi().BuildDrawList());
+      for (size_t p = 0; p < passes.size(); ++p) passes[p] += renderer.Stats().passMs[p];
+    }
+    renderer.MeasurePasses(false);
+    for (size_t p = 0; p < passes.size(); ++p)
+      report[name]["passes_ms"][engine::kRenderPassNames[p]] = Round(passes[p] / std::max(measured, 1));
   }
   return report;
 }

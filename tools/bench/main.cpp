@@ -4,9 +4,12 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "Measure.h"
 #include "Measures.h"
@@ -54,37 +57,48 @@ int main(int argc, char** argv) {
   bool quick = false;
   fs::path work = fs::temp_directory_path() / ("brisktor-bench-" + std::to_string(::getpid()));
   bool keep = false;
+  std::vector<std::string> only;
+  const std::vector<std::string> measures{"bot", "simulation", "views", "software_gl", "launch", "micro"};
   CLI::App cli{"Plays Brisktor headless and prints its performance figures as JSON."};
   cli.add_flag("--quick", quick, "a short run of every measure, only to show it works");
   cli.add_option("--work", work, "folder for the profiles and content it makes");
   cli.add_flag("--keep", keep, "keep that folder");
+  cli.add_option("--only", only,
+                 "run only these measures; the settled profile a kept --work folder holds is reused")
+      ->check(CLI::IsMember(measures));
   CLI11_PARSE(cli, argc, argv);
+  const auto runs = [&](const char* measure) {
+    return only.empty() || std::find(only.begin(), only.end(), measure) != only.end();
+  };
   const bench::Scale scale{quick};
   try {
-    fs::remove_all(work);
-    fs::create_directories(work);
     const fs::path played = work / "played", settled = work / "settled", dense = work / "content-dense";
+    // The measures after the bot's hour play the settled profile it leaves; a kept one will do.
+    const bool reuse = !runs("bot") && fs::exists(settled);
+    if (!reuse) fs::remove_all(work);
+    fs::create_directories(work);
     nlohmann::json out;
-    // A first launch renders the sounds once for this build of the program; later ones read them.
-    Step("a first launch, headless", [&] {
-      bench::Session(work / "first").Do("wait 3");
-      return nlohmann::json();
-    });
-    const double firstLaunchPeak = bench::PeakResidentMb();
-    bench::ResetPeakResident();
-    // Then, before anything is drawn: the bot's hour, which leaves the profile of a long game.
-    out["bot"] = Step("an hour of the bot's play", [&] { return bench::PlayAnHour(played, scale); });
-    out["memory"] = out["bot"]["memory"];
-    out["bot"].erase("memory");
-    out["memory"]["peak_mb_without_drawing"] = bench::Round(bench::PeakResidentMb(), 1);
-    out["memory"]["peak_mb_first_launch_of_a_build"] = bench::Round(firstLaunchPeak, 1);
+    if (!reuse) {
+      // A first launch renders the sounds once for this build of the program; later ones read them.
+      Step("a first launch, headless", [&] {
+        bench::Session(work / "first").Do("wait 3");
+        return nlohmann::json();
+      });
+      const double firstLaunchPeak = bench::PeakResidentMb();
+      bench::ResetPeakResident();
+      // Then, before anything is drawn: the bot's hour, which leaves the profile of a long game.
+      out["bot"] = Step("an hour of the bot's play", [&] { return bench::PlayAnHour(played, scale); });
+      out["memory"] = out["bot"]["memory"];
+      out["bot"].erase("memory");
+      out["memory"]["peak_mb_without_drawing"] = bench::Round(bench::PeakResidentMb(), 1);
+      out["memory"]["peak_mb_first_launch_of_a_build"] = bench::Round(firstLaunchPeak, 1);
 
-    CopyProfile(played, settled);
-    Step("settling", [&] {
-      bench::Settle(settled);
-      return nlohmann::json();
-    });
-    nlohmann::json& simulation = out["simulation"];
+      CopyProfile(played, settled);
+      Step("settling", [&] {
+        bench::Settle(settled);
+        return nlohmann::json();
+      });
+    }
     const auto onCopy = [&](const char* name, const fs::path& from) {
       const fs::path copy = work / name;
       if (from.empty())
@@ -93,53 +107,66 @@ int main(int argc, char** argv) {
         CopyProfile(from, copy);
       return copy;
     };
-    simulation["settlement"] =
-        Step("the settlement", [&] { return bench::Settlement(onCopy("settlement", settled), {}, scale); });
-    const fs::path source = fs::path(BRISKTOR_SOURCE_DIR) / "content";
-    nlohmann::json& denser = out["ten_times_placements"];
-    denser = Step("the dense content", [&] { return bench::MakeDenseContent(source, dense); });
-    denser["settlement"] = Step("the dense settlement", [&] {
-      return bench::Settlement(onCopy("settlement-dense", settled), dense, scale);
-    });
-    simulation["tower_fight"] =
-        Step("the tower's defence", [&] { return bench::TowerFight(onCopy("tower", {}), {}, scale); });
-    simulation["trial_boss_wave"] =
-        Step("the trial's last wave", [&] { return bench::TrialBossWave(onCopy("trial", {}), {}, scale); });
-    denser["tower_fight"] = Step("the dense tower's defence",
-                                 [&] { return bench::TowerFight(onCopy("tower-dense", {}), dense, scale); });
-    denser["trial_boss_wave"] = Step("the dense trial's last wave", [&] {
-      return bench::TrialBossWave(onCopy("trial-dense", {}), dense, scale);
-    });
-    for (const char* what : {"settlement", "tower_fight", "trial_boss_wave"})
-      denser["cost_ratio"][what] = Ratio(denser[what], simulation[what]);
-
-    nlohmann::json views =
-        Step("every site's view", [&] { return bench::SiteViews(onCopy("views", settled), scale); });
-    for (const char* fight : {"tower_fight", "trial_boss_wave"})
-      for (nlohmann::json view : simulation[fight]["views"]) {
-        view["site"] = fight;
-        views.push_back(view);
-      }
-    out["worst_view"] = Worst(views);
-    out["views"] = views;
-
-    const nlohmann::json worst = out["worst_view"]["triangles"];
-    nlohmann::json& gl = out["software_gl"];
-    gl["settlement"] = Step("software GL at home", [&] {
-      return bench::SoftwareGlFrames(onCopy("gl", settled), {0, 0, -8}, scale);
-    });
-    if (worst.contains("at"))
-      gl["worst_view"] = Step("software GL in the worst view", [&] {
-        nlohmann::json frames = bench::SoftwareGlFrames(onCopy("gl", settled), worst["at"], scale);
-        frames["site"] = worst["site"];
-        return frames;
+    if (runs("simulation")) {
+      nlohmann::json& simulation = out["simulation"];
+      simulation["settlement"] =
+          Step("the settlement", [&] { return bench::Settlement(onCopy("settlement", settled), {}, scale); });
+      const fs::path source = fs::path(BRISKTOR_SOURCE_DIR) / "content";
+      nlohmann::json& denser = out["ten_times_placements"];
+      denser = Step("the dense content", [&] { return bench::MakeDenseContent(source, dense); });
+      denser["settlement"] = Step("the dense settlement", [&] {
+        return bench::Settlement(onCopy("settlement-dense", settled), dense, scale);
       });
+      simulation["tower_fight"] =
+          Step("the tower's defence", [&] { return bench::TowerFight(onCopy("tower", {}), {}, scale); });
+      simulation["trial_boss_wave"] =
+          Step("the trial's last wave", [&] { return bench::TrialBossWave(onCopy("trial", {}), {}, scale); });
+      denser["tower_fight"] = Step("the dense tower's defence", [&] {
+        return bench::TowerFight(onCopy("tower-dense", {}), dense, scale);
+      });
+      denser["trial_boss_wave"] = Step("the dense trial's last wave", [&] {
+        return bench::TrialBossWave(onCopy("trial-dense", {}), dense, scale);
+      });
+      for (const char* what : {"settlement", "tower_fight", "trial_boss_wave"})
+        denser["cost_ratio"][what] = Ratio(denser[what], simulation[what]);
+    }
 
-    out["launch"]["first"] =
-        Step("a first launch", [&] { return bench::Launch(onCopy("launch-first", {})); });
-    out["launch"]["returning"] =
-        Step("a returning launch", [&] { return bench::Launch(onCopy("launch", settled)); });
-    if (!quick) out["micro"] = Step("the micro benchmarks", [] { return bench::MicroBenchmarks(); });
+    // Software GL is measured where the views found the most triangles.
+    if (runs("views") || runs("software_gl")) {
+      nlohmann::json views =
+          Step("every site's view", [&] { return bench::SiteViews(onCopy("views", settled), scale); });
+      if (out.contains("simulation"))
+        for (const char* fight : {"tower_fight", "trial_boss_wave"})
+          for (nlohmann::json view : out["simulation"][fight]["views"]) {
+            view["site"] = fight;
+            views.push_back(view);
+          }
+      out["worst_view"] = Worst(views);
+      out["views"] = views;
+    }
+
+    if (runs("software_gl")) {
+      const nlohmann::json worst = out["worst_view"]["triangles"];
+      nlohmann::json& gl = out["software_gl"];
+      gl["settlement"] = Step("software GL at home", [&] {
+        return bench::SoftwareGlFrames(onCopy("gl", settled), {0, 0, -8}, scale);
+      });
+      if (worst.contains("at"))
+        gl["worst_view"] = Step("software GL in the worst view", [&] {
+          nlohmann::json frames = bench::SoftwareGlFrames(onCopy("gl", settled), worst["at"], scale);
+          frames["site"] = worst["site"];
+          return frames;
+        });
+    }
+
+    if (runs("launch")) {
+      out["launch"]["first"] =
+          Step("a first launch", [&] { return bench::Launch(onCopy("launch-first", {})); });
+      out["launch"]["returning"] =
+          Step("a returning launch", [&] { return bench::Launch(onCopy("launch", settled)); });
+    }
+    if (!quick && runs("micro"))
+      out["micro"] = Step("the micro benchmarks", [] { return bench::MicroBenchmarks(); });
     std::cout << out.dump(1) << std::endl;
     if (!keep) fs::remove_all(work);
     return 0;

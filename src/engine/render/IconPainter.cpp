@@ -65,6 +65,7 @@ void IconPainter::Paint(const std::shared_ptr<const MeshData>& mesh, int size, c
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   FrameStats unused;
   pass.DrawOpaque(view, 0, unused);
+  pass.DrawOutlines(view, unused);
   pass.DrawTranslucent(view, 0, unused);
   resolved_.Ensure(size, size, 0, false);
   sampled_.BlitTo(resolved_.Framebuffer(), size, size);

@@ -366,6 +366,9 @@ void MeshPass::DrawOpaque(const ViewSetup& view, GLuint shadowMap, FrameStats& s
     UseLit(program, view, shadowMap);
     return program;
   });
+}
+
+void MeshPass::DrawOutlines(const ViewSetup& view, FrameStats& stats) {
   if (std::none_of(runs_.begin(), runs_.end(), [](const Run& r) { return r.outline; })) return;
   // Inside out: only the hull's far faces show, as a rim around the body.
   glCullFace(GL_FRONT);

@@ -40,8 +40,10 @@ class MeshPass {
   // Only those whose shadow can fall on the receivers inside the view.
   void DrawShadowCasters(const ViewSetup& view, const Mat4& sunViewProjection,
                          const ShadowReceivers& receivers, FrameStats& stats);
-  // Solid looks, then the outline hulls of those that want one.
+  // Solid looks.
   void DrawOpaque(const ViewSetup& view, GLuint shadowMap, FrameStats& stats);
+  // The outline hulls of the solid things the last DrawOpaque drew that want one.
+  void DrawOutlines(const ViewSetup& view, FrameStats& stats);
   // See-through previews, far to near, after everything solid.
   void DrawTranslucent(const ViewSetup& view, GLuint shadowMap, FrameStats& stats);
   // What can receive shadows in view, up to the sun's shadow distance (for fitting the map).

@@ -1,6 +1,8 @@
 #include "engine/render/ParticlePass.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ViewUniforms.h"
@@ -94,6 +96,22 @@ std::vector<float> ShardShape() {
   return data;
 }
 
+// An octagon round the unit disc, as a fan of triangles: a puff is a disc, and the square's
+// corners cost the fill of a sixth more pixels that are all thrown away.
+constexpr int kPuffCorners = 18;
+std::vector<float> PuffShape() {
+  constexpr float kPi = 3.14159265f;
+  const float reach = 1 / std::cos(kPi / 8);
+  const auto corner = [&](int i) {
+    const float angle = kPi / 8 + static_cast<float>(i) * kPi / 4;
+    return Vec2(std::cos(angle), std::sin(angle)) * reach;
+  };
+  std::vector<float> data;
+  for (int i = 1; i < 7; ++i)
+    for (const Vec2 c : {corner(0), corner(i), corner(i + 1)}) data.insert(data.end(), {c.x, c.y, 0.f});
+  return data;
+}
+
 const void* Offset(size_t bytes) {
   return reinterpret_cast<const void*>(bytes);
 }
@@ -105,15 +123,16 @@ ParticlePass::ParticlePass()
           std::make_unique<GlProgram>("puff particles", kPuffVertex, kPuffFragment, kViewShaderLibrary)),
       shardProgram_(
           std::make_unique<GlProgram>("shard particles", kShardVertex, kShardFragment, kViewShaderLibrary)) {
-  const float quad[] = {-1, -1, 0, 1, -1, 0, 1, 1, 0, -1, -1, 0, 1, 1, 0, -1, 1, 0};
+  const std::vector<float> puff = PuffShape();
   const std::vector<float> shard = ShardShape();
+  const size_t puffBytes = puff.size() * sizeof(float);
   glGenBuffers(1, &shapeBuffer_);
   glBindBuffer(GL_ARRAY_BUFFER, shapeBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof quad + shard.size() * sizeof(float)), nullptr,
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(puffBytes + shard.size() * sizeof(float)), nullptr,
                GL_STATIC_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof quad, quad);
-  glBufferSubData(GL_ARRAY_BUFFER, sizeof quad, static_cast<GLsizeiptr>(shard.size() * sizeof(float)),
-                  shard.data());
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(puffBytes), puff.data());
+  glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(puffBytes),
+                  static_cast<GLsizeiptr>(shard.size() * sizeof(float)), shard.data());
 
   glGenVertexArrays(1, &quadArray_);
   glBindVertexArray(quadArray_);
@@ -122,9 +141,9 @@ ParticlePass::ParticlePass()
   glGenVertexArrays(1, &shardArray_);
   glBindVertexArray(shardArray_);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), Offset(sizeof quad));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), Offset(puffBytes));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), Offset(sizeof quad + 3 * sizeof(float)));
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), Offset(puffBytes + 3 * sizeof(float)));
   glBindVertexArray(0);
 }
 
@@ -205,12 +224,12 @@ void ParticlePass::DrawPuffs(const ViewSetup& view, FrameStats& stats) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glBindVertexArray(quadArray_);
   BindInstances(2);
-  glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(count));
+  glDrawArraysInstanced(GL_TRIANGLES, 0, kPuffCorners, static_cast<GLsizei>(count));
   glBindVertexArray(0);
   glDisable(GL_BLEND);
   glEnable(GL_CULL_FACE);
   glDepthMask(GL_TRUE);
-  stats.Count(2 * count);
+  stats.Count(kPuffCorners / 3 * count);
 }
 
 }  // namespace engine

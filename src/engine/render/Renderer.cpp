@@ -88,6 +88,7 @@ Renderer::Renderer(Context& context) : context_(context) {
   scene_ = std::make_unique<RenderTarget>();
   resolved_ = std::make_unique<RenderTarget>();
   composite_ = std::make_unique<RenderTarget>();
+  picture_ = scene_.get();
   shadowMap_ = std::make_unique<ShadowMap>();
   icons_ = std::make_unique<IconPainter>();
   // With no Light in the world: its defaults, from the upper left behind the camera.
@@ -105,11 +106,11 @@ Renderer::~Renderer() {
 }
 
 int Renderer::RenderWidth() const {
-  return scene_->Width();
+  return picture_->Width();
 }
 
 int Renderer::RenderHeight() const {
-  return scene_->Height();
+  return picture_->Height();
 }
 
 DriverFacts Renderer::GlFacts() const {
@@ -170,6 +171,7 @@ void Renderer::DrawShadowMap(ViewSetup& view, int size) {
   glPolygonOffset(1.5f, 2.f);
   meshPass_->DrawShadowCasters(view, sunViewProjection, *receivers, stats_);
   glDisable(GL_POLYGON_OFFSET_FILL);
+  Mark(RenderPass::Shadows);
 
   const Mat4 toTexture = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
   view.shadowed = true;
@@ -190,7 +192,7 @@ void Renderer::DrawCamera(const Camera& camera, const Sunlight& sun, int width, 
   const int shadowSize = QualitySettings::Of(quality_).shadowMapSize;
   if (shadowSize > 0 && sun.shadows) DrawShadowMap(view, shadowSize);
 
-  scene_->Bind();
+  picture_->Bind();
   glViewport(x, y, w, h);
   glScissor(x, y, w, h);
   glEnable(GL_SCISSOR_TEST);
@@ -209,12 +211,20 @@ void Renderer::DrawCamera(const Camera& camera, const Sunlight& sun, int width, 
       break;
   }
   meshPass_->DrawOpaque(view, shadowMap_->Texture(), stats_);
+  Mark(RenderPass::Solid);
+  meshPass_->DrawOutlines(view, stats_);
+  Mark(RenderPass::Outlines);
   particles_->DrawShards(view, stats_);
+  Mark(RenderPass::Shards);
   // After the solid things, so only the pixels they left open work out a sky colour.
   if (camera.clear == CameraClear::Sky) sky_->Draw(camera, view, stats_);
+  Mark(RenderPass::Sky);
   meshPass_->DrawTranslucent(view, shadowMap_->Texture(), stats_);
+  Mark(RenderPass::Translucent);
   particles_->DrawPuffs(view, stats_);
+  Mark(RenderPass::Puffs);
   if (ui) ui_->DrawWorldLayers(*ui, view, stats_);
+  Mark(RenderPass::WorldUi);
   glDisable(GL_SCISSOR_TEST);
 }
 
@@ -233,8 +243,10 @@ void Renderer::DrawOverScreen(const Camera& camera, const Sunlight& sun, int wid
   glEnable(GL_SCISSOR_TEST);
   glClear(GL_DEPTH_BUFFER_BIT);
   meshPass_->DrawOpaque(view, shadowMap_->Texture(), stats_);
+  meshPass_->DrawOutlines(view, stats_);
   meshPass_->DrawTranslucent(view, shadowMap_->Texture(), stats_);
   glDisable(GL_SCISSOR_TEST);
+  Mark(RenderPass::ScreenUi);
 }
 
 void Renderer::Render(const DrawList2D* ui) {
@@ -249,8 +261,13 @@ void Renderer::Render(const DrawList2D* ui) {
   int lines = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * renderScale_)));
   if (settings.maxLines > 0) lines = std::min(lines, settings.maxLines);
   const int columns = std::max(1, static_cast<int>(std::lround(static_cast<double>(width) * lines / height)));
-  scene_->Ensure(columns, lines, settings.samples, true);
   composite_->Ensure(width, height, 0, true);
+  // A picture of the surface's own size needs no copy to scale it: a plain one is drawn straight
+  // into the screen picture, a multisampled one is resolved into it. Every copy is a pass over
+  // every pixel in software.
+  const bool fullSize = columns == width && lines == height;
+  picture_ = fullSize && settings.samples == 0 ? composite_.get() : scene_.get();
+  if (picture_ == scene_.get()) scene_->Ensure(columns, lines, settings.samples, true);
 
   meshPass_->Gather(rosters_.meshes.Items(), *meshes_);
   particles_->Gather(rosters_.particles.Items());
@@ -263,8 +280,12 @@ void Renderer::Render(const DrawList2D* ui) {
   if (ui) ui_->Upload(*ui, frame_);
 
   StartDrawState();
+  if (measurePasses_) {
+    glFinish();
+    passStart_ = std::chrono::steady_clock::now();
+  }
 
-  scene_->Bind();
+  picture_->Bind();
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   bool first = true;
@@ -274,27 +295,41 @@ void Renderer::Render(const DrawList2D* ui) {
     first = false;
   }
 
-  if (settings.samples > 0) {
-    resolved_->Ensure(columns, lines, 0, false);
-    scene_->BlitTo(resolved_->Framebuffer(), columns, lines);
-    resolved_->BlitTo(composite_->Framebuffer(), width, height);
-  } else {
-    scene_->BlitTo(composite_->Framebuffer(), width, height);
+  if (picture_ != composite_.get()) {
+    if (settings.samples > 0 && !fullSize) {
+      resolved_->Ensure(columns, lines, 0, false);
+      scene_->BlitTo(resolved_->Framebuffer(), columns, lines);
+      resolved_->BlitTo(composite_->Framebuffer(), width, height);
+    } else {
+      scene_->BlitTo(composite_->Framebuffer(), width, height);
+    }
   }
+  Mark(RenderPass::Scale);
   if (ui) {
     const ContextOptions& options = context_.Options();
     const Vec2 canvas(static_cast<float>(options.screenWidth), static_cast<float>(options.screenHeight));
     composite_->Bind();
     ui_->DrawScreenLayers(*ui, canvas, width, height, stats_);
+    Mark(RenderPass::ScreenUi);
   }
   for (const Camera* camera : cameras_)
     if (camera->overScreenUi) DrawOverScreen(*camera, sun, width, height);
   composite_->BlitTo(0, width, height);
   surface.Present();
+  Mark(RenderPass::Present);
   if (frame_ % 300 == 0) {
     meshes_->Sweep();
     ui_->Sweep(frame_ - 300);
   }
+}
+
+void Renderer::Mark(RenderPass pass) {
+  if (!measurePasses_) return;
+  glFinish();
+  const auto now = std::chrono::steady_clock::now();
+  stats_.passMs[static_cast<size_t>(pass)] +=
+      std::chrono::duration<double, std::milli>(now - passStart_).count();
+  passStart_ = now;
 }
 
 void Renderer::RenderIcon(const std::shared_ptr<const MeshData>& mesh, int size, Image& out,

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -56,6 +57,9 @@ class Renderer {
                   const IconStyle& style = {});
 
   const FrameStats& Stats() const { return stats_; }
+  // Times every pass into Stats().passMs, waiting for each to be drawn: for finding where a
+  // frame goes, as it makes the frame itself slower.
+  void MeasurePasses(bool on) { measurePasses_ = on; }
   DriverFacts GlFacts() const;
 
   void SetQuality(Quality quality) { quality_ = quality; }
@@ -77,6 +81,8 @@ class Renderer {
   void DrawCamera(const Camera& camera, const Sunlight& sun, int width, int height, bool first,
                   const DrawList2D* ui);
   void DrawShadowMap(ViewSetup& view, int size);
+  // Ends a measured pass: what was drawn since the last mark counts to `pass`.
+  void Mark(RenderPass pass);
 
   Context& context_;
   RenderRosters rosters_;
@@ -92,10 +98,13 @@ class Renderer {
   std::unique_ptr<RenderTarget> scene_;
   std::unique_ptr<RenderTarget> resolved_;
   std::unique_ptr<RenderTarget> composite_;
+  RenderTarget* picture_ = nullptr;  // what the 3D picture is drawn into this frame
   std::unique_ptr<ShadowMap> shadowMap_;
   std::unique_ptr<IconPainter> icons_;
   std::vector<Camera*> cameras_;
   uint64_t frame_ = 0;
+  bool measurePasses_ = false;
+  std::chrono::steady_clock::time_point passStart_;
 };
 
 }  // namespace engine

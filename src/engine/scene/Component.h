@@ -1,5 +1,7 @@
 #pragma once
 #include <boost/describe/class.hpp>
+#include <cstdint>
+#include <type_traits>
 
 #include "engine/core/Handle.h"
 
@@ -48,10 +50,14 @@ class Component : public Tracked {
   // Right before the component is deleted.
   virtual void OnDestroy() {}
 
+  // The frame's calls a class may have its own version of; the world's walks pass by the others.
+  enum FrameCall : uint8_t { kOwnUpdate = 1, kOwnFixedUpdate = 2, kOwnLateUpdate = 4 };
+
  private:
   friend class Object;
   friend class World;
   Object* object_ = nullptr;
+  uint8_t ownFrameCalls_ = kOwnUpdate | kOwnFixedUpdate | kOwnLateUpdate;  // set by Object::Add
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;
@@ -61,6 +67,22 @@ class Component : public Tracked {
 
   // Described, with no fields, so components can describe theirs with (Component) as base.
   BOOST_DESCRIBE_CLASS(Component, (), (), (), ())
+};
+
+// Whether T takes a frame call as Component has it: then the name found in T is Component's own
+// member. An override in T or in a class between, public or not, or another member of that name,
+// makes it T's own; one out of reach here fails the check, so it is called, as it must be.
+template <class T>
+inline constexpr bool kInheritsOnUpdate = requires {
+  requires std::is_same_v<decltype(&T::OnUpdate), void (Component::*)(float)>;
+};
+template <class T>
+inline constexpr bool kInheritsOnFixedUpdate = requires {
+  requires std::is_same_v<decltype(&T::OnFixedUpdate), void (Component::*)(float)>;
+};
+template <class T>
+inline constexpr bool kInheritsOnLateUpdate = requires {
+  requires std::is_same_v<decltype(&T::OnLateUpdate), void (Component::*)(float)>;
 };
 
 }  // namespace engine

@@ -52,6 +52,9 @@ void Object::RefreshActive(bool parentActive) {
 void Object::NotifyEnabled(Component& c, bool enabled) {
   if (c.destroying_ || !c.created_ || c.enableNotified_ == enabled) return;
   c.enableNotified_ = enabled;
+  // Only what has become active and enabled waits for a start: the frame's walk then passes
+  // no components of inactive objects.
+  if (enabled && !c.started_) world_.pendingStart_.push_back(&c);
   if (enabled)
     c.OnEnable();
   else

@@ -82,6 +82,11 @@ class Object : public Tracked {
   T& Add(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& component = *owned;
+    // The world's walks pass by the calls a class does not have its own version of.
+    static_cast<Component&>(component).ownFrameCalls_ =
+        (kInheritsOnUpdate<T> ? 0 : Component::kOwnUpdate) |
+        (kInheritsOnFixedUpdate<T> ? 0 : Component::kOwnFixedUpdate) |
+        (kInheritsOnLateUpdate<T> ? 0 : Component::kOwnLateUpdate);
     Attach(std::move(owned));
     return component;
   }

@@ -103,15 +103,29 @@ Object* World::FindByPath(std::string_view path) const {
   return nullptr;
 }
 
+namespace {
+
+// The slots of the components whose class has its own version of each frame call, in creation
+// order, kept beside the world's list for the run: caught up with the new slots before each
+// walk, made anew when the list is closed up.
+struct FrameCallSlots {
+  std::vector<size_t> update, fixed, late;
+  size_t seen = 0;
+  size_t emptySlots = 0;  // of the world's list, left by deleted components
+};
+
+}  // namespace
+
 void World::Register(Component& component) {
   component.worldSlot_ = components_.size();
   components_.push_back(&component);
-  pendingStart_.push_back(&component);
 }
 
 void World::Unregister(Component& component) {
-  if (component.worldSlot_ < components_.size() && components_[component.worldSlot_] == &component)
+  if (component.worldSlot_ < components_.size() && components_[component.worldSlot_] == &component) {
     components_[component.worldSlot_] = nullptr;
+    ++context_.Single<FrameCallSlots>().emptySlots;
+  }
   std::replace(pendingStart_.begin(), pendingStart_.end(), &component, static_cast<Component*>(nullptr));
   std::replace(pendingCreation_.begin(), pendingCreation_.end(), &component,
                static_cast<Component*>(nullptr));
@@ -158,51 +172,24 @@ void World::RunPendingCreations() {
 
 namespace {
 
-// Whether the component's class has its own version of one of the frame's calls. Most components
-// (meshes, colliders, widgets, scenery) have none, and walks that pass them by touch neither them
-// nor their objects: with the island's placements those walks were most of a frame.
-// GCC reads the final overrider straight out of the object's table; elsewhere every one is called.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpmf-conversions"
-#define BRISKTOR_OWN_CALL(component, Call)                                           \
-  (reinterpret_cast<void (*)(Component*, float)>((component).*(&Component::Call)) != \
-   reinterpret_cast<void (*)(Component*, float)>(&Component::Call))
-#else
-#define BRISKTOR_OWN_CALL(component, Call) true
-#endif
-
-// The slots of the components whose class has its own version of each frame call, in creation
-// order, kept beside the world's list for the run: caught up with the new slots before each
-// walk, made anew when the list is closed up.
-struct FrameCallSlots {
-  std::vector<size_t> update, fixed, late;
-  size_t seen = 0;
-};
-
 struct UpdateCall {
   float dt;
-  static bool Own(Component& c) { return BRISKTOR_OWN_CALL(c, OnUpdate); }
+  static constexpr uint8_t kOwn = Component::kOwnUpdate;
   static std::vector<size_t>& Slots(FrameCallSlots& s) { return s.update; }
   void operator()(Component& c) const { c.OnUpdate(dt); }
 };
 struct FixedUpdateCall {
   float dt;
-  static bool Own(Component& c) { return BRISKTOR_OWN_CALL(c, OnFixedUpdate); }
+  static constexpr uint8_t kOwn = Component::kOwnFixedUpdate;
   static std::vector<size_t>& Slots(FrameCallSlots& s) { return s.fixed; }
   void operator()(Component& c) const { c.OnFixedUpdate(dt); }
 };
 struct LateUpdateCall {
   float dt;
-  static bool Own(Component& c) { return BRISKTOR_OWN_CALL(c, OnLateUpdate); }
+  static constexpr uint8_t kOwn = Component::kOwnLateUpdate;
   static std::vector<size_t>& Slots(FrameCallSlots& s) { return s.late; }
   void operator()(Component& c) const { c.OnLateUpdate(dt); }
 };
-
-#undef BRISKTOR_OWN_CALL
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 }  // namespace
 
@@ -211,20 +198,26 @@ void World::ForEachLive(F&& f) {
   FrameCallSlots& slots = context_.Single<FrameCallSlots>();
   for (; slots.seen < components_.size(); ++slots.seen)
     if (Component* c = components_[slots.seen]) {
-      if (UpdateCall::Own(*c)) slots.update.push_back(slots.seen);
-      if (FixedUpdateCall::Own(*c)) slots.fixed.push_back(slots.seen);
-      if (LateUpdateCall::Own(*c)) slots.late.push_back(slots.seen);
+      if (c->ownFrameCalls_ & UpdateCall::kOwn) slots.update.push_back(slots.seen);
+      if (c->ownFrameCalls_ & FixedUpdateCall::kOwn) slots.fixed.push_back(slots.seen);
+      if (c->ownFrameCalls_ & LateUpdateCall::kOwn) slots.late.push_back(slots.seen);
     }
   // Components made during the walk wait for the next one, as they always have.
   std::vector<size_t>& walk = std::remove_cvref_t<F>::Slots(slots);
   const size_t count = walk.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = components_[walk[i]];
-    if (c && c->started_ && c->IsActiveAndEnabled()) f(*c);
+    // IsActiveAndEnabled() spelled out, inline, for this runs every frame for each component of
+    // the walk; a started component has been created.
+    if (c && c->started_ && c->enabled_ && !c->destroying_ && c->object_->ActiveInHierarchy()) f(*c);
   }
 }
 
 void World::RunStarts() {
+  // In creation order, as when every component waited here from its creation on.
+  std::erase(pendingStart_, nullptr);
+  std::stable_sort(pendingStart_.begin(), pendingStart_.end(),
+                   [](const Component* a, const Component* b) { return a->worldSlot_ < b->worldSlot_; });
   // A start may create components that also need a start this frame.
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
     Component* c = pendingStart_[i];
@@ -232,7 +225,8 @@ void World::RunStarts() {
     c->started_ = true;
     c->OnStart();
   }
-  std::erase_if(pendingStart_, [](Component* c) { return !c || c->started_; });
+  // What is not active and enabled now comes back when it is.
+  pendingStart_.clear();
 }
 
 void World::Update(float dt) {
@@ -247,7 +241,7 @@ void World::LateUpdate(float dt) {
   ForEachLive(LateUpdateCall{dt});
   // The frame's last walk closes up the slots of deleted components, in creation order, once
   // they are half the list: left open, every walk passed more of them the longer the game ran.
-  const auto empty = static_cast<size_t>(std::count(components_.begin(), components_.end(), nullptr));
+  const size_t empty = context_.Single<FrameCallSlots>().emptySlots;
   if (empty < 256 || empty * 2 < components_.size()) return;
   size_t kept = 0;
   for (Component* c : components_)

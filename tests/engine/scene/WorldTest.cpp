@@ -35,6 +35,56 @@ TEST(World, CallbacksRunInLifecycleOrder) {
                                            "disable", "destroy"}));
 }
 
+// Frame calls overridden out of public reach, or in a class between, are still called.
+struct Counts {
+  int update = 0, fixed = 0, late = 0;
+};
+struct Counting : Component {
+  explicit Counting(Counts* c) : counts(c) {}
+  Counts* counts;
+};
+class PrivateUpdate : public Counting {
+ public:
+  using Counting::Counting;
+
+ private:
+  void OnUpdate(float) override { ++counts->update; }
+};
+class ProtectedFixed : public Counting {
+ public:
+  using Counting::Counting;
+
+ protected:
+  void OnFixedUpdate(float) override { ++counts->fixed; }
+};
+struct LateBase : Counting {
+  using Counting::Counting;
+  void OnLateUpdate(float) override { ++counts->late; }
+};
+struct LateHeir : LateBase {
+  using LateBase::LateBase;
+};
+struct PrivateHeir : PrivateUpdate {
+  using PrivateUpdate::PrivateUpdate;
+};
+
+TEST(World, FrameCallsReachOverridesOfEveryKind) {
+  static_assert(engine::kInheritsOnUpdate<Component> && engine::kInheritsOnUpdate<LateHeir>);
+  static_assert(!engine::kInheritsOnUpdate<PrivateUpdate> && !engine::kInheritsOnUpdate<PrivateHeir>);
+  static_assert(!engine::kInheritsOnFixedUpdate<ProtectedFixed> && !engine::kInheritsOnLateUpdate<LateHeir>);
+  Context ctx({}, {});
+  Counts counts;
+  Object& o = ctx.GetWorld().Create("a");
+  o.Add<PrivateUpdate>(&counts);
+  o.Add<PrivateHeir>(&counts);
+  o.Add<ProtectedFixed>(&counts);
+  o.Add<LateHeir>(&counts);
+  for (int i = 0; i < 3; ++i) ctx.Frame(1 / 30.f);
+  EXPECT_EQ(counts.update, 6);
+  EXPECT_GT(counts.fixed, 0);
+  EXPECT_EQ(counts.late, 3);
+}
+
 TEST(World, InactiveObjectsWaitWithCreationAndStart) {
   Context ctx({}, {});
   std::vector<std::string> log;
