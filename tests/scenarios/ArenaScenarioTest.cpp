@@ -104,8 +104,9 @@ TEST_F(ArenaScenario, TheBoarKingFallsToTheTouchAndStaysBeatenAfterTheAppIsKille
         << "the arena's wider view";
     Shot(*driver, "fight");
     const bool won = FightOut(*driver, kArena, 240, [&] {
-      // Knocked out through the gate: back in the way a player would come.
-      if (!Root().GetCreatureManager().Player()->IsInArena()) WalkIn(*driver, 7, false, true);
+      // Knocked out through the gate: back in the way a player would come, and on to the middle,
+      // where the walls rather than the gate are behind him.
+      if (!Root().GetCreatureManager().Player()->IsInArena()) WalkIn(*driver, 2, false, true);
     });
     if (!won) Shot(*driver, "stuck");
     ASSERT_TRUE(won) << Run(*driver, "state").dump();
