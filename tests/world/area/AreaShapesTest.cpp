@@ -15,6 +15,7 @@ struct Case {
   std::shared_ptr<IContains> shape;
   Vec3 point;
   bool inside;
+  friend void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
 };
 
 class AreaShapes : public ::testing::TestWithParam<Case> {};
