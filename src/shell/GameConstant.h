@@ -78,7 +78,7 @@ struct GameConstant {
   static constexpr int STATUE_MAX_LEVEL = 35;
   static constexpr float COMBAT_PARAM_A = 10.0f;
   static constexpr float COMBAT_PARAM_B = 2.0f;
-  static constexpr const char* QUEST_VERSION = "3";
+  static constexpr const char* QUEST_VERSION = "4";
   static constexpr int CAMP_CHALLENGE_MAX_COUNT = 3;
   static constexpr int CAMP_REFRESH_TIME = 60;
   static constexpr float OPEN_CAMP_OBTAIN_SPECIAL_LOOTS_PROB = 0.3f;

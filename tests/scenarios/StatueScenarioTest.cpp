@@ -20,7 +20,7 @@ class Statue : public DriverFixture {
       Run(*driver, "pref QK.VW.QM.SFQI " + ids);
       Run(*driver, "pref QK.VW.QM.SRFQI " + ids);
       Run(*driver, "pref QK.VW.QM.SFQIN 25");
-      Run(*driver, "pref QK.VW.QM.SQV 3");
+      Run(*driver, "pref QK.VW.QM.SQV 4");
       Run(*driver, "pref QK.VW.CBS.RMK " + constructions);
     }
     Run(*driver, "wait 2");

@@ -18,7 +18,7 @@ inline std::vector<std::pair<std::string, std::string>> QuestProgressPrefs(
   return {{"QK.VW.QM.SFQI", ids},
           {"QK.VW.QM.SRFQI", ids},
           {"QK.VW.QM.SFQIN", std::to_string(finishedCount)},
-          {"QK.VW.QM.SQV", "3"}};
+          {"QK.VW.QM.SQV", "4"}};
 }
 
 // Writes that progress unless the profile already holds quest progress of its own.

@@ -21,6 +21,7 @@
 #include "engine/scene/Object.h"
 #include "progression/arena/ArenaManager.h"
 #include "progression/quest/QuestsManager.h"
+#include "progression/relic/RelicManager.h"
 #include "progression/tower/Tower.h"
 #include "progression/tower/TowerManager.h"
 #include "shell/GameCenter.h"
@@ -48,7 +49,8 @@ using Career = GameConstant::CareerType;
 constexpr float kArrived = 0.8f;
 constexpr double kStride = 0.25;
 constexpr double kLook = 0.3;
-constexpr float kHeadway = 0.5f;
+// A walk makes headway when it gets this far from where its stall window began.
+constexpr float kHeadway = 1.5f;
 constexpr float kStallSeconds = 2;
 constexpr double kSidestep = 0.75;
 constexpr float kBlockAhead = 1;
@@ -249,6 +251,16 @@ std::optional<GoodsType> WeaponShortOf(const WeaponLevelModel& weapon) {
   return std::nullopt;
 }
 
+// The player holds less of the goods than the construction's next level wants beyond what it
+// has been paid: a build is paid in parts at its board, an upgrade all at once in its dialog.
+bool Short(const ConstructionItemModel& item, GoodsType goods, int required) {
+  GameCenter* root = Root();
+  int paid = 0;
+  if (item.CurrentLevel() <= 0 && item.RestrictionModel && item.RestrictionModel->CostGoodTypeDict)
+    if (const int* already = item.RestrictionModel->CostGoodTypeDict->Find(goods)) paid = *already;
+  return root && root->GetPackageManager().CountForGoodsType(goods) + paid < required;
+}
+
 }  // namespace
 
 std::optional<std::string> Bot::PlayUntil(const std::string& questID) {
@@ -341,6 +353,11 @@ bool Bot::OnDialog() {
     if (!hands_.tap(std::string(dialog) + "/GetButton")) Pass(kLook);
     return true;
   }
+  // A dig the walk came upon is dug out, as a player would: the debris builds a sculpture.
+  if (Showing("ExcavateDialog")) {
+    if (!hands_.tap("ExcavateDialog/DigButton")) Pass(kLook);
+    return true;
+  }
   if (Showing("SpecialLootInfoDialog")) {
     if (!hands_.tap("ClaimButton")) Pass(kLook);
     return true;
@@ -424,6 +441,10 @@ bool Bot::Act() {
       }
       break;
     }
+    case QuestType::TryBuildConstruction:
+      // A sculpture is built of debris that only digs yield.
+      if (const std::optional<engine::Vec3> relic = RelicFor(param)) return Dig(*relic);
+      break;
     case QuestType::BuildConstruction:
       // No sub-quest leads to what this build lacks: the wood and stone are gathered first.
       if (const std::optional<GoodsType> missing = Missing(param)) {
@@ -548,15 +569,50 @@ std::optional<GoodsType> Bot::Missing(const std::string& constructionID) const {
   if (!root || !item) return std::nullopt;
   const GoodsPrice* price = item->MetaModel.RequireGoodTypesDict.Find(std::max(item->CurrentLevel(), 0) + 1);
   if (!price) return std::nullopt;
-  for (const auto& [goods, required] : *price) {
-    if (goods != GoodsType::Wood && goods != GoodsType::Stone) continue;
-    int paid = 0;
-    // A build is paid in parts at its board; an upgrade all at once in its dialog.
-    if (item->CurrentLevel() <= 0 && item->RestrictionModel && item->RestrictionModel->CostGoodTypeDict)
-      if (const int* already = item->RestrictionModel->CostGoodTypeDict->Find(goods)) paid = *already;
-    if (root->GetPackageManager().CountForGoodsType(goods) + paid < required) return goods;
-  }
+  for (const auto& [goods, required] : *price)
+    if ((goods == GoodsType::Wood || goods == GoodsType::Stone) && Short(*item, goods, required))
+      return goods;
   return std::nullopt;
+}
+
+// The nearest dig not dug yet whose debris the construction's next level lacks.
+std::optional<engine::Vec3> Bot::RelicFor(const std::string& constructionID) const {
+  GameCenter* root = Root();
+  const ConstructionItemModel* item =
+      SOCenter::Instance().ConstructionBuildingSoCenter().ConstructionItemModelDict.Find(constructionID);
+  const RelicManager* relics = RelicManager::Instance();
+  if (!root || !item || !relics) return std::nullopt;
+  const GoodsPrice* price = item->MetaModel.RequireGoodTypesDict.Find(std::max(item->CurrentLevel(), 0) + 1);
+  if (!price) return std::nullopt;
+  std::optional<engine::Vec3> best;
+  for (const auto& [goods, required] : *price) {
+    if (!Short(*item, goods, required)) continue;
+    for (const IslandSite& site : IslandLayout::Instance().Sites()) {
+      if (!site.name.starts_with("Relic_")) continue;
+      const auto family =
+          RelicManager::FamilyOf(SOCenter::Instance().RelicSOCenter().GetRelicGoodType(site.name));
+      if (!family || family->goods != goods) continue;
+      bool dug = false;
+      for (const auto& [id, record] : relics->SaveModelDict())
+        dug = dug || (record.isOpened && id.starts_with(site.name + "@"));
+      if (!dug && (!best || Distance(site.position, PlayerAt()) < Distance(*best, PlayerAt())))
+        best = site.position;
+    }
+  }
+  return best;
+}
+
+// Onto the dig, which starts it; standing on it already, off and on again.
+bool Bot::Dig(engine::Vec3 relic) {
+  if (Dismount()) return true;
+  if (WalkTo(relic, kArrived)) return true;
+  const PlayerPresenter* player = Player();
+  if (player && player->IsStoodUp()) {
+    hands_.stick(1, 0, kSidestep);
+    return true;
+  }
+  Pass(kLook);
+  return true;
 }
 
 // The career's unlocked weapon that deals the most per second.
@@ -712,12 +768,15 @@ bool Bot::WalkTo(engine::Vec3 target, float near) {
   QuestsManager* quests = Quests();
   const engine::Vec3 toward = quests && quests->EarlyAccessFinished() ? route_.Next(from, target) : target;
   const engine::Vec2 way(toward.x - from.x, toward.z - from.z);
-  // Held up by something in the way: step aside, one side and then the other.
+  // Held up by something in the way: step aside, one side and then the other. Headway counts
+  // over the whole window, so a body sliding to and fro round a corner counts as held up.
   if (std::hypot(from.x - lastX_, from.z - lastZ_) > kHeadway) {
     lastX_ = from.x;
     lastZ_ = from.z;
     stalledSeconds_ = 0;
   } else if (stalledSeconds_ > kStallSeconds) {
+    lastX_ = from.x;
+    lastZ_ = from.z;
     sidestep_ = -sidestep_;
     // What held the player up is remembered, and the way planned round it.
     const engine::Vec2 ahead = engine::SafeNormalize(way) * kBlockAhead;

@@ -67,6 +67,8 @@ class Bot {
   bool HoldWeapon(int weapon);
   std::optional<int> StrongestWeapon() const;
   std::optional<GoodsType> Missing(const std::string& constructionID) const;
+  std::optional<engine::Vec3> RelicFor(const std::string& constructionID) const;
+  bool Dig(engine::Vec3 relic);
   bool Dismount();
   void Pass(double seconds);
   void Record(const std::string& mainQuest);

@@ -34,6 +34,7 @@
 #include "shell/package/PackageManager.h"
 #include "world/construction/Construction.h"
 #include "world/construction/ConstructionManager.h"
+#include "world/island/IslandLayout.h"
 #include "world/loot/LootsManager.h"
 
 using Item = QuestsManager::QuestItemModel;
@@ -232,7 +233,10 @@ std::optional<int> Item::ParamNumber() const {
 std::optional<engine::Vec3> Item::JudgePosition(std::string_view name) {
   if (name == Keys::SPECIFIC_POSITION_1_KEY) return engine::Vec3(-30, 11.4f, 138.3f);
   if (name == Keys::SPECIFIC_POSITION_2_KEY) return engine::Vec3(28.6f, 8, 117.2f);
-  return std::nullopt;
+  // Any other place the chain sends the player to is a named site of the island.
+  const IslandSite* site = IslandLayout::Instance().FindSite(name);
+  if (!site) return std::nullopt;
+  return site->position;
 }
 
 std::optional<engine::Vec3> Item::JudgeCampJudgeGuidePosition(std::string_view campID) {

@@ -51,6 +51,15 @@ void RelicManager::OnEnterView(const BuildingInfoModel& infoModel) {
   shown->Init(typeDict_[id], id);
 }
 
+std::optional<RelicManager::DebrisFamily> RelicManager::FamilyOf(GoodsType piece) {
+  const int id = static_cast<int>(piece);
+  if (id >= 411 && id <= 413) return DebrisFamily{GoodsType::AttackSculptureDebris, "AttackSculpture"};
+  if (id >= 421 && id <= 424) return DebrisFamily{GoodsType::TreeSculptureDebris, "TreeSculpture"};
+  if (id >= 431 && id <= 435)
+    return DebrisFamily{GoodsType::MovementSpeedSculptureDebris, "MovementSpeedSculpture"};
+  return std::nullopt;
+}
+
 void RelicManager::OnExitView(const BuildingInfoModel& infoModel) {
   const auto it = presenterDict_.find(infoModel.InstanceID);
   if (it == presenterDict_.end()) return;

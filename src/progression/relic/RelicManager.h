@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 
 #include "data/GoodsType.h"
@@ -19,6 +20,13 @@ class RelicManager : public IDynamicLoading {
   struct RelicSaveModel {
     bool isOpened = false;
   };
+  // What a dug piece of debris counts for: its family's goods and the sculpture they build.
+  struct DebrisFamily {
+    GoodsType goods;
+    const char* sculptureID;
+  };
+  // None for goods that are no numbered debris piece (411-413, 421-424, 431-435).
+  static std::optional<DebrisFamily> FamilyOf(GoodsType piece);
   // Digs are placed only from this quest index on.
   static constexpr int kFirstQuestIndex = 13;
 

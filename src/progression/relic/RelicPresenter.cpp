@@ -33,21 +33,6 @@ BRISKTOR_COMPONENT(RelicPresenter);
 
 namespace {
 
-// What a piece of debris counts for once dug: its sculpture's goods and the sculpture it builds.
-struct DebrisFamily {
-  GoodsType goods;
-  const char* sculptureID;
-};
-
-std::optional<DebrisFamily> FamilyOf(GoodsType debris) {
-  const int id = static_cast<int>(debris);
-  if (id >= 411 && id <= 413) return DebrisFamily{GoodsType::AttackSculptureDebris, "AttackSculpture"};
-  if (id >= 421 && id <= 424) return DebrisFamily{GoodsType::TreeSculptureDebris, "TreeSculpture"};
-  if (id >= 431 && id <= 435)
-    return DebrisFamily{GoodsType::MovementSpeedSculptureDebris, "MovementSpeedSculpture"};
-  return std::nullopt;
-}
-
 PlayerPresenter* Player() {
   return GameCenter::IsNotNull() ? GameCenter::Instance()->GetCreatureManager().Player() : nullptr;
 }
@@ -173,7 +158,7 @@ void RelicPresenter::Finish() {
   lootPresenter = nullptr;
 
   engine::Handle<engine::Object> lookAt;
-  if (const std::optional<DebrisFamily> family = FamilyOf(curDebrisType); family && root) {
+  if (const auto family = RelicManager::FamilyOf(curDebrisType); family && root) {
     root->GetPackageManager().AddGoods(family->goods, 1);
     ConstructionManager& constructions = root->GetConstructionManager();
     if (constructions.TryChangeDisplayEnable(family->sculptureID))

@@ -13,12 +13,14 @@
 #include "engine/Context.h"
 #include "foundation/localization/I18N.h"
 #include "progression/quest/QuestsManager.h"
+#include "progression/relic/RelicManager.h"
 #include "shell/GameConstant.h"
 #include "shell/data/ArenaSoCenter.h"
 #include "shell/data/CampSOCenter.h"
 #include "shell/data/ConstructionBuildingSoCenter.h"
 #include "shell/data/OpenCampSoCenter.h"
 #include "shell/data/QuestSOCenter.h"
+#include "shell/data/RelicSOCenter.h"
 #include "shell/data/SOCenter.h"
 #include "shell/data/TowerSoCenter.h"
 
@@ -210,9 +212,11 @@ TEST_F(QuestTable, EveryRowNamesThingsTheGameHasAndCanBeFinished) {
         EXPECT_TRUE(ConstructionBuildingSoCenter::DefaultWareHouseStorageDict().Find(p)) << p;
         fifthWorker |= p == "WareHouse_5";
         break;
+      case T::ExplorePlacePosition:
+        EXPECT_TRUE(Item::JudgePosition(p)) << "a named spot or a site of the island: " << p;
+        break;
       case T::CameraMove:
       case T::ExploreSpecificPosition:
-      case T::ExplorePlacePosition:
         EXPECT_FALSE(p.empty());
         break;
       case T::HeroRises:
@@ -236,21 +240,29 @@ TEST_F(QuestTable, EveryRowNamesThingsTheGameHasAndCanBeFinished) {
   EXPECT_EQ(rows.back().QuestType, T::ClearBoss) << "the chain ends with a boss";
 }
 
-// Blueprints, weapon stones and debris come only from the rows' fights and chests, so each row that
-// spends them must follow rows that win them; a weapon is forged only once its house is high enough.
+// Blueprints and weapon stones come only from the rows' fights and chests, debris only from digs, so
+// each row that spends them must follow rows that win them, and what a fight or chest gives must be
+// of use to some row; a weapon is forged only once its house is high enough.
 TEST_F(QuestTable, EveryRareGoodARowSpendsIsWonByAnEarlierRow) {
   const SOCenter& data = SOCenter::Instance();
   std::map<GoodsType, int> held;
+  std::set<GoodsType> won, spent;
+  for (const auto& [dig, piece] : data.RelicSOCenter().relicTypeDict)
+    if (const auto family = RelicManager::FamilyOf(piece)) ++held[family->goods];
   std::map<std::string, int> houseLevel;
   std::map<std::string, int> weaponLevel;
   const auto win = [&](const engine::OrderedMap<GoodsType, int>& loot) {
-    for (const auto& [goods, count] : loot) held[goods] += count;
+    for (const auto& [goods, count] : loot) {
+      held[goods] += count;
+      won.insert(goods);
+    }
   };
   const auto pay = [&](const engine::OrderedMap<GoodsType, int>& price) {
     for (const auto& [goods, count] : price) {
       if (goods == GoodsType::Wood || goods == GoodsType::Stone || goods == GoodsType::Coin) continue;
       EXPECT_GE(held[goods], count) << GoodsTypeName(goods);
       held[goods] -= count;
+      spent.insert(goods);
     }
   };
   // Raises a weapon one level, if its house allows it.
@@ -319,6 +331,11 @@ TEST_F(QuestTable, EveryRareGoodARowSpendsIsWonByAnEarlierRow) {
         break;
     }
   }
+  // Planks and rock are raw goods the statue, the shop and the factories take; the rest is loot.
+  for (const GoodsType goods : won)
+    if (static_cast<int>(goods) >= static_cast<int>(GoodsType::BluePrintWarriorCons)) {
+      EXPECT_TRUE(spent.contains(goods)) << "no row spends " << GoodsTypeName(goods);
+    }
 }
 
 // A row's place must be open when the row comes: the crossing to it built by an earlier row, a house
@@ -328,9 +345,9 @@ TEST_F(QuestTable, EveryRowComesAfterTheRowsThatOpenItsPlace) {
     const char* place;
     const char* opener;
   } needs[] = {
-      {"OpenCamp_0_1", "Bridge_0_1"}, {"OpenCamp_0_2", "Bridge_0_2"}, {"Arena_1", "Bridge_0_2"},
-      {"OpenCamp_1_9", "Bridge_1_5"}, {"Camp_1_3", "Bridge_1_5"},     {"Arena_3", "Bridge_1_5"},
-      {"Arena_2", "Bridge_1_4"},
+      {"OpenCamp_0_1", "Bridge_0_1"}, {"OpenCamp_0_2", "Bridge_0_2"},       {"Arena_1", "Bridge_0_2"},
+      {"OpenCamp_1_9", "Bridge_1_5"}, {"Camp_1_3", "Bridge_1_5"},           {"Arena_3", "Bridge_1_5"},
+      {"Arena_2", "Bridge_1_4"},      {"EndlessTrialRevive", "Bridge_1_3"},
   };
   const auto built = [&](const std::string& bridge) {
     for (size_t i = 0; i < rows.size(); ++i)
@@ -372,6 +389,7 @@ TEST_F(QuestTable, ARowNamingSomethingUnknownCountsNothing) {
       {T::ExploreOpenCamp, "OpenCamp_9_9"},
       {T::InviteVillager, "WareHouse_99"},
       {T::PutInResource, "Mill"},
+      {T::ExplorePlacePosition, "NoSuchSpot"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.param);
