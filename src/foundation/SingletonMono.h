@@ -30,6 +30,12 @@ class SingletonMono : public engine::Component {
     return !engine::Context::Current().Single<Slot>().instance;
   }
   static bool IsNotNull() { return !IsNull(); }
+  // Destroys the live instance's object; the next access looks up or makes another. The game
+  // does not use it.
+  static void DestroyImmediate() {
+    if (IsNull()) return;
+    if (T* live = engine::Context::Current().Single<Slot>().instance.Get()) live->GetObject().Destroy();
+  }
 
  private:
   struct Slot {

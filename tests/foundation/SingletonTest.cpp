@@ -26,6 +26,21 @@ TEST(Singleton, EachRunHasItsOwnInstance) {
   EXPECT_EQ(Counter::Instance().value, 0);
 }
 
+TEST(SingletonMono, DestroyImmediateDestroysTheObjectAndTheNextAccessMakesAnother) {
+  engine::Context ctx({}, {});
+  Presenter::DestroyImmediate();  // nothing stored: nothing happens
+  EXPECT_TRUE(Presenter::IsNull());
+  engine::Handle<engine::Object> first = &Presenter::Instance()->GetObject();
+  EXPECT_TRUE(Presenter::IsNotNull());
+  Presenter::DestroyImmediate();
+  Presenter* next = Presenter::Instance();
+  ASSERT_NE(next, nullptr);
+  EXPECT_NE(&next->GetObject(), first.Get());
+  ctx.Frame(1 / 60.f);
+  EXPECT_EQ(first.Get(), nullptr);
+  EXPECT_EQ(Presenter::Instance(), next);
+}
+
 TEST(SingletonMono, FindsTheFirstLiveOneOrMakesAPersistentObject) {
   engine::Context ctx({}, {});
   auto& placed = ctx.GetWorld().Create("first").Add<Presenter>();
