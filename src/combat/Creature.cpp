@@ -15,6 +15,7 @@
 #include "engine/Context.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMatrix.h"
 #include "engine/physics/Physics.h"
@@ -42,9 +43,14 @@ ParticleContainer* Effects() {
 
 constexpr float kHurtFlashSeconds = 0.05f;
 constexpr float kBeatOffSpeed = 10;
-// The knocked-back creature, as a ball at its waist, finds what stands in its way.
-constexpr float kBeatOffCastHeight = 0.9f;
-constexpr float kBeatOffCastRadius = 0.35f;
+// A moved creature feels ahead with a ball at its waist, thinner than its body so that what the
+// body already touches still counts.
+constexpr float kProbeHeight = 0.7f;
+constexpr float kProbeShare = 0.6f;
+constexpr float kDefaultBodyRadius = 0.35f;
+constexpr float kWallGap = 0.05f;
+// The room a dash leaves between itself and a wall for a body it shoves.
+constexpr float kPinRoom = 1;
 constexpr float kSlowDownRate = 0.7f;
 constexpr float kRecoverShare = 0.2f;
 
@@ -191,7 +197,7 @@ void Creature::ChangeHP(float newHP) {
 void Creature::OnUpdate(float dt) {
   if (!model_ || model_->HP <= 0) return;
   RefreshInvincible();
-  UpdateRush();
+  UpdateRush(dt);
   RefreshDebuff();
   UpdateBeatOff(dt);
   OutCombatRecoverHP();
@@ -233,12 +239,65 @@ void Creature::StopRush() {
   SetCreatureColliderEnable(true);
 }
 
-void Creature::UpdateRush() {
-  if (rushEndTime_ > Now()) {
-    if (auto* body = rigidbody_.Get()) body->SetVelocity({rushSpeed_.x, 0, rushSpeed_.z});
-  } else {
+void Creature::UpdateRush(float dt) {
+  if (rushEndTime_ <= Now()) {
     StopRush();
+    return;
   }
+  auto* body = rigidbody_.Get();
+  if (!body) return;
+  const engine::Vec3 velocity{rushSpeed_.x, 0, rushSpeed_.z};
+  const float speed = glm::length(velocity);
+  if (speed <= 0 || dt <= 0) {
+    body->SetVelocity(velocity);
+    return;
+  }
+  // A dash ends at a wall. A body it shoves along must keep room before the wall: rammed into
+  // it at dash speed, the body would be squeezed through.
+  const engine::Vec3 dir = velocity / speed;
+  const float step = speed * dt;
+  const float reach = step + kPinRoom;
+  float way = ClearWay(dir, reach, SolidLayers(false));
+  if (ClearWay(dir, reach, OpponentBodyLayer()) < reach) way -= kPinRoom;
+  way = std::clamp(way, 0.f, step);
+  body->SetVelocity(dir * (way / dt));
+  if (way < step) StopRush();
+}
+
+uint32_t Creature::SolidLayers(bool withGround) const {
+  const engine::World& world = Ctx().GetWorld();
+  uint32_t solid = engine::LayerBit(0);
+  for (const char* layer : {GameConstant::Layer::OBSTACLE, GameConstant::Layer::DESTRUCTIBLE_OBSTACLE})
+    if (const int index = world.LayerIndex(layer); index >= 0) solid |= engine::LayerBit(index);
+  if (const int ground = world.LayerIndex(GameConstant::Layer::GROUND); withGround && ground >= 0)
+    solid |= engine::LayerBit(ground);
+  return solid;
+}
+
+uint32_t Creature::OpponentBodyLayer() const {
+  if (!model_) return 0;
+  const char* layer = model_->Camp == GameConstant::Camp::Ally ? GameConstant::Layer::ENEMY_ENVIRONMENT
+                                                               : GameConstant::Layer::ALLY_ENVIRONMENT;
+  const int index = Ctx().GetWorld().LayerIndex(layer);
+  return index >= 0 ? engine::LayerBit(index) : 0;
+}
+
+float Creature::BodyRadius() const {
+  const auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(environmentCollider.Get());
+  if (!capsule) return kDefaultBodyRadius;
+  const engine::Vec3 scale = capsule->GetObject().LossyScale();
+  return capsule->Radius() * std::max(std::abs(scale.x), std::abs(scale.z));
+}
+
+float Creature::ClearWay(engine::Vec3 dir, float distance, uint32_t layerMask) const {
+  const engine::Rigidbody* body = rigidbody_.Get();
+  if (!body || distance <= 0) return 0;
+  const float radius = BodyRadius();
+  const float probe = kProbeShare * radius;
+  const auto hit = Ctx().GetPhysics().SphereCast(body->Position() + engine::Vec3(0, kProbeHeight, 0), probe,
+                                                 dir, distance + radius - probe + kWallGap, layerMask);
+  if (!hit) return distance;
+  return std::clamp(hit->distance - (radius - probe) - kWallGap, 0.f, distance);
 }
 
 // Skill dispatch
@@ -452,17 +511,8 @@ void Creature::UpdateBeatOff(float dt) {
   remainingBeatOffTime_ -= dt;
   auto* body = rigidbody_.Get();
   if (!body) return;
-  float distance = kBeatOffSpeed * step;
   // A push stops at a wall, a tree or a cliff, and never carries the creature through one.
-  const engine::World& world = Ctx().GetWorld();
-  uint32_t solid = engine::LayerBit(0);
-  for (const char* layer : {GameConstant::Layer::GROUND, GameConstant::Layer::OBSTACLE,
-                            GameConstant::Layer::DESTRUCTIBLE_OBSTACLE})
-    if (const int index = world.LayerIndex(layer); index >= 0) solid |= engine::LayerBit(index);
-  if (const auto hit =
-          Ctx().GetPhysics().SphereCast(body->Position() + engine::Vec3(0, kBeatOffCastHeight, 0),
-                                        kBeatOffCastRadius, beatOffDir_, distance, solid))
-    distance = std::max(0.f, hit->distance - 0.05f);
+  const float distance = ClearWay(beatOffDir_, kBeatOffSpeed * step, SolidLayers(true));
   body->SetPosition(body->Position() + beatOffDir_ * distance);
 }
 

@@ -81,7 +81,8 @@ class Creature : public engine::Component, public ITarget {
   void FireSingleSegment(const std::string& info);
   void Rush(const std::string& info);
   void StopRush();
-  void UpdateRush();
+  // One step of the dash; it ends early at a wall, or short of it with a body in between.
+  void UpdateRush(float dt);
 
   // "1_2" gives (MasterStroke, 2); any other first part is the normal attack.
   static std::pair<GameConstant::SkillAbilityType, int> SplitInfoToType(const std::string& info);
@@ -138,6 +139,14 @@ class Creature : public engine::Component, public ITarget {
   void RefreshInvincible();
   void RefreshDebuff();
   void UpdateBeatOff(float dt);
+  // How far, up to `distance`, the body can move along `dir` before it meets a collider on
+  // `layerMask`.
+  float ClearWay(engine::Vec3 dir, float distance, uint32_t layerMask) const;
+  float BodyRadius() const;
+  // Walls, obstacles and, when asked, the ground.
+  uint32_t SolidLayers(bool withGround) const;
+  // The bodies of the other side's creatures.
+  uint32_t OpponentBodyLayer() const;
   void ShowHurt();
   void ShowDamageNumber(float damage);
   void RestoreMaterials();

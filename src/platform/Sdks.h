@@ -11,7 +11,6 @@ class LocalNotifications;
 class Attribution;
 class SocialSdk;
 class AdSdk;
-class StoreReview;
 
 // The outside SDKs the services talk to. A missing one behaves as an SDK that is not there:
 // nothing is sent to it and the backend family reports itself unavailable.
@@ -26,8 +25,6 @@ struct Sdks {
   SocialSdk* social = nullptr;
   // The ad-mediation SDK; null: the game uses its local stand-in.
   AdSdk* ads = nullptr;
-  // The store's review flow; null: a local stand-in that returns normally.
-  StoreReview* storeReview = nullptr;
 };
 
 }  // namespace platform

@@ -171,6 +171,18 @@ TEST_F(CreatureTest, ADashMovesAtDistanceOverDurationWithItsHitColliderOff) {
   }
 }
 
+TEST_F(CreatureTest, ADashEndsAtAWallInsteadOfCarryingThroughIt) {
+  engine::Object& wall = ctx.GetWorld().Create("Wall");
+  wall.SetPosition({0, 1, 3});
+  wall.Add<engine::BoxCollider>().SetSize({6, 2, 0.4f});
+  creature->Rush("6_0.5");
+  Run(0.35f);
+  EXPECT_FALSE(creature->IsRushing()) << "ended at the wall, before its time";
+  EXPECT_TRUE(environment->Enabled());
+  EXPECT_GT(creature->GetObject().Position().z, 2) << "dashed up to the wall";
+  EXPECT_LT(creature->GetObject().Position().z, 2.8f) << "short of the wall's face";
+}
+
 TEST_F(CreatureTest, OutOfCombatACreatureRegainsAFifthOfItsHealthEachSecond) {
   creature->ChangeHP(50);
   Run(0.1f);

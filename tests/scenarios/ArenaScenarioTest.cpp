@@ -12,6 +12,7 @@
 #include "data/EnemySO.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Rigidbody.h"
 #include "foundation/TimeManager.h"
 #include "foundation/sound/SoundPresenter.h"
 #include "progression/arena/ArenaManager.h"
@@ -158,6 +159,55 @@ TEST_F(ArenaScenario, DyingOrGoingToTheBackgroundMidFightLeavesTheGameAsItWas) {
   const engine::Vec3 out = OnGateLine(20);
   WalkTo(*driver, out.x, out.z, 1.5f);
   ExpectCalm(*driver);
+}
+
+// The boar king's charge rams a hero who stands against the low south wall: neither the ram nor
+// the knock-back of the charge's hit may carry the hero out over it.
+TEST_F(ArenaScenario, TheBoarKingsChargeStopsAtTheWall) {
+  auto driver = MakeDriver();
+  fight_moves::ArmAsWarrior(*driver);
+  WalkIn(*driver);
+  ASSERT_TRUE(Root().GetCreatureManager().Player()->IsInArena());
+  const IslandSite& site = IslandLayout::Instance().Site(kArena);
+  const engine::Quat turn = glm::angleAxis(glm::radians(site.yaw), engine::kUp);
+  // The arena's own frame: the south wall's segment stands 11.1 m out at local (-11.09, -2.63).
+  const auto local = [&](float x, float z) { return site.position + turn * engine::Vec3(x, 0, z); };
+  const engine::Vec3 wallSide = local(-10.2f, -2.4f);
+  const engine::Vec3 charger = local(-5.f, -1.2f);
+  Enemy* boss = Root().GetCreatureManager().GetEnemyArea(kArena)->Enemies().front();
+  ASSERT_EQ(boss->Model()->MetaModel().PrefabName, "Boss_BoarKing");
+  PlayerPresenter* hero = Root().GetCreatureManager().Player();
+  float farthest = 0;
+  for (int round = 0; round < 3; ++round) {
+    Run(*driver, "teleport " + std::to_string(wallSide.x) + " 0 " + std::to_string(wallSide.z));
+    boss->Rigidbody()->SetPosition(charger + engine::Vec3(0, wallSide.y, 0));
+    Run(*driver, "wait 0.1");
+    boss->GetObject().SetRotation(engine::LookRotation(engine::SafeNormalize(engine::Vec3(
+        hero->GetObject().Position().x - charger.x, 0, hero->GetObject().Position().z - charger.z))));
+    boss->Rush("8_0.5");
+    for (int frame = 0; frame < 60; ++frame) {
+      if (frame == 31) boss->FireSingleSegment("1_1");
+      driver->RunFrames(1);
+      fight_moves::FillLife();
+      const engine::Vec3 at = hero->GetObject().Position();
+      farthest =
+          std::max(farthest, glm::length(engine::Vec2(at.x - site.position.x, at.z - site.position.z)));
+    }
+  }
+  EXPECT_LT(farthest, 10.8f) << "carried out over the wall";
+  // Knocked back straight at the wall by a blow from the middle: the hero stays inside.
+  farthest = 0;
+  Run(*driver, "teleport " + std::to_string(wallSide.x) + " 0 " + std::to_string(wallSide.z));
+  Run(*driver, "wait 0.1");
+  boss->Rigidbody()->SetPosition(local(-8.f, -1.9f) + engine::Vec3(0, wallSide.y, 0));
+  hero->GetDebuff({GameConstant::DebuffType::BeatOff, 0.5f}, &boss->GetObject());
+  for (int frame = 0; frame < 40; ++frame) {
+    driver->RunFrames(1);
+    fight_moves::FillLife();
+    const engine::Vec3 at = hero->GetObject().Position();
+    farthest = std::max(farthest, glm::length(engine::Vec2(at.x - site.position.x, at.z - site.position.z)));
+  }
+  EXPECT_LT(farthest, 10.8f) << "knocked out over the wall";
 }
 
 TEST_F(ArenaScenario, EachArenaStandsWalledOnTheIslandWithItsBossInViewFromOutside) {

@@ -35,6 +35,8 @@
 #include "shell/dialog/GameOverDialog.h"
 #include "shell/dialog/SettingDialog.h"
 #include "shell/dialog/WeakTipDialog.h"
+#include "shell/guidance/FingerPresenter.h"
+#include "shell/hud/UIManager.h"
 #include "shell/lifecycle/SaveNoticePresenter.h"
 #include "shell/prologue/EarlyAccessDialog.h"
 #include "shell/prompt/PromptDialog.h"
@@ -277,11 +279,21 @@ TEST_P(DialogPictures, EveryDialogReadsWholeAndStaysOnTheScreen) {
   Run(driver, "wait 3");
   const std::string size = std::to_string(screen.first) + "x" + std::to_string(screen.second);
   const char* shots = std::getenv("BRISKTOR_SHOT_DIR");
+  // The quest panel's finger points at its button; it waits while a dialog is open, but not for a
+  // passing notice.
+  engine::Object& hud = *driver.GetGame().Ctx().GetWorld().FindByPath("HUD");
+  GameCenter::Instance()->GetUIManager().GetFingerPresenter()->AddFingerGuide(
+      FingerPresenter::GuideType::ClickTipIsland, &hud);
+  Run(driver, "wait 0.3");
+  EXPECT_EQ(uifit::FingersShown(hud), 1);
   for (const Picture& picture : Pictures()) {
     SCOPED_TRACE(picture.name);
     engine::Object* root = picture.open(driver, language);
     ASSERT_NE(root, nullptr);
     driver.RunFrames(static_cast<int64_t>(picture.settleSeconds * 60));
+    if (root->Get<BaseDialog>() && !root->Get<WeakTipDialog>()) {
+      EXPECT_EQ(uifit::FingersShown(hud), 0);
+    }
     uifit::ExpectLabelsWhole(*root);
     uifit::ExpectLabelsApart(*root);
     uifit::ExpectOnScreen(*root, engine::Vec2(screen.first, screen.second));
@@ -295,6 +307,27 @@ TEST_P(DialogPictures, EveryDialogReadsWholeAndStaysOnTheScreen) {
     Run(driver, "wait 0.3");
   }
   EXPECT_TRUE(Run(driver, "state")["errors"].empty()) << Run(driver, "state")["errors"].dump();
+}
+
+// The title of the first screen stands whole on every screen.
+TEST_P(DialogPictures, TheSplashFitsTheScreen) {
+  const auto [language, screen] = GetParam();
+  app::LaunchOptions options;
+  options.profileDir = ProfileDir();
+  options.language = language;
+  options.width = screen.first;
+  options.height = screen.second;
+  drive::Driver driver(options);
+  driver.RunFrames(2);
+  engine::Object* splash = driver.GetGame().Ctx().GetWorld().FindByPath("SplashCanvas");
+  ASSERT_NE(splash, nullptr);
+  if (const char* shots = std::getenv("BRISKTOR_SHOT_DIR"))
+    Run(driver, "shot " + (std::filesystem::path(shots) /
+                           ("splash_" + std::string(language) + "_" + std::to_string(screen.first) + "x" +
+                            std::to_string(screen.second) + ".png"))
+                              .string());
+  uifit::ExpectLabelsWhole(*splash);
+  uifit::ExpectOnScreen(*splash, engine::Vec2(screen.first, screen.second));
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndScreens, DialogPictures, uifit::LanguagesAndScreens(), uifit::CaseName);

@@ -8,6 +8,8 @@
 #include "economy/factory/FactoryBillboardPresenter.h"
 #include "economy/factory/FactoryPresenter.h"
 #include "economy/goods/GetResourcePresenter.h"
+#include "economy/shop/ShopPresenter.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "scenarios/DriverFixture.h"
@@ -71,6 +73,9 @@ TEST_F(Economy, TheSawmillIsBuiltTakesWoodMakesPlanksAlsoInTheBackgroundAndHands
   EXPECT_EQ(Goods("Wood"), 0);
   EXPECT_EQ(factory.Model()->resourceCount, 7);
   EXPECT_TRUE(factory.IsWorking());
+  auto* saw = factory.CurConstructionObj()->Get<engine::Animator>();
+  ASSERT_NE(saw, nullptr);
+  EXPECT_TRUE(saw->Enabled() && saw->GetCurrentState().IsName("Work"));
   Shot("factory-putting.png");
 
   // Two raw goods a plank every 5 s: three planks, one log left over, and then the saw stops.
@@ -80,6 +85,8 @@ TEST_F(Economy, TheSawmillIsBuiltTakesWoodMakesPlanksAlsoInTheBackgroundAndHands
   EXPECT_EQ(factory.ProductPileCount(), 3u);
   EXPECT_EQ(factory.ResourcePileCount(), 1u);
   EXPECT_FALSE(factory.IsWorking());
+  EXPECT_TRUE(saw->GetCurrentState().IsName("Idle"));
+  EXPECT_FALSE(saw->Enabled()) << "a still building keeps its own pose";
 
   Run(*driver, "stick 0 1 1.2");
   Run(*driver, "wait 1");
@@ -150,7 +157,17 @@ TEST_F(Economy, TheTradingPostSellsARowAndThenEverythingByTouch) {
   ASSERT_TRUE(Showing("ShopInfoDialog"));
   Shot("shop-dialog.png");
   Run(*driver, "tap SellWood");
+  // The building turns the wood over by its own state and holds its pose only while it does.
+  engine::Object* building = Presenter<ShopPresenter>("Shop").CurConstructionObj();
+  ASSERT_NE(building, nullptr);
+  auto* animator = building->Get<engine::Animator>();
+  ASSERT_NE(animator, nullptr);
+  Run(*driver, "wait 0.2");
+  EXPECT_TRUE(animator->Enabled());
+  EXPECT_TRUE(animator->GetCurrentState().IsName("WoodToCoin"));
   Run(*driver, "wait 0.5");
+  EXPECT_FALSE(animator->Enabled());
+  EXPECT_EQ(building->LocalScale(), engine::Vec3(1));
   EXPECT_EQ(Goods("Wood"), 1);
   EXPECT_EQ(Goods("Coin"), 3);
   EXPECT_FALSE(Showing("ShopInfoDialog"));

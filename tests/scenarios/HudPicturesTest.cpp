@@ -68,6 +68,11 @@ TEST_P(HudPictures, TheHudFitsEveryScreenAndKeepsClearOfTheHero) {
   Run(driver, "stick 0 1 0.5");
   Run(driver, "wait 1.5");
   for (const char* give : {"give Coin 12345", "give Wood 999", "give Stone 88888"}) Run(driver, give);
+  // More kept goods than the bag's list shows at once.
+  for (const char* give :
+       {"give Plank 12", "give Rock 7", "give BluePrintWorkerCons 1", "give WeaponLv1Stone 3",
+        "give WeaponLv2Stone 2", "give AttackSculptureDebris 4", "give TreeSculptureDebris 5"})
+    Run(driver, give);
 
   MainUIPresenter& hud = *GameCenter::Instance()->GetUIManager().GetMainUIPresenter();
   hud.ChangeRidingBtnState(true);
@@ -110,6 +115,9 @@ TEST_P(HudPictures, TheHudFitsEveryScreenAndKeepsClearOfTheHero) {
   uifit::ExpectLabelsWhole(root);
   uifit::ExpectLabelsApart(root);
   uifit::ExpectOnScreen(root, engine::Vec2(width, height));
+  uifit::ExpectNothingCutByMasks(root);
+  // The quest panel waits behind the challenge's progress line, and so does its finger.
+  EXPECT_EQ(uifit::FingersShown(root), 0);
 
   // Every quest of the chain, and the errands that send the hero for goods, reads whole in the
   // quest panel.

@@ -4,8 +4,14 @@
 #include "combat/DamageSource.h"
 #include "combat/enemy/EnemyArea.h"
 #include "combat/mount/MountManager.h"
+#include "combat/mount/StaticMountTrigger.h"
 #include "combat/player/PlayerPresenter.h"
+#include "engine/Context.h"
+#include "engine/scene/World.h"
+#include "foundation/NotificationCenter.h"
+#include "foundation/sound/SEPlayer.h"
 #include "shell/GameCenter.h"
+#include "support/LateVillage.h"
 #include "world/area/IContains.h"
 
 namespace {
@@ -118,6 +124,41 @@ TEST_F(Player, WalkingIntoTheFieldPonyOffersARideThatRunsAtTwiceTheSpeed) {
   // Out of combat the hero walks at 5; riding doubles it.
   EXPECT_GT(ridden, 8.5f);
   EXPECT_LT(ridden, 10.5f);
+  // The gallop sounds while the pony runs, and only then.
+  using Sound = SEPlayer::SoundEffectType;
+  Run(*driver, "stick 0 1 0.5");
+  EXPECT_TRUE(SEPlayer::Instance()->IsPlaying(Sound::MountRun));
+  Run(*driver, "wait 0.5");
+  EXPECT_FALSE(SEPlayer::Instance()->IsPlaying(Sound::MountRun)) << "standing";
+  Run(*driver, "stick 0 -1 0.5");
+  EXPECT_TRUE(SEPlayer::Instance()->IsPlaying(Sound::MountRun));
+  Hero().StopRiding();
+  Run(*driver, "wait 0.1");
+  EXPECT_FALSE(SEPlayer::Instance()->IsPlaying(Sound::MountRun)) << "dismounted";
+}
+
+TEST_F(Player, ARiddenPonyWaitsInTheBuiltFenceAndOffersARideAtItsGate) {
+  auto driver = MakeDriver();
+  Run(*driver, R"(pref QK.VW.MM.MSK {"Pony": {"been__ridden": true}})");
+  Run(*driver, "wait 2");
+  BuildLateVillage();
+  NotificationCenter::DefaultCenter().PostNotification(NotificationCenter::Name::MountFenceBuilt);
+  Run(*driver, "wait 0.5");
+  const std::vector<StaticMountTrigger*> fence =
+      engine::Context::Current().GetWorld().FindAll<StaticMountTrigger>();
+  ASSERT_EQ(fence.size(), 1u) << "one pony in the fence";
+  EXPECT_TRUE(fence.front()->IsShowing());
+  // The fence's gate faces west, at (28.5, -7).
+  Run(*driver, "teleport 26 0 -7");
+  Run(*driver, "stick 1 0 0.6");
+  ASSERT_TRUE(Showing(Run(*driver, "state"), "MountDialog"));
+  Run(*driver, "tap RideButton");
+  Run(*driver, "wait 0.3");
+  EXPECT_EQ(Run(*driver, "state")["player"]["riding"], "Pony");
+  EXPECT_FALSE(fence.front()->IsShowing()) << "the pony ridden has left the fence";
+  Hero().StopRiding();
+  Run(*driver, "wait 0.1");
+  EXPECT_TRUE(fence.front()->IsShowing()) << "back in the fence";
 }
 
 TEST_F(Player, AStoredMountThatNoLongerExistsGivesWayToTheFirstMount) {

@@ -1,5 +1,11 @@
 #include "scenarios/DriverFixture.h"
 
+#include <string>
+#include <vector>
+
+#include "app/Game.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "progression/quest/QuestsManager.h"
 #include "shell/GameCenter.h"
 #include "shell/data/QuestSOCenter.h"
@@ -92,6 +98,34 @@ TEST_F(QuestChain, PastThePrologueTheHeroStartsAtHomeAndProgressSurvivesARelaunc
   EXPECT_EQ(state["quest"]["index"], 9);
   EXPECT_EQ(Construction(state, "WorkerHouse")["status"], "TriggerEnabled");
   EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+}
+
+// The first boss beaten, its banners stand behind the statue, and they stay after a relaunch.
+TEST_F(QuestChain, TheFirstBeatenBossLeavesItsBannersBehindTheStatue) {
+  const auto banners = [](drive::Driver& driver) {
+    return driver.GetGame().Ctx().GetWorld().FindByPath("TrophyBanners");
+  };
+  std::vector<std::string> ids;
+  {
+    auto driver = MakeDriver();
+    Run(*driver, "wait 1");
+    ASSERT_NE(banners(*driver), nullptr);
+    EXPECT_FALSE(banners(*driver)->ActiveSelf());
+    for (const auto& [id, row] : SOCenter::Instance().QuestSoCenter().QuestMetaModels) {
+      ids.push_back(id);
+      if (id == QuestsManager::QuestItemModel::SpecialQuestIDKey::HAS_FIRST_CLEARED_BOSS) break;
+    }
+    Run(*driver, "kill");
+  }
+  auto driver = MakeDriver();
+  const std::string finished = json(ids).dump();
+  Run(*driver, "pref QK.VW.QM.SFQI " + finished);
+  Run(*driver, "pref QK.VW.QM.SRFQI " + finished);
+  Run(*driver, "pref QK.VW.QM.SFQIN " + std::to_string(ids.size()));
+  Run(*driver, "wait 1");
+  ASSERT_NE(banners(*driver), nullptr);
+  EXPECT_TRUE(banners(*driver)->ActiveSelf());
+  EXPECT_TRUE(Run(*driver, "state")["errors"].empty());
 }
 
 }  // namespace

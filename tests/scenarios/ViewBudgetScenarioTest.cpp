@@ -8,12 +8,17 @@
 #include "DriverFixture.h"
 #include "FightMoves.h"
 #include "app/Game.h"
+#include "combat/CreatureManager.h"
+#include "combat/enemy/EnemyArea.h"
 #include "drive/Driver.h"
 #include "engine/assets/Assets.h"
+#include "progression/relic/ExcavateDialog.h"
+#include "progression/relic/RelicManager.h"
 #include "progression/tower/Tower.h"
 #include "progression/tower/TowerManager.h"
 #include "progression/trial/EndlessTrial.h"
 #include "progression/trial/EndlessTrialManager.h"
+#include "shell/dialog/DialogManager.h"
 #include "support/LateVillage.h"
 #include "world/fog/FogManager.h"
 #include "world/island/IslandData.h"
@@ -33,8 +38,8 @@ constexpr int kMaxTriangles = 150000;
 
 class ViewBudget : public DriverFixture {
  protected:
-  static void BuildTheLateVillage() {
-    auto driver = MakeDriver();
+  static void BuildTheLateVillage(int finishedQuests = kTutorialQuestCount) {
+    auto driver = MakeDriver(1, finishedQuests);
     Run(*driver, "wait 3");
     BuildLateVillage();
     Run(*driver, "quit");
@@ -167,6 +172,47 @@ TEST_F(ViewBudget, TheLateVillageEverySiteAndTheFullestFightsStayWithinTheBudget
   EXPECT_TRUE(bossSeen);
   if (std::getenv("BRISKTOR_VIEW_LOG"))
     std::fprintf(stderr, "worst view: %d draw calls, %d triangles\n", worstCalls_, worstTriangles_);
+}
+
+// A dig's close view looks out along the ground. Come at from the village, it looks across the
+// whole late village: the heaviest picture a player gets there.
+TEST_F(ViewBudget, EveryDigsCloseViewFromTheVillageSideStaysWithinTheBudget) {
+  BuildTheLateVillage(RelicManager::kFirstQuestIndex);
+  const engine::Vec2 village(0, -8);
+  int digs = 0;
+  for (size_t i = 0;; ++i) {
+    // Each dig on a fresh launch, as a player comes to it from a walk, not from the last dig.
+    auto driver = MakeDriver(1, RelicManager::kFirstQuestIndex);
+    Run(*driver, "wait 2");
+    GameCenter::Instance()->GetFogManager().ClearAllFog();
+    const IslandData data = IslandData::Load(driver->GetGame().Ctx().GetAssets());
+    std::vector<IslandData::Site> relics;
+    std::copy_if(data.sites.begin(), data.sites.end(), std::back_inserter(relics),
+                 [](const IslandData::Site& site) { return site.kind == DynamicLoadingType::Relic; });
+    if (i == relics.size()) break;
+    const IslandData::Site& site = relics[i];
+    const IslandShape shape(data);
+    // From the village's side; where a tree or a rock stands in that way, from another side.
+    const engine::Vec2 toVillage = glm::normalize(village - site.position);
+    for (const engine::Vec2 from : {toVillage, engine::Vec2(0, 1), engine::Vec2(1, 0), engine::Vec2(-1, 0)}) {
+      if (DialogManager::IsDialogShowing<ExcavateDialog>()) break;
+      const engine::Vec2 start = site.position + from * 3.f;
+      Teleport(*driver, {start.x, shape.GroundHeight(start).value_or(0), start.y});
+      Run(*driver, "wait 1");
+      // A hero set upon by a nearby camp's guards does not kneel: the player fights them first.
+      for (const auto& [id, area] : GameCenter::Instance()->GetCreatureManager().EnemyAreas())
+        area->ClearEnemy();
+      // Onto the mound by the stick, until the hero kneels and the dig's dialog comes up.
+      for (int step = 0; step < 30 && !DialogManager::IsDialogShowing<ExcavateDialog>(); ++step)
+        Run(*driver, "stick " + std::to_string(-from.x) + " " + std::to_string(-from.y) + " 0.1");
+      Run(*driver, "wait 3");
+    }
+    ASSERT_TRUE(DialogManager::IsDialogShowing<ExcavateDialog>()) << site.name;
+    Look(*driver, site.name + "_dig");
+    ++digs;
+    Run(*driver, "quit");
+  }
+  EXPECT_GT(digs, 0);
 }
 
 }  // namespace

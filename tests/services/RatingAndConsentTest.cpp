@@ -7,10 +7,9 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "platform/AndroidBridge.h"
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"
-#include "platform/Sdks.h"
-#include "platform/StoreReview.h"
 #include "services/consent/GDPRDialog.h"
 #include "services/consent/GDPRHelper.h"
 #include "services/rating/ScoringDialog.h"
@@ -19,25 +18,35 @@
 
 namespace {
 
-class BrokenStoreReview : public platform::StoreReview {
+// An Android side that takes the store-review call, or has no review helper.
+class ReviewBridge : public platform::AndroidBridge {
  public:
-  void RequestStoreReview() override { throw std::runtime_error("review helper class missing"); }
+  bool hasHelper = true;
+  int reviews = 0;
+  nlohmann::json CallStatic(std::string_view className, std::string_view method,
+                            const nlohmann::json&) override {
+    if (!hasHelper || className != kStoreReviewClass || method != "RequestStoreReview")
+      throw platform::BridgeError("review helper class missing");
+    ++reviews;
+    return {};
+  }
+  bool HasActivity() const override { return true; }
+  std::string NetworkOperatorName() override { return {}; }
+  std::string ParsePush() override { return {}; }
 };
 
 class RatingAndConsentTest : public ::testing::Test {
  protected:
   platform::ManualClock clock{1709854200000};
   platform::MemoryPreferenceStore store;
-  BrokenStoreReview broken;
-  platform::Sdks sdks;
+  ReviewBridge bridge;
   engine::Context ctx{Device(), Options()};
 
   platform::Platform Device() {
     platform::Platform device;
     device.clock = &clock;
     device.preferences = &store;
-    sdks.storeReview = &broken;
-    device.sdks = &sdks;
+    device.android = &bridge;
     return device;
   }
   static engine::ContextOptions Options() {
@@ -51,15 +60,22 @@ class RatingAndConsentTest : public ::testing::Test {
   }
 };
 
-TEST_F(RatingAndConsentTest, ConfirmingWithABrokenStoreStillMarksAndClosesThePrompt) {
-  ScoringDialog& prompt = *DialogManager::GetDialog<ScoringDialog>();
-  prompt.Show();
-  engine::Handle<engine::Object> root = &prompt.GetObject();
-  Frames(20);
-  prompt.confirmButton.Get()->OnClick();
-  EXPECT_EQ(GameHelper::GetPlayerPrefForInt(ScoringDialog::HasScoredKey), 1);
-  Frames(30);
-  EXPECT_EQ(root.Get(), nullptr) << "the prompt closed although the review call failed";
+TEST_F(RatingAndConsentTest, ConfirmingAsksTheStoreAndAlwaysMarksAndClosesThePrompt) {
+  for (const bool hasHelper : {true, false}) {
+    SCOPED_TRACE(hasHelper ? "with the store's review helper" : "without it");
+    bridge.hasHelper = hasHelper;
+    bridge.reviews = 0;
+    GameHelper::SetPlayerPrefForInt(ScoringDialog::HasScoredKey, 0);
+    ScoringDialog& prompt = *DialogManager::GetDialog<ScoringDialog>();
+    prompt.Show();
+    engine::Handle<engine::Object> root = &prompt.GetObject();
+    Frames(20);
+    prompt.confirmButton.Get()->OnClick();
+    EXPECT_EQ(GameHelper::GetPlayerPrefForInt(ScoringDialog::HasScoredKey), 1);
+    EXPECT_EQ(bridge.reviews, hasHelper ? 1 : 0);
+    Frames(30);
+    EXPECT_EQ(root.Get(), nullptr) << "the prompt stays open";
+  }
 }
 
 TEST_F(RatingAndConsentTest, ConsentDialogStepsAndTheAnswerIsKept) {

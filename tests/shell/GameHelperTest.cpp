@@ -164,3 +164,18 @@ TEST_F(GameHelperTest, LoginDaysAndDayCountersFollowTheLocalDay) {
 }
 
 }  // namespace
+
+TEST_F(GameHelperTest, RemainingTimeReadsInWholeDaysHoursOrMinutes) {
+  constexpr int64_t kMinute = 60000;
+  const int64_t now = clock.UtcMillis();
+  const std::pair<int64_t, const char*> cases[] = {
+      {now + 90 * kMinute, "1 hour"},
+      {now + kMinute / 2, "0 min"},
+      {now + 3 * kMinute, "3 mins"},
+      {now + (26 * 60) * kMinute, "1 day"},
+      {now + (3 * 24 * 60 + 5) * kMinute, "3 days"},
+      {now + 5 * 60 * kMinute, "5 hours"},
+      {now - 1, "Settings"},
+  };
+  for (const auto& [end, text] : cases) EXPECT_EQ(GameHelper::GetRemainTimeText(end, "setting_title"), text);
+}

@@ -26,6 +26,7 @@ using engine::ui::Rect;
 struct Drawn {
   engine::Object* object = nullptr;
   Rect rect;  // on screen, cut by the masks above
+  Rect full;  // on screen, uncut
   Rect ink;   // a label's lines on screen
   bool label = false;
   bool icon = false;
@@ -89,7 +90,7 @@ inline void Collect(engine::Object& object, float alpha, std::optional<Rect> cli
   const auto* rt = object.Get<engine::ui::RectTransform>();
   if (rt) {
     const Rect rect = Bounds(object, rt->LocalRect());
-    Drawn drawn{&object, clip ? Cut(rect, *clip) : rect, {}, false, false};
+    Drawn drawn{&object, clip ? Cut(rect, *clip) : rect, rect, {}, false, false};
     bool shown = false;
     if (auto* text = object.Get<engine::ui::Text>(); text && text->Enabled() && text->color.a > 0.02f) {
       shown = !text->text.empty();
@@ -176,6 +177,23 @@ inline void ExpectLabelsUncovered(engine::Object& root) {
           << PathOf(*drawn[i].object) << " is covered by " << PathOf(*drawn[j].object);
     }
   }
+}
+
+// A masked list at rest shows whole things: nothing peeks in at its edge as a sliver of a row.
+inline void ExpectNothingCutByMasks(engine::Object& root) {
+  for (const Drawn& d : Drawing(root)) {
+    const engine::Vec2 lost = (d.rect.min - d.full.min) + (d.full.max - d.rect.max);
+    EXPECT_LE(std::max(lost.x, lost.y), 1.0f) << PathOf(*d.object) << " is cut by a mask";
+  }
+}
+
+// The pointing fingers drawn in a tree.
+inline int FingersShown(engine::Object& root) {
+  int count = 0;
+  for (const Drawn& d : Drawing(root))
+    if (const auto* image = d.object->Get<engine::ui::Image>(); image && image->sprite == "icons/finger")
+      ++count;
+  return count;
 }
 
 // Every picture is taken in each language on a small phone, a tall phone and a 3:4 tablet.

@@ -24,6 +24,7 @@ const FieldRule kFieldRules[] = {
     {"MeshCollider", "model", Names::Model},
     {"AudioSource", "clip", Names::Sound},
     {"Projectile", "sound", Names::Sound},
+    {"TriggerableAnimal", "startMoveSound", Names::Sound},
     {"Animator", "controller", Names::Controller},
     {"Animator", "overrides", Names::Clip},
     {"Image", "sprite", Names::Sprite},

@@ -28,11 +28,25 @@ void Mount::BeRide() {
 void Mount::Run() {
   isRun_ = true;
   Play("Move");
+  // The gallop goes on while the mount runs; a muted or backgrounded game picks it up again here.
+  SEPlayer* sounds = SEPlayer::IsNull() ? nullptr : SEPlayer::Instance();
+  if (isPlayerRiding_ && sounds && !sounds->IsPlaying(SEPlayer::SoundEffectType::MountRun))
+    sounds->PlayContinuousSound(SEPlayer::SoundEffectType::MountRun, true);
 }
 
 void Mount::Idle() {
   isRun_ = false;
   Play("Idle");
+  StopGallop();
+}
+
+void Mount::StopGallop() {
+  if (isPlayerRiding_ && !SEPlayer::IsNull())
+    SEPlayer::Instance()->StopContinuousSound(SEPlayer::SoundEffectType::MountRun);
+}
+
+void Mount::OnDestroy() {
+  StopGallop();
 }
 
 void Mount::SetMoveAnimSpeed(float speed) {

@@ -26,8 +26,11 @@ class Mount : public engine::Component {
 
   void OnCreate() override;
   void OnUpdate(float dt) override;
+  // Dismounting destroys the mount, and its gallop ends with it.
+  void OnDestroy() override;
 
  private:
+  void StopGallop();
   void Play(const char* state);
   void RefreshFootstep();
 

@@ -30,7 +30,7 @@ std::string_view AllyBillboardPresenter::TipKey(TipType type) {
 }
 
 void AllyBillboardPresenter::OnCreate() {
-  if (engine::ui::CanvasGroup* group = tipsGroup.Get()) group->alpha = 0;
+  if (engine::ui::CanvasGroup* group = tipCg.Get()) group->alpha = 0;
   ChangeInviteState(false, false);
   if (engine::ui::Button* plain = inviteButton.Get())
     plain->AddListener([this] {
@@ -61,28 +61,28 @@ bool AllyBillboardPresenter::IsInviteShown() const {
 }
 
 void AllyBillboardPresenter::ShowTips(std::string_view key, bool fade) {
-  engine::ui::CanvasGroup* group = tipsGroup.Get();
-  if (tipsText) tipsText->SetText(I18N::Text(key));
+  engine::ui::CanvasGroup* group = tipCg.Get();
+  if (tipText) tipText->SetText(I18N::Text(key));
   if (!group) return;
   if (!fade) {
     // A running fade keeps going: the tip still fades out with it.
     group->alpha = 1;
     return;
   }
-  showing_.Kill();
-  showing_ = engine::Sequence()
-                 .Append(engine::ui::FadeTo(*group, 1, kFadeSeconds))
-                 .AppendInterval(kHoldSeconds)
-                 .Append(engine::ui::FadeTo(*group, 0, kFadeSeconds))
-                 .Unscaled()
-                 .BoundTo(*this);
+  showTipAni_.Kill();
+  showTipAni_ = engine::Sequence()
+                    .Append(engine::ui::FadeTo(*group, 1, kFadeSeconds))
+                    .AppendInterval(kHoldSeconds)
+                    .Append(engine::ui::FadeTo(*group, 0, kFadeSeconds))
+                    .Unscaled()
+                    .BoundTo(*this);
 }
 
 void AllyBillboardPresenter::HideTips() {
-  if (engine::ui::CanvasGroup* group = tipsGroup.Get()) group->alpha = 0;
+  if (engine::ui::CanvasGroup* group = tipCg.Get()) group->alpha = 0;
 }
 
 float AllyBillboardPresenter::TipAlpha() const {
-  const engine::ui::CanvasGroup* group = tipsGroup.Get();
+  const engine::ui::CanvasGroup* group = tipCg.Get();
   return group ? group->alpha : 0;
 }

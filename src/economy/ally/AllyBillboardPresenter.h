@@ -40,10 +40,10 @@ class AllyBillboardPresenter : public engine::Component {
 
   engine::Handle<engine::ui::Button> inviteButton;
   engine::Handle<engine::ui::Button> inviteByAdButton;
-  engine::Handle<engine::ui::CanvasGroup> tipsGroup;
-  engine::Handle<engine::ui::Text> tipsText;
-  engine::Tween showing_;
+  engine::Handle<engine::ui::CanvasGroup> tipCg;
+  engine::Handle<engine::ui::Text> tipText;
+  engine::Tween showTipAni_;
 
   BOOST_DESCRIBE_CLASS(AllyBillboardPresenter, (engine::Component), (), (),
-                       (inviteButton, inviteByAdButton, tipsGroup, tipsText))
+                       (inviteButton, inviteByAdButton, tipCg, tipText))
 };

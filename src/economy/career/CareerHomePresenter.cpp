@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "combat/hat/Hat.h"
+#include "combat/hat/HatAnimatorEventReceiver.h"
 #include "combat/hat/HatContainer.h"
 #include "data/ConstructionItemModel.h"
 #include "economy/career/CareerHouseInfoDialog.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Object.h"
@@ -42,6 +44,11 @@ GameConstant::CareerType CareerHomePresenter::Career() const {
 
 engine::Vec3 CareerHomePresenter::HatPos() const {
   return GetObject().Position() - engine::Vec3(0, 0, 1) * kHatDistance;
+}
+
+engine::Animator* CareerHomePresenter::CurAnimator() const {
+  engine::Object* building = CurConstructionObj();
+  return building ? building->Get<engine::Animator>() : nullptr;
 }
 
 bool CareerHomePresenter::IsBuilt() const {
@@ -86,6 +93,14 @@ void CareerHomePresenter::RefreshState() {
   engine::Object* building = CurConstructionObj();
   hatParent_ = building ? building->FindDescendant("MaoZi") : nullptr;
   if (!building || !built) return;
+  if (engine::Animator* animator = CurAnimator()) animator->CrossFade(IDLE, 0);
+  // The hat clip's key lets the hat down; one subscription to the look shown.
+  HatAnimatorEventReceiver* receiver = building->Get<HatAnimatorEventReceiver>();
+  if (receiver != hatAnimatorEventReceiver_.Get()) {
+    hatAnimatorEventReceiver_ = receiver;
+    genHatSubscription_ =
+        receiver ? receiver->OnGenHat.Subscribe([this] { SetHatParent(); }) : engine::Subscription();
+  }
   if (engine::Object* anchor = hatParent_.Get()) {
     const int level =
         std::clamp(ItemModel()->CurrentLevel(), 1, static_cast<int>(std::max<size_t>(1, hatHeights.size())));
@@ -120,13 +135,15 @@ void CareerHomePresenter::PlayGenHat() {
   engine::Object& object = hat->GetObject();
   engine::KillTweensOf(object);
   object.SetLocalScale(engine::Vec3(0));
-  const engine::Handle<CareerHomePresenter> self(this);
   engine::ScaleTo(object, 1.0f, kGenHatSeconds * 0.5f).SetEase(engine::Ease::OutBack).BoundTo(object);
   engine::LocalRotateTo(object, engine::Vec3(0, 360, 0), kGenHatSeconds, engine::RotateMode::Beyond360)
-      .BoundTo(object)
-      .OnComplete([self] {
-        if (self) self->SetHatParent();
-      });
+      .BoundTo(object);
+  if (engine::Animator* animator = CurAnimator()) {
+    if (animator->GetCurrentState().IsName(GEN_HAT))
+      animator->Play(GEN_HAT, 0, 0);
+    else
+      animator->CrossFade(GEN_HAT, 0);
+  }
   if (engine::Object* building = CurConstructionObj())
     engine::PunchScale(*building, engine::Vec3(0.04f, 0.08f, 0.04f), 0.5f, 2, 1).BoundTo(*building);
 }

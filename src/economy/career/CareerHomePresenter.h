@@ -2,14 +2,17 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Subscription.h"
 #include "engine/time/TimerHandle.h"
 #include "shell/GameConstant.h"
 #include "world/construction/Construction.h"
 
 #include "combat/hat/Hat.h"
+class HatAnimatorEventReceiver;
 namespace engine {
+class Animator;
 class AudioSource;
-}
+}  // namespace engine
 
 // A warrior, hunter or worker house. Built, it hums, makes a hat of its career on its roof and
 // sets it down in front, where the player can take it to change career. Its dialog upgrades the
@@ -21,6 +24,8 @@ class CareerHomePresenter : public Construction {
   // The hat is set down this far towards the world's -z, whatever the house's rotation.
   static constexpr float kHatDistance = 4.3f;
   static constexpr float kGenHatSeconds = 0.9f;
+  static constexpr const char* IDLE = "Idle";
+  static constexpr const char* GEN_HAT = "GenHat";
 
   GameConstant::CareerType Career() const;
   engine::Vec3 HatPos() const;
@@ -44,14 +49,17 @@ class CareerHomePresenter : public Construction {
   bool IsBuilt() const;
   // The hat still on the roof goes back to the pool and is forgotten.
   void ReturnHat();
-  // The roof's hat rises and spins, then the house lets it down.
+  // The roof's hat rises and spins; the house's "GenHat" state then lets it down.
   void PlayGenHat();
+  engine::Animator* CurAnimator() const;
 
   engine::Handle<engine::AudioSource> audioSource;
   // Height of the hat anchor on the roof, by house level from 1.
   std::vector<float> hatHeights{5.1f, 5.1f, 6.6f};
   engine::Handle<engine::Object> hatParent_;
   engine::Handle<Hat> curHat_;
+  engine::Handle<HatAnimatorEventReceiver> hatAnimatorEventReceiver_;
+  engine::Subscription genHatSubscription_;
   engine::TimerHandle timer_;
 
   BOOST_DESCRIBE_CLASS(CareerHomePresenter, (Construction), (), (), (audioSource, hatHeights))

@@ -37,8 +37,6 @@ namespace {
 
 using Career = GameConstant::CareerType;
 
-constexpr const char* kWeaponPanel = "WeaponUpgradePanel";
-
 void Notice(std::vector<std::any> args) {
   NotificationCenter::DefaultCenter().PostNotification(NotificationCenter::Name::ResourceNotEnough, args);
 }
@@ -75,9 +73,6 @@ void CareerHouseInfoDialog::OnCreate() {
   BaseDialog::OnCreate();
   if (upgradeButton) upgradeButton->AddListener([this] { OnUpgrade(); });
   engine::Object& self = GetObject();
-  // Each weapon slot holds the weapon's own upgrade panel.
-  if (engine::Object* slots = weaponInfoParentTrans.Get())
-    for (engine::Object* slot : slots->Children()) Ctx().GetAssets().Instantiate(kWeaponPanel, slot);
   std::vector<PopInSequence::Step> steps = {{self.Find("Window/Circle"), 0, 4},
                                             {self.Find("Window/LevelBg"), 5, 4},
                                             {upgradeButtons.Get(), 10, 6},
@@ -117,10 +112,7 @@ void CareerHouseInfoDialog::OnCreate() {
 }
 
 engine::Object* CareerHouseInfoDialog::WeaponOneUpgradeButton() const {
-  engine::Object* slots = weaponInfoParentTrans.Get();
-  if (!slots || slots->Children().empty()) return nullptr;
-  const SingleWeaponInfo* first = slots->Children().front()->GetInChildren<SingleWeaponInfo>(true);
-  engine::ui::Button* button = first ? first->UpgradeButton() : nullptr;
+  engine::ui::Button* button = weaponOneUpgradeBtn.Get();
   return button && button->GetObject().ActiveInHierarchy() ? &button->GetObject() : nullptr;
 }
 

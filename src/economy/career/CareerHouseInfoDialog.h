@@ -47,6 +47,7 @@ class CareerHouseInfoDialog : public BaseDialog {
   engine::Handle<engine::ui::Text> houseName;
   engine::Handle<engine::ui::Text> curLevel;
   engine::Handle<engine::Object> weaponInfoParentTrans;
+  engine::Handle<engine::ui::Button> weaponOneUpgradeBtn;
   engine::Handle<engine::Object> needGoodsRectTrans;
   engine::Handle<engine::Object> upgradeButtons;
   engine::Handle<engine::ui::Button> upgradeButton;
@@ -69,6 +70,7 @@ class CareerHouseInfoDialog : public BaseDialog {
   bool goodsEnough = true;
 
   BOOST_DESCRIBE_CLASS(CareerHouseInfoDialog, (BaseDialog), (), (),
-                       (careerIcon, houseName, curLevel, weaponInfoParentTrans, needGoodsRectTrans,
-                        upgradeButtons, upgradeButton, upgradeBtnImage, greenBtnSprite, grayBtnSprite))
+                       (careerIcon, houseName, curLevel, weaponInfoParentTrans, weaponOneUpgradeBtn,
+                        needGoodsRectTrans, upgradeButtons, upgradeButton, upgradeBtnImage, greenBtnSprite,
+                        grayBtnSprite))
 };

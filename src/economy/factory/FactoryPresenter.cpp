@@ -7,6 +7,7 @@
 #include "combat/player/PlayerPresenter.h"
 #include "data/ConstructionItemModel.h"
 #include "economy/factory/FactoryBillboardPresenter.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
@@ -119,6 +120,10 @@ void FactoryPresenter::RefreshState() {
   if (factoryBillboardPresenter) factoryBillboardPresenter->GetObject().SetActive(built);
   if (resourceTarget) resourceTarget->SetActive(built);
   if (productTarget) productTarget->SetActive(built);
+  // Still until it works.
+  if (engine::Object* building = CurConstructionObj())
+    if (auto* animator = building->Get<engine::Animator>(); animator && !isWorking_)
+      animator->SetEnabled(false);
 }
 
 void FactoryPresenter::OnPlayerEnterInfoTrigger() {
@@ -287,13 +292,14 @@ void FactoryPresenter::StartWork() {
 void FactoryPresenter::WorkTick() {
   if (!Model() || Model()->resourceCount < 2) {
     isWorking_ = false;
+    PlayWork(false);
     RefreshBoard(0);
     workTimer_.Cancel();
     return;
   }
   isWorking_ = true;
   ++workStep_;
-  PlayWork();
+  PlayWork(true);
   RefreshBoard(static_cast<float>(workStep_ % kStepsPerProduct) * 0.25f);
   if (workStep_ % kStepsPerProduct == kStepsPerProduct - 1 && genProductEffect) genProductEffect->Play();
   if (workStep_ > 0 && workStep_ % kStepsPerProduct == 0) {
@@ -302,12 +308,20 @@ void FactoryPresenter::WorkTick() {
   }
 }
 
-void FactoryPresenter::PlayWork() {
+void FactoryPresenter::PlayWork(bool working) {
   engine::Object* building = CurConstructionObj();
-  if (!building) return;
-  engine::KillTweensOf(*building);
-  building->SetLocalScale(engine::Vec3(1));
-  engine::PunchScale(*building, engine::Vec3(0.05f, -0.06f, 0.05f), 0.4f, 1, 1).BoundTo(*building);
+  engine::Animator* animator = building ? building->Get<engine::Animator>() : nullptr;
+  if (!animator) return;
+  // The animator holds the building's pose only while it works, so the spring of a finished
+  // build or upgrade is left alone.
+  if (working) {
+    animator->SetEnabled(true);
+    if (!animator->GetCurrentState().IsName(WORK_ID)) animator->Play(WORK_ID, 0, 0);
+  } else {
+    animator->Play(IDLE_ID, 0, 0);
+    animator->SetEnabled(false);
+    building->SetLocalScale(engine::Vec3(1));
+  }
 }
 
 void FactoryPresenter::ConsumeResource(int count) {

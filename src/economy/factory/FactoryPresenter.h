@@ -23,6 +23,8 @@ class FactoryPresenter : public Construction {
   static constexpr float kWorkSeconds = 1;
   static constexpr float kTransferSeconds = 0.1f;
   static constexpr int kStepsPerProduct = 5;
+  static constexpr const char* IDLE_ID = "Idle";
+  static constexpr const char* WORK_ID = "Work";
 
   TriggerPresenter* GetPutGoodsTriggerPresenter() const { return putTriggerPresenter.Get(); }
   TriggerPresenter* GetGainGoodsTriggerPresenter() const { return gainTriggerPresenter.Get(); }
@@ -65,8 +67,8 @@ class FactoryPresenter : public Construction {
   void WorkTick();
   void RefreshBoard(float progress);
   void ClearPiles();
-  // The visible building works: a squash on each step.
-  void PlayWork();
+  // The building's "Work" state while it works, "Idle" when it stops.
+  void PlayWork(bool working);
   LootPresenter* CreatePileItem(GoodsType type, engine::Object& anchor);
 
   engine::Handle<FactoryBillboardPresenter> factoryBillboardPresenter;

@@ -28,8 +28,8 @@ std::vector<GoodsCostList::Entry> GoodsCostList::Fill(engine::Object& list, cons
     if (i >= cells.size()) continue;
     engine::Object& cell = *cells[i++];
     cell.SetActive(true);
-    if (engine::Object* icon = cell.Find("Icon"))
-      if (auto* image = icon->Get<GoodsIconImage>()) image->SetGoodsType(type);
+    engine::Object* icon = cell.Find("Icon");
+    if (auto* image = (icon ? icon : &cell)->Get<GoodsIconImage>()) image->SetGoodsType(type);
     const bool counted = ShowsCount(type, amount);
     cell.SetLocalScale(engine::Vec3(counted ? 1.0f : 1.2f));
     if (engine::Object* countObj = cell.Find("Count")) {

@@ -9,7 +9,8 @@ class Object;
 }
 
 // The cost row of an upgrade dialog: each child of the list shows one goods type of the price
-// ("Icon", a goods icon, and "Count"), in the price's order. A count held short reads red.
+// (a goods icon, on its "Icon" child or on itself, and "Count"), in the price's order. A count held short
+// reads red.
 struct GoodsCostList {
   struct Entry {
     GoodsType type;

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "foundation/sound/SEPlayer.h"
 #include "shell/GameCenter.h"
 #include "shell/helper/GameHelper.h"
 #include "shell/hud/GoodsIconImage.h"
@@ -57,6 +58,7 @@ bool ExchangeGoodsItem::Exchange() {
   const int coins = amount / exchangeNeedGoods;
   if (amount < 1) return false;
   package.AddGoods(GoodsType::Coin, coins);
+  SEPlayer::Instance()->PlayOneShot(SEPlayer::SoundEffectType::ExchangeCoin);
   if (OnExchangeSucceed) OnExchangeSucceed(consumeGoods, coins);
   return true;
 }

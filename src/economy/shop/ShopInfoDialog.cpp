@@ -48,17 +48,23 @@ void ShopInfoDialog::RefreshView() {
     if (row) row->Init(type, GetExchangeNeedGoodsCount(type), OnExchangeSucceed).RefreshView();
 }
 
-void ShopInfoDialog::ExchangeSingleGoodsAll(GoodsType type) {
+int ShopInfoDialog::ExchangeSingleGoodsAll(GoodsType type) {
   PackageManager& package = GameCenter::Instance()->GetPackageManager();
   const int rate = GetExchangeNeedGoodsCount(type);
   const int held = package.CountForGoodsType(type);
-  if (package.ConsumeGoods(type, rate * (held / rate), "exchange_" + std::to_string(static_cast<int>(type))))
-    package.AddGoods(GoodsType::Coin, held / rate);
+  const int coins = held / rate;
+  if (!package.ConsumeGoods(type, rate * coins, "exchange_" + std::to_string(static_cast<int>(type))))
+    return 0;
+  package.AddGoods(GoodsType::Coin, coins);
+  return coins;
 }
 
 void ShopInfoDialog::OnExchangeAll() {
   GameHelper::PlayClickSoundAndVibration();
+  int coins = 0;
   for (GoodsType type : {GoodsType::Wood, GoodsType::Stone, GoodsType::Plank, GoodsType::Rock})
-    ExchangeSingleGoodsAll(type);
+    coins += ExchangeSingleGoodsAll(type);
+  // One chime for the whole sale, and none when nothing was sold.
+  if (coins > 0) SEPlayer::Instance()->PlayOneShot(SEPlayer::SoundEffectType::ExchangeCoin);
   Dismiss();
 }

@@ -17,8 +17,9 @@ class ShopInfoDialog : public BaseDialog {
   void Dismiss() override;
   void RefreshView();
   static int GetExchangeNeedGoodsCount(GoodsType type);
-  // Sells rate x (held / rate) of the type; an odd last piece of wood or stone stays.
-  static void ExchangeSingleGoodsAll(GoodsType type);
+  // Sells rate x (held / rate) of the type and answers the coins credited; an odd last piece of
+  // wood or stone stays.
+  static int ExchangeSingleGoodsAll(GoodsType type);
 
  protected:
   void OnCreate() override;

@@ -6,6 +6,7 @@
 #include "combat/player/PlayerPresenter.h"
 #include "data/ConstructionItemModel.h"
 #include "economy/shop/ShopInfoDialog.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
@@ -30,6 +31,10 @@ void ShopPresenter::RefreshState() {
   const ConstructionItemModel* model = ItemModel();
   if (biiBoard)
     biiBoard->SetActive(model && model->CurrentConsStatus() == ConstructionItemModel::ConsStatus::Unlocked);
+  // Still until a sale turns it.
+  if (engine::Object* building = CurConstructionObj())
+    if (auto* animator = building->Get<engine::Animator>(); animator && !settle_.Active())
+      animator->SetEnabled(false);
 }
 
 void ShopPresenter::OnPlayerEnterInfoTrigger() {
@@ -49,17 +54,26 @@ void ShopPresenter::OnPlayerExitInfoTrigger() {
 
 void ShopPresenter::PlayAni(GoodsType goodsType, int count) {
   engine::Object* building = CurConstructionObj();
-  if (!building) return;
-  // The building turns the goods over: a squash and a burst of the goods' colour.
+  engine::Animator* animator = building ? building->Get<engine::Animator>() : nullptr;
+  if (!animator) return;
+  // The animator holds the building's pose only while it turns goods over, so the spring of a
+  // finished build is left alone; the last key puts the building back as it stood.
   engine::KillTweensOf(*building);
   building->SetLocalScale(engine::Vec3(1));
   if (goodsType == GoodsType::Wood || goodsType == GoodsType::Plank) {
-    engine::PunchScale(*building, engine::Vec3(0.08f, -0.1f, 0.08f), 0.5f, 2, 1).BoundTo(*building);
+    animator->SetEnabled(true);
+    animator->CrossFade(WOOD_TO_COIN, 0);
     if (woodToCoinEffect) woodToCoinEffect->Play();
   } else if (goodsType == GoodsType::Stone || goodsType == GoodsType::Rock) {
-    engine::PunchScale(*building, engine::Vec3(0.08f, -0.1f, 0.08f), 0.5f, 2, 1).BoundTo(*building);
+    animator->SetEnabled(true);
+    animator->CrossFade(STONE_TO_COIN, 0);
     if (rockToCoinEffect) rockToCoinEffect->Play();
   }
+  const engine::Handle<engine::Animator> turning(animator);
+  settle_.Cancel();
+  settle_ = engine::After(kTurnSeconds).BoundTo(*this).Do([turning] {
+    if (turning) turning->SetEnabled(false);
+  });
   coinsLeft_ = std::min(count, kMaxFountainCoins);
   timer_.Cancel();
   timer_ = engine::Every(kFountainSeconds).FirstAtOnce().BoundTo(*this).Do([this] { FountainTick(); });

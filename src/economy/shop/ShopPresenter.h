@@ -14,8 +14,12 @@ class ShopPresenter : public Construction {
  public:
   static constexpr int kMaxFountainCoins = 10;
   static constexpr float kFountainSeconds = 0.1f;
+  // The length of the building's turn-over states.
+  static constexpr float kTurnSeconds = 0.5f;
+  static constexpr const char* WOOD_TO_COIN = "WoodToCoin";
+  static constexpr const char* STONE_TO_COIN = "StoneToCoin";
 
-  // The sale's show; the coins are credited already.
+  // The sale's show; the coins are credited already. Without an animator on the building, none.
   void PlayAni(GoodsType goodsType, int count);
 
   void RefreshState() override;
@@ -30,6 +34,7 @@ class ShopPresenter : public Construction {
   engine::Handle<engine::ParticleSystem> woodToCoinEffect;
   engine::Handle<engine::ParticleSystem> rockToCoinEffect;
   engine::TimerHandle timer_;
+  engine::TimerHandle settle_;
   int coinsLeft_ = 0;
 
   BOOST_DESCRIBE_CLASS(ShopPresenter, (Construction), (), (),

@@ -1,67 +1,39 @@
 #pragma once
-#include <functional>
-#include <string>
-
-#include "engine/core/Handle.h"
+#include "economy/goods/ConstructionUpgradeDialog.h"
 #include "engine/time/TweenSequence.h"
-#include "shell/dialog/BaseDialog.h"
 
-struct ConstructionItemModel;
-namespace engine {
-class Object;
-}
 namespace engine::ui {
 class CanvasGroup;
-class Image;
-class RectTransform;
-class Text;
 }  // namespace engine::ui
 
-// The warehouse upgrade pop-up: level, capacity now and next, the next level's goods, and the
-// upgrade with those goods or after a rewarded video.
-class WareHouseUpgradeDialog : public BaseDialog {
+// The warehouse upgrade pop-up: its emblem shows the goods stored, the hint the capacity now and
+// at the next level.
+class WareHouseUpgradeDialog : public ConstructionUpgradeDialog {
  public:
   static constexpr float kUnitSeconds = 0.03f;
 
-  WareHouseUpgradeDialog& Init(const std::string& consId, std::function<void()> onClickUpgradeBtn);
-  void Show() override;
-  void Dismiss() override;
-  void RefreshView();
-
-  const ConstructionItemModel* Model() const { return curConstructionItemModel_; }
-
-  void OnCreate() override;
-
  protected:
-  void OnShow() override {}
-  void OnDismiss() override {}
+  void BuildShowAnimation() override;
+  void RestartShowAnimation() override { showAni_.Restart(); }
+  void DrawHeader(const ConstructionItemModel& model) override;
+  void DrawHint(int level) override;
+  void PlaceCosts(size_t shown) override;
+  void ShowUpgradeVideo(std::function<void(bool rewarded)> onClosed) override;
+  void OnUpgraded() override;
 
  private:
-  void BuildShowAnimation();
-  void UpgradeWithGoods();
-  void UpgradeByAd();
-  void AfterUpgrade();
-
   engine::Handle<engine::Object> circleWhite;
   engine::Handle<engine::ui::CanvasGroup> circleCanvasGroup;
   engine::Handle<engine::Object> circleGray;
   engine::Handle<engine::Object> bg;
-  engine::Handle<engine::ui::Button> upgradeButton;
-  engine::Handle<engine::ui::Button> upgradeByAdButton;
   engine::Handle<engine::ui::CanvasGroup> needGoodsCanvasGroup;
-  engine::Handle<engine::ui::RectTransform> needGoodsRectTrans;
   engine::Handle<engine::ui::CanvasGroup> closeImage;
-  engine::Handle<engine::ui::Text> curLevel;
   engine::Handle<engine::Object> levelBg;
   engine::Handle<engine::Object> hintTextBg;
-  engine::Handle<engine::ui::Text> hintText;
 
   engine::TweenSequence showAni_;
-  ConstructionItemModel* curConstructionItemModel_ = nullptr;
-  std::function<void()> onClickUpgradeBtn_;
 
-  BOOST_DESCRIBE_CLASS(WareHouseUpgradeDialog, (BaseDialog), (), (),
-                       (circleWhite, circleCanvasGroup, circleGray, bg, upgradeButton, upgradeByAdButton,
-                        needGoodsCanvasGroup, needGoodsRectTrans, closeImage, curLevel, levelBg, hintTextBg,
-                        hintText))
+  BOOST_DESCRIBE_CLASS(WareHouseUpgradeDialog, (ConstructionUpgradeDialog), (), (),
+                       (circleWhite, circleCanvasGroup, circleGray, bg, needGoodsCanvasGroup, closeImage,
+                        levelBg, hintTextBg))
 };

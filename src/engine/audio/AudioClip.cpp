@@ -6,17 +6,18 @@
 
 namespace engine {
 
-AudioClip::AudioClip(std::string key, const SoundFile& file, RenderedSound sound, bool upload)
+AudioClip::AudioClip(std::string key, const SoundFile& file, const RenderedSound& sound, bool upload)
     : key_(std::move(key)),
       labels_(file.labels),
       volume_(file.volume),
       music_(file.music.has_value()),
-      sound_(std::move(sound)) {
+      loops_(sound.loops),
+      length_(sound.Seconds()) {
   if (!upload) return;
   alGenBuffers(1, &buffer_);
-  const ALenum format = sound_.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-  alBufferData(buffer_, format, sound_.samples.data(),
-               static_cast<ALsizei>(sound_.samples.size() * sizeof(int16_t)), RenderedSound::kSampleRate);
+  const ALenum format = sound.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+  alBufferData(buffer_, format, sound.samples.data(),
+               static_cast<ALsizei>(sound.samples.size() * sizeof(int16_t)), RenderedSound::kSampleRate);
 }
 
 AudioClip::~AudioClip() {

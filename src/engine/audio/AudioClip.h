@@ -10,8 +10,9 @@ namespace engine {
 // A rendered sound with its OpenAL buffer, loaded from content/sounds/<key>.json.
 class AudioClip {
  public:
-  // Uploads `sound` into a buffer of the current OpenAL context, when there is one.
-  AudioClip(std::string key, const SoundFile& file, RenderedSound sound, bool upload);
+  // Uploads `sound` into a buffer of the current OpenAL context, when there is one. The
+  // samples are not kept: OpenAL holds its own copy, and the music alone is tens of MB.
+  AudioClip(std::string key, const SoundFile& file, const RenderedSound& sound, bool upload);
   ~AudioClip();
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;
@@ -23,9 +24,8 @@ class AudioClip {
   float Volume() const { return volume_; }
   bool IsMusic() const { return music_; }
   // Made to loop: its end flows into its start.
-  bool Loops() const { return sound_.loops; }
-  double Length() const { return sound_.Seconds(); }
-  const RenderedSound& Sound() const { return sound_; }
+  bool Loops() const { return loops_; }
+  double Length() const { return length_; }
   unsigned Buffer() const { return buffer_; }
 
  private:
@@ -33,7 +33,8 @@ class AudioClip {
   std::vector<std::string> labels_;
   float volume_;
   bool music_;
-  RenderedSound sound_;
+  bool loops_;
+  double length_;
   unsigned buffer_ = 0;
 };
 

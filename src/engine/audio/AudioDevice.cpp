@@ -52,7 +52,11 @@ AudioDevice::AudioDevice(bool tryDevice) {
       device_ = alcOpenDevice(nullptr);
     }
     if (device_) {
-      context_ = alcCreateContext(device_, nullptr);
+      // Every clip peaks near full scale, so a few at once with the music would clip: the
+      // mixer's limiter holds the sum under it, where the device offers one.
+      const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+      const bool limits = alcIsExtensionPresent(device_, "ALC_SOFT_output_limiter");
+      context_ = alcCreateContext(device_, limits ? attributes : nullptr);
       if (!context_) {
         alcCloseDevice(device_);
         device_ = nullptr;

@@ -60,7 +60,7 @@ const AudioClip& AudioSystem::Clip(std::string_view key) {
     cache_->Store(std::string(key), recipe, *sound);
   }
   device_->Use();
-  auto clip = std::make_unique<AudioClip>(std::string(key), file, std::move(*sound), device_->Ready());
+  auto clip = std::make_unique<AudioClip>(std::string(key), file, *sound, device_->Ready());
   return *clips_.emplace(std::string(key), std::move(clip)).first->second;
 }
 

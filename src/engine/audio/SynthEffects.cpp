@@ -158,21 +158,21 @@ void Limit(SynthBuffer& buffer, float threshold) {
   constexpr long kLookAhead = 64;  // about 1.5 ms
   const float release = 1.0f - std::exp(-1.0f / (0.08f * kRate));
 
-  // The gain each frame needs on its own.
-  std::vector<float> needed(static_cast<size_t>(frames), 1.0f);
-  for (long f = 0; f < frames; ++f) {
+  // The gain each frame needs on its own, worked out where it is asked for: a whole piece of
+  // music is millions of frames, so it keeps a single array of gains beside the samples.
+  auto neededAt = [&](long f) {
+    if (buffer.circular)
+      f = ((f % frames) + frames) % frames;
+    else if (f >= frames)
+      return 1.0f;
     float peak = 0;
     for (int c = 0; c < buffer.channels; ++c)
       peak = std::max(peak, std::fabs(buffer.At(static_cast<size_t>(f), c)));
-    if (peak > threshold) needed[static_cast<size_t>(f)] = threshold / peak;
-  }
-  auto neededAt = [&](long f) {
-    if (buffer.circular) return needed[static_cast<size_t>(((f % frames) + frames) % frames)];
-    return f < frames ? needed[static_cast<size_t>(f)] : 1.0f;
+    return peak > threshold ? threshold / peak : 1.0f;
   };
 
   // The least gain of the coming look-ahead window (a sliding minimum).
-  std::vector<float> ahead(static_cast<size_t>(frames));
+  std::vector<float> held(static_cast<size_t>(frames));
   std::deque<std::pair<long, float>> window;
   for (long f = 0; f < frames + kLookAhead - 1; ++f) {
     const float g = neededAt(f);
@@ -180,17 +180,18 @@ void Limit(SynthBuffer& buffer, float threshold) {
     window.emplace_back(f, g);
     const long first = f - kLookAhead + 1;
     while (window.front().first < first) window.pop_front();
-    if (first >= 0) ahead[static_cast<size_t>(first)] = window.front().second;
+    if (first >= 0) held[static_cast<size_t>(first)] = window.front().second;
   }
 
-  // Slow recovery; a loop runs round once first so its start recovers from its end.
-  std::vector<float> held(static_cast<size_t>(frames));
+  // Slow recovery, in place; a loop runs round once first so its start recovers from its end.
   float gain = 1.0f;
-  for (int turn = buffer.circular ? 0 : 1; turn < 2; ++turn)
-    for (long f = 0; f < frames; ++f) {
-      gain = std::min(ahead[static_cast<size_t>(f)], gain + (1.0f - gain) * release);
-      held[static_cast<size_t>(f)] = gain;
-    }
+  if (buffer.circular)
+    for (long f = 0; f < frames; ++f)
+      gain = std::min(held[static_cast<size_t>(f)], gain + (1.0f - gain) * release);
+  for (long f = 0; f < frames; ++f) {
+    gain = std::min(held[static_cast<size_t>(f)], gain + (1.0f - gain) * release);
+    held[static_cast<size_t>(f)] = gain;
+  }
 
   // Averaging over the look-ahead smooths each turn-down into a ramp that never lets a
   // sample through above the threshold, as every term is at most that sample's own need.

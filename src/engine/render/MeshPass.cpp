@@ -200,7 +200,7 @@ void MeshPass::Add(const GpuMesh& mesh, const MeshData* data, const Mat4& model,
                     layerBit,
                     r.look,
                     r.outline && !translucent,
-                    r.castShadows && !translucent});
+                    r.castShadows && (!translucent || r.translucentShadow)});
 }
 
 void MeshPass::BuildRuns(Pick pick, const ViewSetup& view, const Frustum* sunFrustum,

@@ -24,8 +24,10 @@ class MeshRenderer : public Component {
   bool castShadows = true;
   bool receiveShadows = true;
   MeshLook look = MeshLook::Normal;
-  // Translucent: rgb tints the mesh, a is its opacity.
+  // Translucent: rgb tints the mesh, a is its opacity. A translucent mesh casts no shadow unless
+  // it is a solid thing seen through for a moment, which keeps its shadow on the ground.
   Vec4 tint{0.55f, 0.85f, 1, 0.5f};
+  bool translucentShadow = false;
   // A hurt flash: the lit colour moves toward flashColor by flashAmount (0 to 1), any look.
   Vec3 flashColor{1, 1, 1};
   float flashAmount = 0;
@@ -43,8 +45,8 @@ class MeshRenderer : public Component {
   void OnDisable() override;
 
   BOOST_DESCRIBE_CLASS(MeshRenderer, (Component),
-                       (model, castShadows, receiveShadows, look, tint, flashColor, flashAmount, outline,
-                        outlineColor, outlineWidth),
+                       (model, castShadows, receiveShadows, look, tint, translucentShadow, flashColor,
+                        flashAmount, outline, outlineColor, outlineWidth),
                        (), ())
 
  private:

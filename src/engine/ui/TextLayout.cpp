@@ -104,11 +104,22 @@ bool NoLineEnd(char32_t c) {
   return kMarks.find(c) != std::u32string_view::npos;
 }
 
+// Runs read as one word inside text without spaces: katakana words with their long vowel
+// marks (ゲーム), and full-width letters and figures.
+int WordRun(char32_t c) {
+  if ((c >= 0x30A1 && c <= 0x30FA) || (c >= 0x30FC && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) ||
+      (c >= 0xFF66 && c <= 0xFF9F))
+    return 1;
+  if ((c >= 0xFF10 && c <= 0xFF19) || (c >= 0xFF21 && c <= 0xFF3A) || (c >= 0xFF41 && c <= 0xFF5A)) return 2;
+  return 0;
+}
+
 bool CanBreakBefore(const std::vector<Item>& items, size_t i) {
   const char32_t prev = items[i - 1].c;
   const char32_t cur = items[i].c;
   if (IsSpace(cur)) return false;
   if (IsSpace(prev)) return true;
+  if (WordRun(prev) != 0 && WordRun(prev) == WordRun(cur)) return false;
   return (BreaksAnywhere(prev) || BreaksAnywhere(cur)) && !NoLineStart(cur) && !NoLineEnd(prev);
 }
 

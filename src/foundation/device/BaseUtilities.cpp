@@ -11,6 +11,7 @@
 #include "foundation/device/Guid.h"
 #include "foundation/network/PercentEncoding.h"
 #include "foundation/settings/OperatorSettings.h"
+#include "foundation/vibration/AndroidVibration.h"
 #include "platform/DeviceClock.h"
 #include "platform/DeviceFacts.h"
 #include "platform/Links.h"
@@ -113,6 +114,18 @@ int64_t BaseUtilities::GetTimeStamp() {
 
 int32_t BaseUtilities::GetTimeStampUnitSecond() {
   return static_cast<int32_t>(GetTimeStamp() / 1000);
+}
+
+void BaseUtilities::VibrateLight(int64_t milliseconds) {
+  AndroidVibration::Vibrate(milliseconds, -1, false);
+}
+
+void BaseUtilities::VibrateMedium(int64_t milliseconds) {
+  AndroidVibration::Vibrate(milliseconds, -1, false);
+}
+
+void BaseUtilities::VibrateHeavy(int64_t milliseconds) {
+  AndroidVibration::Vibrate(milliseconds, -1, false);
 }
 
 std::string BaseUtilities::MailAddress(const std::string& toEmail, const std::string& subject,

@@ -48,6 +48,12 @@ class BaseUtilities {
   static int64_t GetTimestampInMS() { return GetTimeStamp(); }
   static int32_t GetTimeStampUnitSecond();
 
+  // One vibration of `milliseconds`, whatever the vibration switch says; the three strengths
+  // are the same buzz.
+  static void VibrateLight(int64_t milliseconds);
+  static void VibrateMedium(int64_t milliseconds);
+  static void VibrateHeavy(int64_t milliseconds);
+
   // Opens the mail app on "mailto:{to}?subject=..&cc=..&bcc=..&body=..", each value
   // percent-encoded on its own, handed to the platform as one address.
   static void SendEmail(const std::string& toEmail, const std::string& subject, const std::string& cc,

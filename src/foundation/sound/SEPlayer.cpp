@@ -121,6 +121,12 @@ void SEPlayer::StopContinuousSound(std::string_view name) {
   activeContinuousAudioSources_.erase(it);
 }
 
+void SEPlayer::PlayExternalAudioSource(engine::AudioSource* source) {
+  if (isMute_ || !source || source->clip.empty()) return;
+  if (source->IsPlaying()) source->Stop();
+  source->Play();
+}
+
 void SEPlayer::FadeOutContinuousSound(std::string_view name, float duration) {
   auto it = activeContinuousAudioSources_.find(name);
   if (it == activeContinuousAudioSources_.end()) return;

@@ -104,6 +104,8 @@ class SEPlayer : public SingletonMono<SEPlayer> {
   void StopContinuousSound(std::string_view name);
   // Fades to silence over `duration` seconds of game time, then stops.
   void FadeOutContinuousSound(std::string_view name, float duration);
+  // Plays a source of the caller's own from its start; nothing while muted or without a clip.
+  void PlayExternalAudioSource(engine::AudioSource* source);
   void StopAll();
   // Muting stops what this player plays and silences every other effect in the world (never
   // the music); unmuting restarts nothing.

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Object.h"
+#include "foundation/sound/SEPlayer.h"
 #include "foundation/utility/MathHelper.h"
 #include "shell/GameCenter.h"
 
@@ -75,4 +76,6 @@ void TriggerableAnimal::CheckDis() {
   if (!player || MathHelper::XZDisSqr(GetObject(), player->GetObject()) >= triggerDisSqr) return;
   isTriggered = true;
   if (animator) animator->Play("StartMove", 0);
+  if (SEPlayer* se = SEPlayer::Instance(); se && !startMoveSound.empty())
+    se->PlayOneShotByName(startMoveSound);
 }

@@ -50,8 +50,10 @@ class TriggerableAnimal : public Animal {
   void OnUpdate(float dt) override;
 
   float triggerDisSqr = 9;
+  // Heard as it starts moving (a bird's wings); none when empty.
+  std::string startMoveSound;
 
-  BOOST_DESCRIBE_CLASS(TriggerableAnimal, (Animal), (triggerDisSqr), (), ())
+  BOOST_DESCRIBE_CLASS(TriggerableAnimal, (Animal), (triggerDisSqr, startMoveSound), (), ())
 
  protected:
   bool BuildOverrides() override;

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/PlayerPrefs.h"
 #include "foundation/localization/I18N.h"
+#include "foundation/sound/SEPlayer.h"
 #include "services/ads/ADHelper.h"
 #include "services/analytics/Tracker.h"
 #include "shell/GameCenter.h"
@@ -36,6 +37,7 @@ namespace {
 using TRVX::Ads::ADHelper;
 
 constexpr const char* kPrayState = "Pray";
+constexpr const char* kPraySound = "TotemPray";
 
 void SetShown(engine::Component* component, bool shown) {
   if (component) component->GetObject().SetActive(shown);
@@ -115,6 +117,7 @@ void TotemTrigger::StartPray(bool byAd) {
   if (!byAd && !root->GetPackageManager().ConsumeGoods(GoodsType::Coin, prayCost, "pray")) return;
   if (animator) animator->Play(kPrayState, 0, 0);
   if (prayPs) prayPs->Play();
+  if (SEPlayer* se = SEPlayer::Instance()) se->PlayOneShotByName(kPraySound);
   HideButtons();
   timer.Cancel();
   timer = engine::After(kRefreshSeconds).BoundTo(GetObject()).Do([this] { RefreshView(); });

@@ -1,15 +1,7 @@
 #include "services/rating/StoreReviewHelper.h"
 
-#include "engine/Context.h"
-#include "platform/Sdks.h"
-#include "platform/StoreReview.h"
+#include "services/rating/AndroidNativeUtility.h"
 
 void StoreReviewHelper::RequestReview() {
-  engine::Context& context = engine::Context::Current();
-  const platform::Sdks* sdks = context.Device().sdks;
-  if (platform::StoreReview* review = sdks ? sdks->storeReview : nullptr) {
-    review->RequestStoreReview();
-    return;
-  }
-  context.Single<platform::LocalStoreReview>().RequestStoreReview();
+  AndroidNativeUtility::RequestStoreReview();
 }

@@ -27,6 +27,10 @@ namespace {
 constexpr float kViewSeconds = 0.5f;
 constexpr engine::Vec3 kTowerRotation{60, 0, 0};
 constexpr engine::Vec3 kRelicRotation{25, 0, 0};
+// The close view at a dig looks out along the ground, over half the island: beyond this it
+// fades into the horizon and is left undrawn, so the picture costs what a normal view does.
+constexpr float kCloseViewHazeStart = 20;
+constexpr float kCloseViewReach = 55;
 // Where the exploration quests look: their judge positions.
 constexpr engine::Vec3 kSpecificPosition1{-30, 11.4f, 138.3f};
 constexpr engine::Vec3 kSpecificPosition2{28.6f, 8, 117.2f};
@@ -147,6 +151,7 @@ void CameraPresenter::ChangeToTowerFlowPos(bool towerView) {
 
 void CameraPresenter::ChangeToRelicView(engine::Object* target) {
   HideAlly(true);
+  NearHorizon(true);
   SetUICameraActive(false);
   ChangeFollowTarget(target);
   KillCampSeq();
@@ -169,6 +174,23 @@ void CameraPresenter::HideAlly(bool hide) {
   if (layer < 0) return;
   const uint32_t bit = 1u << (layer & 31);
   camera->cullingMask = hide ? camera->cullingMask & ~bit : camera->cullingMask | bit;
+}
+
+void CameraPresenter::NearHorizon(bool near) {
+  engine::Object* main = MainCamera();
+  engine::Camera* camera = main ? main->Get<engine::Camera>() : nullptr;
+  if (!camera || near == nearHorizon_.has_value()) return;
+  if (near) {
+    nearHorizon_ = Horizon{camera->farClip, camera->hazeStart, camera->hazeEnd};
+    camera->farClip = kCloseViewReach;
+    camera->hazeStart = kCloseViewHazeStart;
+    camera->hazeEnd = kCloseViewReach;
+    return;
+  }
+  camera->farClip = nearHorizon_->farClip;
+  camera->hazeStart = nearHorizon_->hazeStart;
+  camera->hazeEnd = nearHorizon_->hazeEnd;
+  nearHorizon_.reset();
 }
 
 void CameraPresenter::HideUI(bool hide) {
@@ -198,6 +220,7 @@ void CameraPresenter::CloseUp(engine::Object* target, float duration, std::funct
 void CameraPresenter::ResetCamera() {
   SetUICameraActive(true);
   HideAlly(false);
+  NearHorizon(false);
   isCampFlowPos_ = false;
   isTowerFlowPos_ = false;
   closeUpSeq_.Kill();

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Handle.h"
@@ -66,6 +67,8 @@ class CameraPresenter : public engine::Component, public ITimeControllable {
   // The last steps of every scripted move.
   void EndScriptedMove(engine::TweenSequence sequence);
   void SetUICameraActive(bool active);
+  // Pulls the main camera's horizon in for a close view along the ground, or restores it.
+  void NearHorizon(bool near);
 
   float followRate = 1;
   engine::Vec3 oriRotate{45, 0, 0};
@@ -83,6 +86,11 @@ class CameraPresenter : public engine::Component, public ITimeControllable {
   // The finish handler of the scripted move in campSeq_, until it has run.
   bool scriptedMove_ = false;
   FinishHandler moveFinish_;
+  struct Horizon {
+    float farClip, hazeStart, hazeEnd;
+  };
+  // The main camera's own horizon while a close view has pulled it in.
+  std::optional<Horizon> nearHorizon_;
 
   BOOST_DESCRIBE_CLASS(CameraPresenter, (engine::Component), (), (), (followRate, oriRotate, followSpeed))
 };

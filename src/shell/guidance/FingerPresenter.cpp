@@ -8,11 +8,14 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Timer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/PlayerPrefs.h"
 #include "progression/quest/QuestsManager.h"
 #include "shell/GameCenter.h"
 #include "shell/data/PlayerModel.h"
+#include "shell/dialog/DialogManager.h"
+#include "shell/dialog/WeakTipDialog.h"
 #include "shell/hud/MainUIPresenter.h"
 #include "shell/hud/UIManager.h"
 #include "world/construction/ConstructionManager.h"
@@ -65,6 +68,25 @@ bool SpearUnlocked() {
   return false;
 }
 
+// What a finger points at can be seen: shown, and not faded out by its groups.
+bool CanBeSeen(const engine::Object& spot) {
+  return spot.ActiveInHierarchy() && engine::ui::GroupState::Of(spot).alpha > 0.02f;
+}
+
+bool InDialog(const engine::Object& object) {
+  const engine::Object& dialogs = DialogManager::DialogParent();
+  for (const engine::Object* up = object.Parent(); up; up = up->Parent())
+    if (up == &dialogs) return true;
+  return false;
+}
+
+// A dialog the player is busy with is open; a passing notice does not count.
+bool DialogOnTop() {
+  for (const std::string& name : DialogManager::ShowingDialogNames())
+    if (name != DialogManager::NameOf<WeakTipDialog>()) return true;
+  return false;
+}
+
 }  // namespace
 
 void FingerPresenter::OnCreate() {
@@ -96,6 +118,7 @@ void FingerPresenter::AddFingerGuide(GuideType guideType, engine::Object* parent
   finger->SetParent(parent, false);
   finger->SetLocalScale(engine::Vec3(0.5f));
   finger->SetLocalRotation(engine::Quat(1, 0, 0, 0));
+  ShowIf(*finger, true);
 }
 
 void FingerPresenter::RemoveFingerGuide(GuideType guideType) {
@@ -153,10 +176,26 @@ void FingerPresenter::PlaceAt(engine::Object& finger, GuideType guideType) {
   }
   const auto spot = spots_.find(guideType);
   engine::Object* at = spot == spots_.end() || !spot->second ? nullptr : spot->second();
-  if (!at) return;
+  if (!at) {
+    ShowIf(finger, false);
+    return;
+  }
   if (guideType == GuideType::ChangeWeapon) finger.SetLocalRotation(engine::Quat(1, 0, 0, 0));
   const auto* rect = at->Get<engine::ui::RectTransform>();
   finger.SetPosition(rect ? engine::Vec3(rect->WorldRect().Center(), at->Position().z) : at->Position());
+  // A finger never points at nothing: it waits while its widget is hidden (the quest panel behind
+  // a challenge's progress line), and one on the play screen waits while a dialog is open.
+  ShowIf(finger, CanBeSeen(*at) && (InDialog(finger) || !DialogOnTop()));
+}
+
+void FingerPresenter::ShowIf(engine::Object& finger, bool shown) {
+  engine::ui::CanvasGroup* group = finger.Get<engine::ui::CanvasGroup>();
+  if (!group) {
+    group = &finger.Add<engine::ui::CanvasGroup>();
+    group->blocksRaycasts = false;
+    group->interactable = false;
+  }
+  group->alpha = shown ? 1.f : 0.f;
 }
 
 void FingerPresenter::Tick() {

@@ -46,6 +46,7 @@ class FingerPresenter : public engine::Component {
   void Tick();
   bool NeedsWithdrawal(GuideType guideType) const;
   void PlaceAt(engine::Object& finger, GuideType guideType);
+  static void ShowIf(engine::Object& finger, bool shown);
 
   // The finger's template.
   std::string fingerObj = "GuideFinger";

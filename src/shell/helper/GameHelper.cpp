@@ -18,6 +18,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Timer.h"
 #include "foundation/PlayerPrefs.h"
+#include "foundation/localization/I18N.h"
 #include "foundation/sound/SEPlayer.h"
 #include "foundation/vibration/VibrateHelper.h"
 #include "platform/Crypto.h"
@@ -208,6 +209,19 @@ std::string GameHelper::TodayText() {
   const year_month_day date(day);
   return fmt::format("{}/{}/{}", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
                      static_cast<unsigned>(date.day()));
+}
+
+std::string GameHelper::GetRemainTimeText(int64_t endTime, std::string_view timeOverKey) {
+  const platform::DeviceClock* clock = engine::Context::Current().Device().clock;
+  const int64_t left = endTime - (clock ? clock->UtcMillis() : 0);
+  if (left < 0) return I18N::Text(timeOverKey);
+  const int64_t minutes = left / 60000, hours = minutes / 60, days = hours / 24;
+  const auto form = [](std::string_view singular, std::string_view plural, int64_t count) {
+    return I18N::TextWithArgs(count < 2 ? singular : plural, {std::to_string(count)});
+  };
+  if (days > 0) return form("day_singular", "day_plural", days);
+  if (hours > 0) return form("hour_singular", "hour_plural", hours);
+  return form("minute_singular", "minute_plural", minutes);
 }
 
 void GameHelper::RefreshTotalLoginDayCount() {

@@ -83,6 +83,9 @@ class GameHelper : public SingletonMono<GameHelper> {
   static void TodayNeedAddCountForKey(std::string_view countKey, int count = 1);
   // The local date as year/month/day without leading zeros, e.g. "2024/3/7".
   static std::string TodayText();
+  // The time left until endTime (device UTC milliseconds) in whole days, else hours, else
+  // minutes, in the device's language; the text of timeOverKey once it has passed.
+  static std::string GetRemainTimeText(int64_t endTime, std::string_view timeOverKey);
 
   // The facts attached to analytics events: the quest, progress, statue level and weapon. Empty
   // until the root exists and has been initialised.

@@ -1,38 +1,46 @@
 #include "shell/hud/ArrowUIAniPresenter.h"
 
+#include <chrono>
+
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/Object.h"
+#include "engine/time/Ease.h"
 #include "engine/time/ObjectTweens.h"
 #include "engine/time/TweenSequence.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
 
 BRISKTOR_COMPONENT(ArrowUIAniPresenter);
 
-void ArrowUIAniPresenter::Build() {
-  built_ = true;
+using namespace std::chrono_literals;
+
+void ArrowUIAniPresenter::OnCreate() {
   engine::TweenSequence sequence = engine::Sequence();
-  double at = 0;
-  for (engine::Object* chevron : GetObject().Children()) {
-    chevron->SetLocalScale(engine::Vec3(1));
-    sequence.Insert(engine::Duration(at), engine::ScaleTo(*chevron, pulseScale, step));
-    sequence.Insert(engine::Duration(at + step), engine::ScaleTo(*chevron, 1.0f, step));
-    at += step;
+  for (const auto& handle : {rectTransform1, rectTransform2, rectTransform3, rectTransform4}) {
+    engine::ui::RectTransform* chevron = handle.Get();
+    if (!chevron) continue;
+    engine::Object& object = chevron->GetObject();
+    const float x = chevron->anchoredPosition.x;
+    sequence.Insert(0s,
+                    engine::ScaleTo(object, engine::Vec3(1, 0.7f, 1), 0.4s).SetEase(engine::Ease::Linear));
+    sequence.Insert(0.5s, engine::ui::AnchorMoveTo(*chevron, {x, -30}, 0.5s).SetEase(engine::Ease::Linear));
+    sequence.Insert(0.5s, engine::ScaleTo(object, engine::Vec3(1), 0.5s).SetEase(engine::Ease::Linear));
+    sequence.Insert(1s, engine::ui::AnchorMoveTo(*chevron, {x, -69.5f}, 0.4s).SetEase(engine::Ease::Linear));
   }
-  sequence.AppendInterval(step * 2);
-  ani_ = sequence.SetLoops(-1).Unscaled().SetAutoKill(false).BoundTo(GetObject());
+  upAndDownAni = sequence.SetLoops(-1).Unscaled().SetAutoKill(false).BoundTo(GetObject());
+  upAndDownAni.Pause();
 }
 
 void ArrowUIAniPresenter::PlayAni() {
-  if (!built_) Build();
   playing_ = true;
-  ani_.Restart();
+  upAndDownAni.Restart();
 }
 
 void ArrowUIAniPresenter::PauseAni() {
   playing_ = false;
-  ani_.Pause();
-  for (engine::Object* chevron : GetObject().Children()) chevron->SetLocalScale(engine::Vec3(1));
+  upAndDownAni.Pause();
 }
 
 void ArrowUIAniPresenter::OnDestroy() {
-  ani_.Kill();
+  upAndDownAni.Kill();
 }

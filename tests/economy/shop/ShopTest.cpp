@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "economy/shop/ExchangeGoodsItem.h"
 #include "economy/shop/ShopInfoDialog.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/scene/Object.h"
 #include "shell/GameCenter.h"
 #include "shell/dialog/DialogManager.h"
@@ -61,6 +64,29 @@ TEST_F(Shop, SellingEverythingLeavesTheOddPieceOfWoodAndStone) {
   EXPECT_EQ(Count(G::Stone), 1);
   EXPECT_EQ(Count(G::Plank), 0);
   EXPECT_EQ(Count(G::Coin), 5);
+}
+
+TEST_F(Shop, ASaleChimesAndASaleOfNothingIsSilent) {
+  engine::AudioSystem& audio = play.game->Ctx().GetAudio();
+  audio.SetMusicMuted(true);
+  const auto loudness = [&] {
+    double sum = 0;
+    for (float sample : audio.Render(4410)) sum += static_cast<double>(sample) * sample;
+    return sum;
+  };
+  const auto quietAfter = [&](const std::function<void()>& sale) {
+    audio.StopOneShots();
+    sale();
+    play.Frames(1);
+    return loudness() == 0;
+  };
+  ExchangeGoodsItem& wood = Row("WoodRow");
+  dialog.Show();
+  EXPECT_TRUE(quietAfter([&] { wood.Exchange(); }));
+  package.AddGoods(G::Wood, 4);
+  dialog.Show();
+  EXPECT_FALSE(quietAfter([&] { wood.Exchange(); }));
+  EXPECT_EQ(Count(G::Coin), 2);
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ TEST(Text, WrapsLatinAtSpacesAndCjkBetweenCharacters) {
   const Case cases[] = {
       {"latin", "The quick brown fox jumps over the lazy dog near the river bank", 300},
       {"jp", "設定を保存しました。ゲームを再開します。「はい」を押してください。", 330},
+      {"jp", "セーブデータが壊れていたため別に保管しました。新しいゲームを始めます。", 710},
+      {"jp", "セーブデータが壊れていたため別に保管しました。新しいゲームを始めます。", 460},
       {"tc", "設定已儲存，遊戲將繼續。請按「確定」。", 300},
       {"kr", "설정을 저장했습니다. 게임을 다시 시작합니다.", 300},
   };
@@ -68,6 +70,9 @@ TEST(Text, WrapsLatinAtSpacesAndCjkBetweenCharacters) {
       const char32_t before = chars[static_cast<size_t>(lines[i].front() - 1)];
       EXPECT_EQ(std::u32string(U"。、，」！？").find(first), std::u32string::npos);
       EXPECT_NE(before, U'「');
+      // Katakana words stay whole (ゲーム, never ゲー|ム).
+      const auto katakana = [](char32_t k) { return k == U'ー' || (k >= U'ァ' && k <= U'ヺ'); };
+      EXPECT_FALSE(katakana(before) && katakana(first)) << lines[i].front();
       // Words written with spaces stay whole.
       if (std::string(c.font) != "jp" && std::string(c.font) != "tc") {
         EXPECT_EQ(before, U' ');

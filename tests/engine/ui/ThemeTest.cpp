@@ -79,3 +79,25 @@ TEST(Theme, TheGamesThemeLoadsWithEverySpriteItsLayoutsUse) {
 }
 
 }  // namespace
+
+// The glyph icons of things are painted whole: no shape or outline runs into the edge of its
+// picture, where it would be cut off flat.
+TEST(Theme, EveryIconKeepsClearOfItsEdges) {
+  engine::Context ctx({}, {});
+  Theme& theme = ctx.GetUi().GetTheme();
+  for (const char* folder : {"Icons/EnemyIcons", "Icons/FunctionIcons", "Icons/MountIcons"}) {
+    const auto sprites = theme.SpritesIn(folder);
+    EXPECT_FALSE(sprites.empty()) << folder;
+    for (const auto& sprite : sprites) {
+      const engine::Image& picture = *sprite->texture;
+      int touching = 0;
+      for (int row = 0; row < sprite->height; ++row)
+        for (int column = 0; column < sprite->width; ++column) {
+          if (row != 0 && row != sprite->height - 1 && column != 0 && column != sprite->width - 1) continue;
+          const size_t at = (static_cast<size_t>(sprite->y + row) * picture.width + sprite->x + column) * 4;
+          if (picture.pixels[at + 3] > 128) ++touching;
+        }
+      EXPECT_EQ(touching, 0) << sprite->name;
+    }
+  }
+}

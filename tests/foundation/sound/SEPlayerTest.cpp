@@ -72,6 +72,21 @@ TEST_F(Effects, MutingStopsWhatPlaysAndUnmutingRestartsNothing) {
   EXPECT_EQ(run.Loudness(), 0);
 }
 
+TEST_F(Effects, AnOutsideSourcePlaysFromItsStartUnlessMuted) {
+  engine::AudioSource& source = run.Ctx().GetWorld().Create("crate").Add<engine::AudioSource>();
+  Player().PlayExternalAudioSource(&source);  // no clip yet
+  EXPECT_FALSE(source.IsPlaying());
+  source.SetClip("BuildDone");
+  Player().SetMute(true);
+  Player().PlayExternalAudioSource(&source);
+  EXPECT_FALSE(source.IsPlaying());
+  Player().SetMute(false);
+  Player().PlayExternalAudioSource(&source);
+  EXPECT_TRUE(source.IsPlaying());
+  EXPECT_GT(run.Loudness(), 0.005);
+  Player().PlayExternalAudioSource(nullptr);
+}
+
 TEST_F(Effects, ContinuousSoundsTakeSourcesFromAPoolThatOnlyGrows) {
   EXPECT_EQ(Sources(), 2u);
   for (const char* name : {"HeartBeating", "Invite", "BuildDone"})

@@ -10,6 +10,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "foundation/NotificationCenter.h"
@@ -217,20 +218,28 @@ TEST_F(StatueDialog, ShortGoodsAskForTheFirstCheapMaterialOrOfferTheVideo) {
   }
 }
 
-TEST_F(StatueDialog, ItsChevronsPulseWhileItShowsAndRestOnceItCloses) {
+TEST_F(StatueDialog, ItsChevronsSquashAndRunOnWhileItShowsAndHoldStillOnceItCloses) {
   Level(3);
   StatueInfoDialog& dialog = Open();
-  const auto& chevrons = Find(dialog, "Window/NextLevel/Arrows").Children();
-  ASSERT_EQ(chevrons.size(), 3u);
-  float largest = 1;
-  for (int frame = 0; frame < 60; ++frame) {
+  std::vector<engine::ui::RectTransform*> chevrons;
+  for (engine::Object* slot : Find(dialog, "Window/NextLevel/Arrows").Children())
+    chevrons.push_back(slot->Find("Chevron")->Get<engine::ui::RectTransform>());
+  ASSERT_EQ(chevrons.size(), 4u);
+  float flattest = 1, furthest = 0;
+  for (int frame = 0; frame < 84; ++frame) {
     play.Frames(1);
-    for (engine::Object* chevron : chevrons) largest = std::max(largest, chevron->LocalScale().x);
+    for (engine::ui::RectTransform* chevron : chevrons) {
+      flattest = std::min(flattest, chevron->GetObject().LocalScale().y);
+      furthest = std::min(furthest, chevron->anchoredPosition.y);
+    }
   }
-  EXPECT_GT(largest, 1.1f);
+  EXPECT_NEAR(flattest, 0.7f, 0.02f);
+  EXPECT_NEAR(furthest, -69.5f, 3);
   dialog.Dismiss();
+  play.Frames(1);
+  const float held = chevrons[0]->anchoredPosition.y;
   play.Seconds(0.5f);
-  for (engine::Object* chevron : chevrons) EXPECT_FLOAT_EQ(chevron->LocalScale().x, 1);
+  EXPECT_FLOAT_EQ(chevrons[0]->anchoredPosition.y, held);
 }
 
 // Going home after a death opens the dialog with the statue's own finger, but not at the top level.

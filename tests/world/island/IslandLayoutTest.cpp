@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -214,6 +215,33 @@ TEST_F(IslandLayoutTest, TheWoodPickupsLieOnFreeFlatGround) {
     EXPECT_FALSE(std::abs(placement.position.x) <= 4.5f && placement.position.z >= -16.5f &&
                  placement.position.z <= -3.5f)
         << placement.metaId << " at " << placement.position.x << ", " << placement.position.z;
+}
+
+// Stepping onto a dig kneels the hero: none lies where he walks on his way, on a path, a ramp or
+// the run-up to its foot and head.
+TEST_F(IslandLayoutTest, DigsLieOffThePathsAndTheRampsAndTheirRunUps) {
+  constexpr float kRunUp = 4;
+  const auto distanceToSegment = [](Vec2 p, Vec2 a, Vec2 b) {
+    const Vec2 ab = b - a;
+    const float t = glm::dot(ab, ab) > 0 ? std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.f, 1.f) : 0;
+    return glm::distance(p, a + t * ab);
+  };
+  int digs = 0;
+  for (const IslandSite& site : layout_.Sites()) {
+    if (!site.name.starts_with("Relic_")) continue;
+    ++digs;
+    SCOPED_TRACE(site.name);
+    const Vec2 at(site.position.x, site.position.z);
+    for (const IslandData::Ramp& ramp : layout_.Data().ramps) {
+      const Vec2 along = glm::normalize(ramp.high - ramp.low) * kRunUp;
+      EXPECT_GT(distanceToSegment(at, ramp.low - along, ramp.high + along), ramp.width / 2 + site.radius)
+          << ramp.name;
+    }
+    for (const IslandData::Path& path : layout_.Data().paths)
+      for (size_t i = 1; i < path.points.size(); ++i)
+        EXPECT_GT(distanceToSegment(at, path.points[i - 1], path.points[i]), path.width / 2 + site.radius);
+  }
+  EXPECT_EQ(digs, 12);
 }
 
 TEST_F(IslandLayoutTest, TheScatterIsFixedBySeedStandsOnTheGroundAndNamesRealTemplates) {

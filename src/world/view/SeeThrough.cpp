@@ -1,0 +1,114 @@
+#include "world/view/SeeThrough.h"
+
+#include <algorithm>
+
+#include "combat/CreatureManager.h"
+#include "combat/player/PlayerPresenter.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/render/MeshData.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Object.h"
+#include "shell/GameCenter.h"
+#include "shell/camera/CameraHelper.h"
+
+BRISKTOR_COMPONENT(SeeThrough);
+
+namespace {
+
+// Heights on the hero that must stay in sight: the legs and the head.
+constexpr float kHeroSight[] = {0.45f, 1.3f};
+// A piece right at the hero's back or feet does not hide it.
+constexpr float kNearHero = 0.5f;
+
+// Whether the segment from a to b passes through the box (slab test).
+bool SegmentHitsBox(engine::Vec3 a, engine::Vec3 b, engine::Vec3 min, engine::Vec3 max) {
+  const engine::Vec3 d = b - a;
+  float enter = 0, leave = 1;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (std::abs(d[axis]) < 1e-6f) {
+      if (a[axis] < min[axis] || a[axis] > max[axis]) return false;
+      continue;
+    }
+    float t0 = (min[axis] - a[axis]) / d[axis], t1 = (max[axis] - a[axis]) / d[axis];
+    if (t0 > t1) std::swap(t0, t1);
+    enter = std::max(enter, t0);
+    leave = std::min(leave, t1);
+    if (enter > leave) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void SeeThrough::OnStart() {
+  std::vector<engine::MeshRenderer*> renderers;
+  GetObject().CollectInChildren(renderers, true);
+  for (engine::MeshRenderer* renderer : renderers) {
+    const auto& mesh = renderer->Mesh();
+    if (!mesh || mesh->vertices.empty()) continue;
+    Piece piece{renderer};
+    mesh->Bounds(piece.min, piece.max);
+    for (int corner = 0; corner < 8; ++corner) {
+      const engine::Vec3 local((corner & 1) ? piece.max.x : piece.min.x,
+                               (corner & 2) ? piece.max.y : piece.min.y,
+                               (corner & 4) ? piece.max.z : piece.min.z);
+      reach_ = std::max(reach_,
+                        glm::distance(renderer->GetObject().TransformPoint(local), GetObject().Position()));
+    }
+    pieces_.push_back(piece);
+  }
+}
+
+bool SeeThrough::Covers(engine::Vec3 eye, engine::Vec3 hero) const {
+  const engine::Vec3 centre = GetObject().Position(), sight = hero - eye;
+  const float along =
+      std::clamp(glm::dot(centre - eye, sight) / std::max(glm::dot(sight, sight), 1e-6f), 0.f, 1.f);
+  if (glm::distance(eye + sight * along, centre) > reach_ + 1.5f) return false;
+  for (const Piece& piece : pieces_) {
+    const engine::MeshRenderer* renderer = piece.renderer.Get();
+    if (!renderer || !renderer->IsActiveAndEnabled()) continue;
+    const engine::Object& object = renderer->GetObject();
+    for (const float height : kHeroSight) {
+      const engine::Vec3 target = hero + engine::Vec3(0, height, 0);
+      const float length = glm::distance(eye, target);
+      if (length <= kNearHero) continue;
+      const engine::Vec3 end = eye + (target - eye) * ((length - kNearHero) / length);
+      if (SegmentHitsBox(object.InverseTransformPoint(eye), object.InverseTransformPoint(end), piece.min,
+                         piece.max))
+        return true;
+    }
+  }
+  return false;
+}
+
+void SeeThrough::OnLateUpdate(float dt) {
+  bool covering = false;
+  if (GameCenter::IsNotNull())
+    if (const PlayerPresenter* player = GameCenter::Instance()->GetCreatureManager().Player())
+      if (const engine::Object* camera = CameraHelper::MainCamera())
+        covering = Covers(camera->Position(), player->GetObject().Position());
+  const float step = fadeSeconds > 0 ? dt / fadeSeconds : 1;
+  Apply(std::clamp(faded_ + (covering ? step : -step), 0.f, 1.f));
+}
+
+void SeeThrough::OnDisable() {
+  Apply(0);
+}
+
+void SeeThrough::Apply(float faded) {
+  if (faded == faded_) return;
+  const bool starting = faded_ == 0;
+  faded_ = faded;
+  for (Piece& piece : pieces_) {
+    engine::MeshRenderer* renderer = piece.renderer.Get();
+    if (!renderer) continue;
+    if (starting) {
+      piece.look = renderer->look;
+      piece.tint = renderer->tint;
+    }
+    const bool shown = faded > 0;
+    renderer->look = shown ? engine::MeshLook::Translucent : piece.look;
+    renderer->tint = shown ? engine::Vec4(tint, 1 - (1 - opacity) * faded) : piece.tint;
+    renderer->translucentShadow = shown;
+  }
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Component.h"
+
+// A tall piece of the island (a camp gate, a tower, a tree) that turns see-through while it
+// stands between the camera and the hero, so the hero stays in sight behind it. Every mesh under
+// the object fades together and keeps its shadow; its own look (gold, say) comes back once the
+// hero is clear.
+class SeeThrough : public engine::Component {
+ public:
+  void OnStart() override;
+  void OnLateUpdate(float dt) override;
+  void OnDisable() override;
+
+  // The colour the faded meshes lean to, and how opaque they stay.
+  engine::Vec3 tint{0.6f, 0.45f, 0.3f};
+  float opacity = 0.4f;
+  float fadeSeconds = 0.2f;
+
+  // Whether any of the meshes crosses a line of sight from `eye` to the hero standing at `hero`.
+  bool Covers(engine::Vec3 eye, engine::Vec3 hero) const;
+  // 0 fully solid, 1 fully faded.
+  float Faded() const { return faded_; }
+
+  BOOST_DESCRIBE_CLASS(SeeThrough, (engine::Component), (tint, opacity, fadeSeconds), (), ())
+
+ private:
+  struct Piece {
+    engine::Handle<engine::MeshRenderer> renderer;
+    engine::Vec3 min{0}, max{0};
+    // The look it had before fading.
+    engine::MeshLook look = engine::MeshLook::Normal;
+    engine::Vec4 tint{0};
+  };
+  void Apply(float faded);
+
+  std::vector<Piece> pieces_;
+  // Around the object's own place: a line of sight that misses it misses every piece.
+  float reach_ = 0;
+  float faded_ = 0;
+};
