@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -265,16 +266,24 @@ const std::vector<Picture>& Pictures() {
 }
 
 class DialogPictures : public DriverFixture,
-                       public ::testing::WithParamInterface<uifit::LanguageAndScreen> {};
+                       public ::testing::WithParamInterface<uifit::LanguageAndScreen> {
+ protected:
+  // The game in this case's language on this case's screen.
+  std::unique_ptr<drive::Driver> Launch() {
+    const auto [language, screen] = GetParam();
+    app::LaunchOptions options;
+    options.profileDir = ProfileDir();
+    options.language = language;
+    options.width = screen.first;
+    options.height = screen.second;
+    return std::make_unique<drive::Driver>(options);
+  }
+};
 
 TEST_P(DialogPictures, EveryDialogReadsWholeAndStaysOnTheScreen) {
   const auto [language, screen] = GetParam();
-  app::LaunchOptions options;
-  options.profileDir = ProfileDir();
-  options.language = language;
-  options.width = screen.first;
-  options.height = screen.second;
-  drive::Driver driver(options);
+  const std::unique_ptr<drive::Driver> launched = Launch();
+  drive::Driver& driver = *launched;
   PrepareQuestProgress(driver);
   Run(driver, "wait 3");
   const std::string size = std::to_string(screen.first) + "x" + std::to_string(screen.second);
@@ -312,12 +321,8 @@ TEST_P(DialogPictures, EveryDialogReadsWholeAndStaysOnTheScreen) {
 // The title of the first screen stands whole on every screen.
 TEST_P(DialogPictures, TheSplashFitsTheScreen) {
   const auto [language, screen] = GetParam();
-  app::LaunchOptions options;
-  options.profileDir = ProfileDir();
-  options.language = language;
-  options.width = screen.first;
-  options.height = screen.second;
-  drive::Driver driver(options);
+  const std::unique_ptr<drive::Driver> launched = Launch();
+  drive::Driver& driver = *launched;
   driver.RunFrames(2);
   engine::Object* splash = driver.GetGame().Ctx().GetWorld().FindByPath("SplashCanvas");
   ASSERT_NE(splash, nullptr);
