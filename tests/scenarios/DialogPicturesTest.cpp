@@ -265,8 +265,7 @@ const std::vector<Picture>& Pictures() {
   return pictures;
 }
 
-class DialogPictures : public DriverFixture,
-                       public ::testing::WithParamInterface<uifit::LanguageAndScreen> {
+class DialogPictures : public DriverFixture, public ::testing::WithParamInterface<uifit::LanguageAndScreen> {
  protected:
   // The game in this case's language on this case's screen.
   std::unique_ptr<drive::Driver> Launch() {
