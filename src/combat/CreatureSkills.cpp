@@ -2,7 +2,6 @@
 #include "combat/Creature.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "combat/AnimatorEventReceiver.h"
@@ -26,6 +25,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Timer.h"
+#include "foundation/utility/ParseWhole.h"
 #include "shell/data/Containers.h"
 #include "shell/data/SOCenter.h"
 #include "world/area/XZSector.h"
@@ -40,16 +40,6 @@ constexpr float kDefaultBodyRadius = 0.35f;
 constexpr float kWallGap = 0.05f;
 // The room a dash leaves between itself and a wall for a body it shoves.
 constexpr float kPinRoom = 1;
-
-// Parses the whole of `text` as a number, whatever the locale.
-template <class T>
-std::optional<T> ParseWhole(std::string_view text) {
-  T value{};
-  const char* end = text.data() + text.size();
-  auto [ptr, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || ptr != end || text.empty()) return std::nullopt;
-  return value;
-}
 
 std::optional<std::pair<std::string_view, std::string_view>> SplitAtUnderscore(std::string_view info) {
   const size_t cut = info.find('_');

@@ -1,5 +1,3 @@
-#include <charconv>
-
 #include <boost/describe/enum.hpp>
 #include <boost/mp11/algorithm.hpp>
 
@@ -13,6 +11,7 @@
 #include "economy/warehouse/WareHousePresenter.h"
 #include "engine/scene/Object.h"
 #include "foundation/device/BaseUtilities.h"
+#include "foundation/utility/ParseWhole.h"
 #include "progression/arena/ArenaManager.h"
 #include "progression/quest/QuestsManager.h"
 #include "progression/tower/TowerManager.h"
@@ -56,14 +55,6 @@ Construction* Presenter(const std::string& id) {
 
 ConstructionBuildingSoCenter& ConstructionData() {
   return SOCenter::Writable().ConstructionBuildingSoCenter();
-}
-
-std::optional<int> Number(const std::string& text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || ptr != end) return std::nullopt;
-  return value;
 }
 
 std::optional<GameConstant::WeaponType> WeaponOf(int number) {
@@ -139,7 +130,7 @@ bool FightingIn(bool (PlayerPresenter::*test)(const std::string&) const, const s
 
 // The weapon-star quest's target: the house of the first career that can still gain a star.
 GuidePoint WeaponStarTarget(const Item& quest) {
-  const std::optional<int> star = Number(quest.MetaModel->QuestParam);
+  const std::optional<int> star = ParseWhole<int>(quest.MetaModel->QuestParam);
   GameCenter* root = Root();
   if (!star || !root) return std::nullopt;
   int total = 0;
@@ -166,7 +157,7 @@ GuidePoint WeaponStarTarget(const Item& quest) {
 GuidePoint Target(const Item& quest) {
   const QuestMetaModel& row = *quest.MetaModel;
   const std::string& param = row.QuestParam;
-  const std::optional<int> number = Number(param);
+  const std::optional<int> number = ParseWhole<int>(param);
   switch (row.QuestType) {
     case QuestType::PickUpWood:
       return At(std::optional(QuestsManager::Consts::PickUpWoodPosition));

@@ -1,5 +1,4 @@
 // A quest's status and progress, read from the world and the stored values.
-#include <charconv>
 #include <unordered_map>
 
 #include <boost/describe/enum.hpp>
@@ -14,6 +13,7 @@
 #include "economy/camp/OpenCampManager.h"
 #include "economy/warehouse/WarehouseStorageModel.h"
 #include "engine/scene/Object.h"
+#include "foundation/utility/ParseWhole.h"
 #include "progression/arena/ArenaManager.h"
 #include "progression/arena/ArenaPresenter.h"
 #include "progression/quest/QuestsManager.h"
@@ -63,14 +63,6 @@ bool PlayerWithin(engine::Vec3 point, float limitSqr) {
   return distance && *distance <= limitSqr;
 }
 
-std::optional<int> ParseInt(std::string_view text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || ptr != end || text.empty()) return std::nullopt;
-  return value;
-}
-
 ConstructionBuildingSoCenter& ConstructionData() {
   return SOCenter::Writable().ConstructionBuildingSoCenter();
 }
@@ -117,7 +109,7 @@ std::optional<GameConstant::CareerType> CareerOf(int number) {
 std::optional<std::pair<std::string, int>> SplitCamp(const std::string& param) {
   const auto comma = param.find(',');
   if (comma == std::string::npos) return std::nullopt;
-  std::optional<int> level = ParseInt(std::string_view(param).substr(comma + 1));
+  std::optional<int> level = ParseWhole<int>(std::string_view(param).substr(comma + 1));
   if (!level) return std::nullopt;
   return std::pair{param.substr(0, comma), *level};
 }
@@ -147,7 +139,7 @@ int UnlockedWeaponLevel(const std::string& weaponName) {
 
 std::optional<int> Item::ParamNumber() const {
   if (!MetaModel) return std::nullopt;
-  return ParseInt(MetaModel->QuestParam);
+  return ParseWhole<int>(MetaModel->QuestParam);
 }
 
 std::optional<engine::Vec3> Item::JudgePosition(std::string_view name) {
