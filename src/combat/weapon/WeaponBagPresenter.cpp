@@ -4,6 +4,7 @@
 #include <any>
 
 #include "combat/CreatureManager.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "combat/weapon/WeaponViewItem.h"
 #include "data/WeaponBuildModel.h"
@@ -32,17 +33,13 @@ BRISKTOR_COMPONENT(WeaponBagPresenter);
 namespace {
 using Career = GameConstant::CareerType;
 
-PlayerPresenter* Player() {
-  return GameCenter::Instance()->GetCreatureManager().Player();
-}
-
 const WeaponLevelModel* WeaponInHand() {
-  const PlayerPresenter* player = Player();
+  const PlayerPresenter* player = CurrentPlayer();
   return player && player->Model() ? player->Model()->WeaponLevelModel() : nullptr;
 }
 
 Career CareerOfPlayer() {
-  const PlayerPresenter* player = Player();
+  const PlayerPresenter* player = CurrentPlayer();
   return player && player->Model() ? player->Model()->CareerType() : Career::None;
 }
 
@@ -115,7 +112,7 @@ void WeaponBagPresenter::OnClickBag() {
 
 void WeaponBagPresenter::RefreshView() {
   engine::ui::CanvasGroup* group = canvasGroup.Get();
-  const PlayerPresenter* player = Player();
+  const PlayerPresenter* player = CurrentPlayer();
   const bool holding = player && player->CurrentWeapon();
   if (group) {
     group->alpha = holding ? 1.f : 0.f;
@@ -162,7 +159,7 @@ void WeaponBagPresenter::RefreshSingleWeapon(WeaponViewItem& weaponViewItem, con
   button->AddListener([this, weaponModel, order] {
     GameHelper::PlayClickSoundAndVibration();
     PlayHideAni(order, [weaponModel] {
-      if (PlayerPresenter* player = Player()) player->ChangeWeapon(weaponModel);
+      if (PlayerPresenter* player = CurrentPlayer()) player->ChangeWeapon(weaponModel);
     });
     const WeaponLevelModel* held = WeaponInHand();
     if (held && held->ID == "Spear") PlayerPrefs::SetInt(Keys::PUT_ON_WARRIOR_HAT_FIRST_TIME, 1);

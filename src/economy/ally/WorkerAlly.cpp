@@ -5,6 +5,7 @@
 #include "combat/CreatureManager.h"
 #include "combat/hat/Hat.h"
 #include "combat/hat/HatContainer.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "combat/skill/SkillSegment.h"
 #include "combat/weapon/Weapon.h"
@@ -38,10 +39,6 @@ BRISKTOR_COMPONENT(WorkerAlly);
 namespace {
 
 using Status = WarehouseStorageModel::BuildingStatus;
-
-PlayerPresenter* Player() {
-  return GameCenter::IsNotNull() ? GameCenter::Instance()->GetCreatureManager().Player() : nullptr;
-}
 
 }  // namespace
 
@@ -241,7 +238,7 @@ void WorkerAlly::PlayAnim(const char* state) {
 }
 
 engine::Object* WorkerAlly::PlayerRotationObj() const {
-  PlayerPresenter* player = Player();
+  PlayerPresenter* player = CurrentPlayer();
   return player ? player->RotationObj() : nullptr;
 }
 

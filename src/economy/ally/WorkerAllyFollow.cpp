@@ -1,5 +1,6 @@
 // The villager before its work: waiting to be invited, following the player in a chain, parked
 // at the site until its warehouse stands.
+#include "combat/player/CurrentPlayer.h"
 #include "economy/ally/WorkerAlly.h"
 
 #include <algorithm>
@@ -49,10 +50,6 @@ float FlatDistanceSqr(engine::Vec3 a, engine::Vec3 b) {
   return dx * dx + dz * dz;
 }
 
-PlayerPresenter* Player() {
-  return GameCenter::IsNotNull() ? GameCenter::Instance()->GetCreatureManager().Player() : nullptr;
-}
-
 }  // namespace
 
 std::vector<engine::Handle<engine::Object>>& WorkerAlly::NpcQueue() {
@@ -64,7 +61,7 @@ void WorkerAlly::WaitingForInvite() {
   ChangeStatus(static_cast<int>(Status::WaitingForInvite));
   SetBodyFree(true);
   HideEquipment(true);
-  PlayerPresenter* player = Player();
+  PlayerPresenter* player = CurrentPlayer();
   if (player && FlatDistanceSqr(player->GetObject().Position(), GetObject().Position()) < kInviteRangeSqr)
     if (AllyBillboardPresenter* board = allyBillboardPresenter.Get())
       board->ChangeInviteState(true, wareHouse_ && wareHouse_->InviteNpcNeedWatchAd());
@@ -147,7 +144,7 @@ void WorkerAlly::FollowStep() {
           {self + (target->Position() - self) * (static_cast<float>(i) / kTrailLength),
            GetObject().Rotation()});
   const engine::Vec3 now = target->Position();
-  PlayerPresenter* player = Player();
+  PlayerPresenter* player = CurrentPlayer();
   const bool isPlayer = target == PlayerRotationObj();
   if (now != followingTargetLastPos_ && (!isPlayer || (player && player->IsMoving()))) {
     followingTargetLastPos_ = now;

@@ -2,6 +2,7 @@
 #include <boost/mp11/algorithm.hpp>
 
 #include "combat/CreatureManager.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "data/ConstructionItemModel.h"
 #include "data/ResourceMetaModel.h"
@@ -41,11 +42,6 @@ constexpr float kStoneMarkerHeight = 1.5f;
 
 GameCenter* Root() {
   return GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
-}
-
-PlayerPresenter* Player() {
-  GameCenter* root = Root();
-  return root ? root->GetCreatureManager().Player() : nullptr;
 }
 
 Construction* Presenter(const std::string& id) {
@@ -110,7 +106,7 @@ GuidePoint FactoryPoint(const std::string& id, bool gain) {
 
 // The nearest tree or stone the axe can take, on the near side of the island: the player's own pick.
 GuidePoint ClosestResource(GameConstant::ResourceType type) {
-  PlayerPresenter* player = Player();
+  PlayerPresenter* player = CurrentPlayer();
   const Resource* best = player ? player->ClosestResource(type, kResourceSearchMaxZ) : nullptr;
   if (!best) return std::nullopt;
   return std::pair{best->GetObject().Position(),
@@ -124,7 +120,7 @@ GuidePoint ResourceOf(GoodsType goods) {
 }
 
 bool FightingIn(bool (PlayerPresenter::*test)(const std::string&) const, const std::string& id) {
-  const PlayerPresenter* player = Player();
+  const PlayerPresenter* player = CurrentPlayer();
   return player && (player->*test)(id);
 }
 
@@ -209,7 +205,7 @@ GuidePoint Target(const Item& quest) {
     case QuestType::ClearOpenCamp: {
       if (FightingIn(&PlayerPresenter::IsInOpenCampFighting, param)) return std::nullopt;
       const std::optional<engine::Vec3> point = Item::JudgeCampJudgeGuidePosition(param);
-      const PlayerPresenter* player = Player();
+      const PlayerPresenter* player = CurrentPlayer();
       if (!point || !player) return std::nullopt;
       const engine::Vec3 from = player->GetObject().Position();
       const float dx = from.x - point->x;
@@ -229,7 +225,7 @@ GuidePoint Target(const Item& quest) {
     case QuestType::ExploreTowerCamp:
     case QuestType::ClearTowerCamp: {
       GameCenter* root = Root();
-      const PlayerPresenter* player = Player();
+      const PlayerPresenter* player = CurrentPlayer();
       if (!root) return std::nullopt;
       const TowerManager& towers = root->GetTowerManager();
       if (player && player->IsCombatStatus() && towers.IsInTowerFighting()) return std::nullopt;
@@ -263,7 +259,7 @@ GuidePoint Target(const Item& quest) {
 // A warp portal to take first, when the target lies in the other part of the island.
 GuidePoint PortalTowards(engine::Vec3 target) {
   GameCenter* root = Root();
-  PlayerPresenter* player = Player();
+  PlayerPresenter* player = CurrentPlayer();
   if (!root || !player) return std::nullopt;
   ConstructionManager& constructions = root->GetConstructionManager();
   if (constructions.ConsLevel(ConstructionManager::Keys::WARP_PORTAL_0) <= 0) return std::nullopt;
@@ -350,7 +346,7 @@ QuestsManager::QuestItemPtr WorkerQuest(const Item& parent, const QuestsManager:
 }
 
 bool PlayerIsWorker() {
-  const PlayerPresenter* player = Player();
+  const PlayerPresenter* player = CurrentPlayer();
   const PlayerModel* model = player ? player->Model() : nullptr;
   return model && model->CareerType() == GameConstant::CareerType::Worker;
 }

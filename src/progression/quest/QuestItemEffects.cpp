@@ -1,5 +1,6 @@
 // What a quest does to the world as it starts and as it ends.
 #include "combat/CreatureManager.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "data/ConstructionItemModel.h"
 #include "economy/camp/CampManager.h"
@@ -37,11 +38,6 @@ constexpr const char* kTutorialCamp = "Camp_1_2";
 
 GameCenter* Root() {
   return GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
-}
-
-PlayerPresenter* Player() {
-  GameCenter* root = Root();
-  return root ? root->GetCreatureManager().Player() : nullptr;
 }
 
 ConstructionBuildingSoCenter& ConstructionData() {
@@ -125,7 +121,7 @@ std::vector<QuestsManager::QuestItemPtr> Item::Prepare(const std::shared_ptr<Que
   if (!MetaModel || IsFinished()) return {};
   const QuestMetaModel& row = *MetaModel;
   const std::string& param = row.QuestParam;
-  PlayerPresenter* player = Player();
+  PlayerPresenter* player = CurrentPlayer();
   switch (row.QuestType) {
     case QuestType::HeroRises:
       if (player) player->StandUp();

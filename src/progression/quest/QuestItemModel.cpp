@@ -5,6 +5,7 @@
 #include <boost/mp11/algorithm.hpp>
 
 #include "combat/CreatureManager.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "data/ConstructionItemModel.h"
 #include "data/WeaponLevelModel.h"
@@ -40,11 +41,6 @@ GameCenter* Root() {
   return GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
 }
 
-PlayerPresenter* Player() {
-  GameCenter* root = Root();
-  return root ? root->GetCreatureManager().Player() : nullptr;
-}
-
 float FlatDistanceSqr(engine::Vec3 a, engine::Vec3 b) {
   const float dx = a.x - b.x;
   const float dz = a.z - b.z;
@@ -53,7 +49,7 @@ float FlatDistanceSqr(engine::Vec3 a, engine::Vec3 b) {
 
 // Squared horizontal distance from the player; none without a player.
 std::optional<float> PlayerDistanceSqr(engine::Vec3 point) {
-  PlayerPresenter* player = Player();
+  PlayerPresenter* player = CurrentPlayer();
   if (!player) return std::nullopt;
   return FlatDistanceSqr(player->GetObject().Position(), point);
 }
@@ -236,7 +232,7 @@ int Item::CurrentFinishCount() const {
     case QuestType::UpgradeConstruction:
       return std::max(0, ConstructionLevel(param));
     case QuestType::ChangeWeapon: {
-      const PlayerPresenter* player = Player();
+      const PlayerPresenter* player = CurrentPlayer();
       const PlayerModel* model = player ? player->Model() : nullptr;
       const WeaponLevelModel* weapon = model ? model->WeaponLevelModel() : nullptr;
       return number && WeaponName(*number) && weapon && static_cast<int>(weapon->WeaponType) == *number ? 1
@@ -256,7 +252,7 @@ int Item::CurrentFinishCount() const {
       return count;
     }
     case QuestType::ChangeCareer: {
-      const PlayerPresenter* player = Player();
+      const PlayerPresenter* player = CurrentPlayer();
       const PlayerModel* model = player ? player->Model() : nullptr;
       const std::optional<GameConstant::CareerType> career = number ? CareerOf(*number) : std::nullopt;
       return career && model && model->CareerType() == *career ? 1 : 0;
