@@ -35,6 +35,8 @@ constexpr float kGateReach = 2;
 constexpr float kCampWallBand = 0.7f;
 // Ground this near the player counts as open: one pressed against a wall can step off it.
 constexpr float kStartFree = 1;
+// Steps this much farther out than that are checked against the camps' walls.
+constexpr float kWallCheck = 1.5f;
 // An arena's walls stand this far inside its site's circle, this thick either side; its gate is
 // this wide either side of the middle, where the walk keeps clear of the pillars.
 constexpr float kArenaWallInset = 0.6f;
@@ -189,6 +191,22 @@ bool Route::Plan(engine::Vec2 from, engine::Vec2 to) {
     const float dx = std::abs(static_cast<float>(x - gx)), dz = std::abs(static_cast<float>(z - gz));
     return std::max(dx, dz) + 0.414f * std::min(dx, dz);
   };
+  // Ground by the player counts as open, but not across a closed camp's wall: one pressed against
+  // it steps off on his own side.
+  std::vector<std::pair<engine::Vec2, engine::Vec2>> walls;  // a camp's gate and its yard's middle
+  for (const IslandSite& site : IslandLayout::Instance().Sites())
+    if (site.name.starts_with("Camp_")) {
+      const engine::Vec2 gate(site.position.x, site.position.z);
+      walls.emplace_back(gate, IslandEnemyLocations::CampYardMiddle(gate, site.yaw));
+    }
+  const auto throughWall = [&](engine::Vec2 a, engine::Vec2 b) {
+    for (const auto& [gate, middle] : walls)
+      if ((glm::distance(a, middle) < IslandEnemyLocations::kCampWallRadius) !=
+              (glm::distance(b, middle) < IslandEnemyLocations::kCampWallRadius) &&
+          glm::distance(a, gate) > kGateReach && glm::distance(b, gate) > kGateReach)
+        return true;
+    return false;
+  };
   const int start = Index(sx, sz), goal = Index(gx, gz);
   cost[start] = 0;
   open.push({guess(sx, sz), start});
@@ -208,6 +226,7 @@ bool Route::Plan(engine::Vec2 from, engine::Vec2 to) {
     Cell here = At(x, z);
     if (index == start) here.state = 1;
     const engine::Vec2 hereCentre(static_cast<float>(x) + 0.5f, static_cast<float>(z) + 0.5f);
+    const engine::Vec2 herePoint = index == start ? from : hereCentre;
     if (here.state == -1 && glm::distance(hereCentre, from) < kStartFree)
       if (const std::optional<float> ground =
               IslandLayout::Instance().GroundHeight(hereCentre.x, hereCentre.y))
@@ -226,6 +245,8 @@ bool Route::Plan(engine::Vec2 from, engine::Vec2 to) {
                   IslandLayout::Instance().GroundHeight(nextCentre.x, nextCentre.y))
             there = {1, *ground, false};
         if (!Passable(here, there)) continue;
+        if (glm::distance(herePoint, from) < kStartFree + kWallCheck && throughWall(herePoint, nextCentre))
+          continue;
         if (dx && dz && (!Passable(here, At(x + dx, z)) || !Passable(here, At(x, z + dz)))) continue;
         const float step = cost[index] + (dx && dz ? 1.414f : 1.f);
         if (step >= cost[next]) continue;
