@@ -49,6 +49,7 @@ std::optional<std::string> Bot::PlayUntil(const std::string& questID) {
       lastQuest = id;
       questStart_ = hands_.clock();
       vainTaps_ = 0;
+      boardNudges_ = 0;
     }
     if (hands_.clock() - questStart_ > kQuestSeconds) return "stuck on " + Describe(quest);
     if (quests && !quest && quests->TotalQuestCount() > 0 && Done("end"))
@@ -190,9 +191,10 @@ bool Bot::Act() {
     return true;
   if (type == QuestType::InviteVillager) return hands_.tap("InviteButton");
   // A warehouse or factory is upgraded from the button its board shows to the player at its door.
-  if ((type == QuestType::TryUpgradeConstruction || type == QuestType::UpgradeConstruction) &&
-      (hands_.tap(param + "/UpgradeBtn") || hands_.tap(param + "/BoardUpgradeButton")))
-    return true;
+  if (type == QuestType::TryUpgradeConstruction || type == QuestType::UpgradeConstruction) {
+    if (hands_.tap(param + "/UpgradeBtn") || hands_.tap(param + "/BoardUpgradeButton")) return true;
+    if (NudgeToBoard(param)) return true;
+  }
   // Nowhere to go: a fight may be on around the player.
   return Fight(area);
 }

@@ -18,6 +18,8 @@ namespace {
 
 // A construction whose dialog the player can have opened stands this near.
 constexpr float kDialogReach = 8;
+// A nudge is shorter than the door's trigger is deep.
+constexpr double kNudge = 0.1;
 
 }  // namespace
 
@@ -96,6 +98,26 @@ bool Bot::OnDialog() {
     if (hands_.tap(name + "/CloseButton") || hands_.tap(name + "/Close")) return true;
   }
   return false;
+}
+
+// The button over a warehouse or factory can lie under the HUD's goods list from where the guide
+// leads, as a player sees it: he steps towards the house, then to either side, till it comes out.
+bool Bot::NudgeToBoard(const std::string& constructionID) {
+  GameCenter* root = Root();
+  const Construction* target =
+      root ? root->GetConstructionManager().GetConstructionPresenter(constructionID) : nullptr;
+  if (!target) return false;
+  bool showing = false;
+  for (const char* button : {"UpgradeBtn", "BoardUpgradeButton"})
+    if (const engine::Object* found = target->GetObject().FindDescendant(button))
+      showing = showing || found->ActiveInHierarchy();
+  if (!showing) return false;
+  const engine::Vec3 to = target->GetObject().Position() - PlayerAt();
+  const engine::Vec2 toward = engine::SafeNormalize(engine::Vec2(to.x, to.z));
+  const int turn = boardNudges_++ % 4;
+  const engine::Vec2 way = turn < 2 ? toward : engine::Vec2(-toward.y, toward.x) * (turn == 2 ? 1.f : -1.f);
+  hands_.stick(way.x, way.y, kNudge);
+  return true;
 }
 
 }  // namespace bot
