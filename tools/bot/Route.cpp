@@ -91,6 +91,12 @@ void Route::Prepare() {
   width_ = static_cast<int>(std::ceil(max.x)) + 2 - minX_;
   depth_ = static_cast<int>(std::ceil(max.y)) + 2 - minZ_;
   cells_.assign(static_cast<size_t>(width_) * static_cast<size_t>(depth_), Cell{});
+  campWalls_.clear();
+  for (const IslandSite& site : IslandLayout::Instance().Sites())
+    if (site.name.starts_with("Camp_")) {
+      const engine::Vec2 gate(site.position.x, site.position.z);
+      campWalls_.push_back({gate, IslandEnemyLocations::CampYardMiddle(gate, site.yaw)});
+    }
   blocked_ = false;
   path_.clear();
 }
@@ -123,14 +129,11 @@ const Route::Cell& Route::At(int x, int z) {
     if (!onBridge) return cell;
   }
   // A closed camp's walls ring its yard, open at its gate: the way in and out of a fight there.
-  for (const IslandSite& site : layout.Sites()) {
-    if (!site.name.starts_with("Camp_")) continue;
-    const engine::Vec2 gate(site.position.x, site.position.z);
-    const engine::Vec2 middle = IslandEnemyLocations::CampYardMiddle(gate, site.yaw);
-    if (std::abs(glm::distance(centre, middle) - IslandEnemyLocations::kCampWallRadius) < kCampWallBand &&
-        glm::distance(centre, gate) > kGateReach)
+  for (const CampWall& wall : campWalls_)
+    if (std::abs(glm::distance(centre, wall.middle) - IslandEnemyLocations::kCampWallRadius) <
+            kCampWallBand &&
+        glm::distance(centre, wall.gate) > kGateReach)
       return cell;
-  }
   // An arena's ring of walls is open only at its gate, which looks out along the site's yaw.
   for (const IslandSite& site : layout.Sites()) {
     if (!site.name.starts_with("Arena_") || site.radius <= 0) continue;
@@ -193,17 +196,11 @@ bool Route::Plan(engine::Vec2 from, engine::Vec2 to) {
   };
   // Ground by the player counts as open, but not across a closed camp's wall: one pressed against
   // it steps off on his own side.
-  std::vector<std::pair<engine::Vec2, engine::Vec2>> walls;  // a camp's gate and its yard's middle
-  for (const IslandSite& site : IslandLayout::Instance().Sites())
-    if (site.name.starts_with("Camp_")) {
-      const engine::Vec2 gate(site.position.x, site.position.z);
-      walls.emplace_back(gate, IslandEnemyLocations::CampYardMiddle(gate, site.yaw));
-    }
-  const auto throughWall = [&](engine::Vec2 a, engine::Vec2 b) {
-    for (const auto& [gate, middle] : walls)
-      if ((glm::distance(a, middle) < IslandEnemyLocations::kCampWallRadius) !=
-              (glm::distance(b, middle) < IslandEnemyLocations::kCampWallRadius) &&
-          glm::distance(a, gate) > kGateReach && glm::distance(b, gate) > kGateReach)
+  const auto throughWall = [this](engine::Vec2 a, engine::Vec2 b) {
+    for (const CampWall& wall : campWalls_)
+      if ((glm::distance(a, wall.middle) < IslandEnemyLocations::kCampWallRadius) !=
+              (glm::distance(b, wall.middle) < IslandEnemyLocations::kCampWallRadius) &&
+          glm::distance(a, wall.gate) > kGateReach && glm::distance(b, wall.gate) > kGateReach)
         return true;
     return false;
   };
@@ -224,13 +221,14 @@ bool Route::Plan(engine::Vec2 from, engine::Vec2 to) {
     }
     // The start and goal may lie by an edge or a wall: they count as open ground.
     Cell here = At(x, z);
-    if (index == start) here.state = 1;
     const engine::Vec2 hereCentre(static_cast<float>(x) + 0.5f, static_cast<float>(z) + 0.5f);
     const engine::Vec2 herePoint = index == start ? from : hereCentre;
-    if (here.state == -1 && glm::distance(hereCentre, from) < kStartFree)
+    // A shut cell keeps no height: the ground's is taken, so the step off climbs nothing.
+    if (here.state == -1 && (index == start || glm::distance(hereCentre, from) < kStartFree))
       if (const std::optional<float> ground =
               IslandLayout::Instance().GroundHeight(hereCentre.x, hereCentre.y))
         here = {1, *ground, false};
+    if (index == start) here.state = 1;
     for (int dz = -1; dz <= 1; ++dz)
       for (int dx = -1; dx <= 1; ++dx) {
         if (!dx && !dz) continue;
