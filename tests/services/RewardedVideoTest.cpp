@@ -68,6 +68,16 @@ TEST_F(RewardedVideoTest, BuiltInConfigurationPassesTheDefaultSaltSoTheFirstLaun
   EXPECT_TRUE(ADHelper::IsReady(ADPlacement::Manual));
 }
 
+TEST_F(RewardedVideoTest, WithoutTheSdkKeyOfTheSettingsNoVideoIsEverReady) {
+  OperatorSettings keyless;
+  keyless.adSdkKey.clear();
+  OperatorSettings::Install(keyless);
+  Start();
+  OperatorSettings::Install({});
+  EXPECT_TRUE(ADManager::Instance().manualADLoaders.empty());
+  EXPECT_FALSE(ADHelper::IsReady(ADPlacement::Manual));
+}
+
 TEST_F(RewardedVideoTest, OnlyAVideoWatchedToItsEndGrantsAndNeverTwice) {
   Start();
   struct Case {
