@@ -74,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Spot{"inside the highlands camp's gate", {79, 8, 66}, "Gate", true},
                       Spot{"before the highlands camp's gate", {79, 8, 59.5f}, "Gate", false}));
 
-// In the late village every house, warehouse and factory stands at its top level: each fades while the
-// hero walks behind it, and is solid while he stands before it or at its door among its crates.
+// In the late village the statue and every house, warehouse and factory stand at their top level: each fades
+// while the hero walks behind it, and is solid while he stands before it or at its door among its crates.
 using SeeThroughVillage = DriverFixture;
 
 TEST_F(SeeThroughVillage, EveryBuildingFadesWhileTheHeroIsBehindItAndNotWhileHeIsBeforeIt) {
@@ -89,10 +89,9 @@ TEST_F(SeeThroughVillage, EveryBuildingFadesWhileTheHeroIsBehindItAndNotWhileHeI
   Run(*driver, "wait 2");
   std::vector<SeeThrough*> buildings = driver->GetGame().Ctx().GetWorld().FindAll<SeeThrough>();
   std::erase_if(buildings, [](const SeeThrough* s) {
-    return s->GetObject().Name() != "Model" || !s->GetObject().Parent() ||
-           s->GetObject().Parent()->Name() != "PrefabParent";
+    return !s->GetObject().Parent() || s->GetObject().Parent()->Name() != "PrefabParent";
   });
-  ASSERT_EQ(buildings.size(), 13u);
+  ASSERT_EQ(buildings.size(), 14u);
   for (SeeThrough* building : buildings) {
     const engine::Object& model = building->GetObject();
     const engine::Vec3 at = model.Position();
