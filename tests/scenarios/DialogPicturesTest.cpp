@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -335,5 +339,94 @@ TEST_P(DialogPictures, TheSplashFitsTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndScreens, DialogPictures, uifit::LanguagesAndScreens(), uifit::CaseName);
+
+// The dialogs again for everything the tables can put in them (every special find, camp level,
+// tower level, relic, mount and building level), on the narrowest screen: each name and figure
+// reads whole and clear of the others.
+class DialogVariants : public DialogPictures {};
+
+std::vector<std::pair<std::string, std::function<BaseDialog*()>>> Variants() {
+  std::vector<std::pair<std::string, std::function<BaseDialog*()>>> out;
+  boost::mp11::mp_for_each<boost::describe::describe_enumerators<GoodsType>>([&](auto member) {
+    const auto goods = static_cast<int>(member.value);
+    if (goods < 101 || (goods >= 301 && goods < 400)) return;
+    out.emplace_back(std::string("special ") + member.name,
+                     [goods = member.value] { return Special(goods); });
+  });
+  const SOCenter& data = SOCenter::Instance();
+  for (const auto& [key, camp] : data.CampSoCenter().AllCampSO)
+    out.emplace_back("camp " + key, [&camp = camp] {
+      return &DialogManager::GetDialog<CampResultDialog>()->Init(camp, nullptr);
+    });
+  for (const auto& [key, tower] : data.TowerSoCenter().TowerInfoSoDict)
+    out.emplace_back("tower " + key, [&tower = tower] {
+      return &DialogManager::GetDialog<TowerVictoryDialog>()->Init(&tower, nullptr);
+    });
+  for (const auto& [key, relic] : data.RelicSOCenter().relicTypeDict)
+    out.emplace_back("relic " + key, [relic = relic] {
+      return &DialogManager::GetDialog<ExcavateDialog>()->Init(relic, nullptr, nullptr);
+    });
+  for (const auto& [key, mount] : data.MountSOCenter().MountSODict)
+    out.emplace_back("mount " + key,
+                     [key = key] { return &DialogManager::GetDialog<MountDialog>()->Init(key, nullptr); });
+  const auto levels = [&](const std::string& id) {
+    std::vector<int> found;
+    const ConstructionItemModel* model =
+        data.ConstructionBuildingSoCenter().ConstructionItemModelDict.Find(id);
+    if (!model) ADD_FAILURE() << "no construction " << id;
+    if (model)
+      for (const auto& [level, price] : model->MetaModel.RequireGoodTypesDict) found.push_back(level);
+    return found;
+  };
+  for (const auto& [id, type] :
+       {std::pair{"WarriorHouse", ConsType::WarriorHouse}, std::pair{"HunterHouse", ConsType::HunterHouse},
+        std::pair{"WorkerHouse", ConsType::WorkerHouse}})
+    for (const int level : levels(id))
+      out.emplace_back(std::string(id) + " " + std::to_string(level),
+                       [id = id, type = type, level] { return CareerHouse(id, type, level); });
+  for (const char* id : {"WoodFactory", "StoneFactory"})
+    for (const int level : levels(id))
+      out.emplace_back(std::string(id) + " " + std::to_string(level), [id, level] {
+        AtLevel(id, level);
+        return &DialogManager::GetDialog<FactoryUpgradeDialog>()->Init(id, nullptr);
+      });
+  for (const int level : levels("WareHouse_1"))
+    out.emplace_back("WareHouse_1 " + std::to_string(level), [level] {
+      AtLevel("WareHouse_1", level);
+      return &DialogManager::GetDialog<WareHouseUpgradeDialog>()->Init("WareHouse_1", nullptr);
+    });
+  for (const int level : levels("Statue"))
+    out.emplace_back("statue " + std::to_string(level), [level] { return Statue(level); });
+  return out;
+}
+
+TEST_P(DialogVariants, EveryThingTheTablesPutInADialogReadsWhole) {
+  const std::unique_ptr<drive::Driver> launched = Launch();
+  drive::Driver& driver = *launched;
+  PrepareQuestProgress(driver);
+  Run(driver, "wait 3");
+  for (const auto& [name, open] : Variants()) {
+    SCOPED_TRACE(name);
+    BaseDialog* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Show();
+    driver.RunFrames(90);
+    uifit::ExpectLabelsWhole(dialog->GetObject());
+    uifit::ExpectLabelsApart(dialog->GetObject());
+    if (const char* shots = std::getenv("BRISKTOR_SHOT_DIR")) {
+      std::string file = "variant_" + name + "_" + std::get<0>(GetParam()) + ".png";
+      std::replace(file.begin(), file.end(), ' ', '_');
+      Run(driver, "shot " + (std::filesystem::path(shots) / file).string());
+    }
+    DialogManager::DismissAllDialog();
+    Run(driver, "wait 0.3");
+  }
+  EXPECT_TRUE(Run(driver, "state")["errors"].empty()) << Run(driver, "state")["errors"].dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DialogVariants,
+                         ::testing::Combine(::testing::Values("en", "ja", "ko", "zh-Hant"),
+                                            ::testing::Values(uifit::Screen{540, 1170})),
+                         uifit::CaseName);
 
 }  // namespace

@@ -153,6 +153,10 @@ TEST_P(HudPictures, TheHudFitsEveryScreenAndKeepsClearOfTheHero) {
   uifit::ExpectLabelsWhole(root);
   uifit::ExpectLabelsApart(root);
   uifit::ExpectOnScreen(root, engine::Vec2(width, height));
+  // The countdown and its hint stand between the kept goods and the opened bag.
+  engine::Object& countDownPanel = *root.Find("CountDown/Panel");
+  uifit::ExpectApart(countDownPanel, *root.Find("Top/GoodsBag"));
+  uifit::ExpectApart(countDownPanel, *root.Find("WeaponBag"));
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndScreens, HudPictures, uifit::LanguagesAndScreens(), uifit::CaseName);

@@ -119,6 +119,15 @@ inline std::vector<Drawn> Drawing(engine::Object& root) {
   return out;
 }
 
+// How many glyphs stand on a laid-out text's last line.
+inline int LastLineGlyphs(const engine::ui::TextLayoutResult& laid) {
+  if (laid.glyphs.empty()) return 0;
+  float lowest = laid.glyphs.front().pen.y;
+  for (const engine::ui::PlacedGlyph& g : laid.glyphs) lowest = std::min(lowest, g.pen.y);
+  return static_cast<int>(std::count_if(laid.glyphs.begin(), laid.glyphs.end(),
+                                        [&](const auto& g) { return g.pen.y < lowest + g.size * 0.5f; }));
+}
+
 // Every label whole: each glyph drawn, nothing cut, inside its box, not shrunk past reading.
 inline void ExpectLabelsWhole(engine::Object& root) {
   std::vector<engine::ui::Text*> texts;
@@ -133,6 +142,9 @@ inline void ExpectLabelsWhole(engine::Object& root) {
     EXPECT_LE(laid.extent.x, text->LocalRect().Size().x + 0.5f);
     EXPECT_LE(laid.extent.y, text->LocalRect().Size().y + 0.5f);
     EXPECT_GE(text->ShownSize(), text->EffectiveSize() * 0.6f) << "shrunk too far to read";
+    if (laid.lines > 1) {
+      EXPECT_GE(LastLineGlyphs(laid), 2) << "one character left alone on the last line";
+    }
   }
 }
 
@@ -177,6 +189,16 @@ inline void ExpectLabelsUncovered(engine::Object& root) {
           << PathOf(*drawn[i].object) << " is covered by " << PathOf(*drawn[j].object);
     }
   }
+}
+
+// Two parts of a screen shown together keep clear of each other: nothing drawn in one lies over
+// anything drawn in the other.
+inline void ExpectApart(engine::Object& one, engine::Object& other) {
+  const std::vector<Drawn> theirs = Drawing(other);
+  for (const Drawn& mine : Drawing(one))
+    for (const Drawn& their : theirs)
+      EXPECT_FALSE(Overlap(mine.label ? mine.ink : mine.rect, their.label ? their.ink : their.rect))
+          << PathOf(*mine.object) << " lies over " << PathOf(*their.object);
 }
 
 // A masked list at rest shows whole things: nothing peeks in at its edge as a sliver of a row.

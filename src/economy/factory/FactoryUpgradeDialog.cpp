@@ -33,7 +33,7 @@ void FactoryUpgradeDialog::DrawHeader(const ConstructionItemModel&) {
 // The figures of the hint follow the level alone.
 void FactoryUpgradeDialog::DrawHint(int level) {
   if (!hintText) return;
-  hintText->SetText(level <= 9
+  hintText->SetText(!AtTopLevel()
                         ? I18N::TextWithArgs("upgrade_element_description_key",
                                              {std::to_string(level * 6 + 6), std::to_string(level * 6 + 12)})
                         : I18N::TextWithArgs("max_level_description_key", {std::to_string(level * 6 + 6)}));

@@ -64,14 +64,22 @@ void ConstructionUpgradeDialog::SetButtons(bool withGoods, bool byVideo) {
   if (upgradeByAdButton) upgradeByAdButton->GetObject().SetActive(byVideo);
 }
 
+bool ConstructionUpgradeDialog::AtTopLevel() const {
+  const ConstructionItemModel* model = curConstructionItemModel_;
+  if (!model) return false;
+  const int level = model->CurrentLevel();
+  return level >= WarehouseStorageModel::MaxLevel() || !model->MetaModel.RequireGoodTypesDict.Find(level + 1);
+}
+
 void ConstructionUpgradeDialog::RefreshView() {
   ConstructionItemModel* model = curConstructionItemModel_;
   if (!model) return;
   DrawHeader(*model);
   const int level = model->CurrentLevel();
   engine::Object* list = needGoodsRectTrans.Get();
-  // Both kinds stop at the last level of the warehouse table.
-  if (level < WarehouseStorageModel::MaxLevel()) {
+  // Both kinds stop at the last level of the warehouse table, or sooner where their own table
+  // prices no next level.
+  if (!AtTopLevel()) {
     if (curLevel) curLevel->SetText("LV." + std::to_string(level));
     SetButtons(true, true);
     const GoodsPrice* price = model->MetaModel.RequireGoodTypesDict.Find(level + 1);

@@ -25,6 +25,8 @@ class ConstructionUpgradeDialog : public BaseDialog {
   void RefreshView();
 
   const ConstructionItemModel* Model() const { return curConstructionItemModel_; }
+  // No further level: the last of the warehouse table, or the last the building's table prices.
+  bool AtTopLevel() const;
 
  protected:
   void OnCreate() override;

@@ -80,15 +80,18 @@ TEST(Theme, TheGamesThemeLoadsWithEverySpriteItsLayoutsUse) {
 
 }  // namespace
 
-// The glyph icons of things are painted whole: no shape or outline runs into the edge of its
-// picture, where it would be cut off flat.
+// Icons and other small pictures are painted whole: no shape or outline runs into the edge of
+// its picture, where it would be cut off flat. Sliced panels and bars run to their edges on
+// purpose.
 TEST(Theme, EveryIconKeepsClearOfItsEdges) {
   engine::Context ctx({}, {});
   Theme& theme = ctx.GetUi().GetTheme();
-  for (const char* folder : {"Icons/EnemyIcons", "Icons/FunctionIcons", "Icons/MountIcons"}) {
+  for (const char* folder : {"Icons/EnemyIcons", "Icons/FunctionIcons", "Icons/MountIcons", "icons", "rating",
+                             "energy", "timers", "toggles", "joystick", "portraits"}) {
     const auto sprites = theme.SpritesIn(folder);
     EXPECT_FALSE(sprites.empty()) << folder;
     for (const auto& sprite : sprites) {
+      if (sprite->border != engine::Vec4(0)) continue;
       const engine::Image& picture = *sprite->texture;
       int touching = 0;
       for (int row = 0; row < sprite->height; ++row)
