@@ -227,12 +227,15 @@ void Renderer::DrawCamera(const Camera& camera, const Sunlight& sun, int width, 
   Mark(RenderPass::Translucent);
   if (particles_->PreparePuffs(view) > kFogLayerScreens) {
     fog_->Begin(*picture_, x, y, w, h);
+    Mark(RenderPass::FogLayer);
     particles_->DrawPuffs(view, stats_);
+    Mark(RenderPass::Puffs);
     fog_->End(*picture_, x, y, w, h, stats_);
+    Mark(RenderPass::FogLayer);
   } else {
     particles_->DrawPuffs(view, stats_);
+    Mark(RenderPass::Puffs);
   }
-  Mark(RenderPass::Puffs);
   if (ui) ui_->DrawWorldLayers(*ui, view, stats_);
   Mark(RenderPass::WorldUi);
   glDisable(GL_SCISSOR_TEST);
