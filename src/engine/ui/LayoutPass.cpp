@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <typeinfo>
-#include <unordered_map>
 
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -33,15 +33,15 @@ enum Kind : uint8_t {
 };
 
 uint8_t KindsOf(Component& c) {
-  static thread_local std::unordered_map<const std::type_info*, uint8_t> known;
+  static thread_local detail::AnswersByType known;
   const std::type_info* type = &typeid(c);
-  if (auto it = known.find(type); it != known.end()) return it->second;
+  if (const int kinds = known.Find(type); kinds >= 0) return static_cast<uint8_t>(kinds);
   const uint8_t kinds =
       (dynamic_cast<RectTransform*>(&c) ? kRect : 0) | (dynamic_cast<Text*>(&c) ? kText : 0) |
       (dynamic_cast<LayoutGroup*>(&c) ? kLayoutGroup : 0) | (dynamic_cast<SafeArea*>(&c) ? kSafeArea : 0) |
       (dynamic_cast<CanvasGroup*>(&c) ? kCanvasGroup : 0) | (dynamic_cast<Canvas*>(&c) ? kCanvas : 0) |
       (dynamic_cast<Mask*>(&c) ? kMask : 0) | (dynamic_cast<Graphic*>(&c) ? kGraphic : 0);
-  known.emplace(type, kinds);
+  known.Add(type, kinds);
   return kinds;
 }
 
