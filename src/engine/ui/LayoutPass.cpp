@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <typeinfo>
-#include <unordered_map>
 
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -33,50 +33,21 @@ enum Kind : uint8_t {
 };
 
 uint8_t KindsOf(Component& c) {
-  static thread_local std::unordered_map<const std::type_info*, uint8_t> known;
+  static thread_local detail::AnswersByType known;
   const std::type_info* type = &typeid(c);
-  if (auto it = known.find(type); it != known.end()) return it->second;
+  if (const int kinds = known.Find(type); kinds >= 0) return static_cast<uint8_t>(kinds);
   const uint8_t kinds =
       (dynamic_cast<RectTransform*>(&c) ? kRect : 0) | (dynamic_cast<Text*>(&c) ? kText : 0) |
       (dynamic_cast<LayoutGroup*>(&c) ? kLayoutGroup : 0) | (dynamic_cast<SafeArea*>(&c) ? kSafeArea : 0) |
       (dynamic_cast<CanvasGroup*>(&c) ? kCanvasGroup : 0) | (dynamic_cast<Canvas*>(&c) ? kCanvas : 0) |
       (dynamic_cast<Mask*>(&c) ? kMask : 0) | (dynamic_cast<Graphic*>(&c) ? kGraphic : 0);
-  known.emplace(type, kinds);
+  known.Add(type, kinds);
   return kinds;
 }
-
-// The first live component of each kind, as a lookup by type would find it.
-struct Parts {
-  RectTransform* rect = nullptr;
-  Text* text = nullptr;
-  LayoutGroup* layoutGroup = nullptr;
-  SafeArea* safeArea = nullptr;
-  CanvasGroup* canvasGroup = nullptr;
-  Canvas* canvas = nullptr;
-  Mask* mask = nullptr;
-};
 
 template <class T>
 void Take(T*& part, uint8_t kinds, Kind kind, Component& c) {
   if ((kinds & kind) && !part) part = static_cast<T*>(&c);
-}
-
-Parts PartsOf(const Object& o) {
-  Parts parts;
-  for (const auto& owned : o.Components()) {
-    Component& c = *owned;
-    if (c.IsDestroying()) continue;
-    const uint8_t kinds = KindsOf(c);
-    if (!(kinds & ~kGraphic)) continue;
-    Take(parts.rect, kinds, kRect, c);
-    Take(parts.text, kinds, kText, c);
-    Take(parts.layoutGroup, kinds, kLayoutGroup, c);
-    Take(parts.safeArea, kinds, kSafeArea, c);
-    Take(parts.canvasGroup, kinds, kCanvasGroup, c);
-    Take(parts.canvas, kinds, kCanvas, c);
-    Take(parts.mask, kinds, kMask, c);
-  }
-  return parts;
 }
 
 template <class T>
@@ -105,19 +76,49 @@ float ScaleStep(float scale) {
 
 }  // namespace
 
+// The first live component of each kind, as a lookup by type would find it.
+struct LayoutPass::Parts {
+  RectTransform* rect = nullptr;
+  Text* text = nullptr;
+  LayoutGroup* layoutGroup = nullptr;
+  SafeArea* safeArea = nullptr;
+  CanvasGroup* canvasGroup = nullptr;
+  Canvas* canvas = nullptr;
+  Mask* mask = nullptr;
+};
+
+LayoutPass::Parts LayoutPass::PartsOf(const Object& o) {
+  Parts parts;
+  for (const auto& owned : o.Components()) {
+    Component& c = *owned;
+    if (c.IsDestroying()) continue;
+    const uint8_t kinds = KindsOf(c);
+    if (!(kinds & ~kGraphic)) continue;
+    Take(parts.rect, kinds, kRect, c);
+    Take(parts.text, kinds, kText, c);
+    Take(parts.layoutGroup, kinds, kLayoutGroup, c);
+    Take(parts.safeArea, kinds, kSafeArea, c);
+    Take(parts.canvasGroup, kinds, kCanvasGroup, c);
+    Take(parts.canvas, kinds, kCanvas, c);
+    Take(parts.mask, kinds, kMask, c);
+  }
+  return parts;
+}
+
 UiFrame LayoutPass::Run(const std::vector<Canvas*>& canvases) {
   UiFrame frame;
   for (Canvas* canvas : canvases) {
     if (!canvas->IsActiveAndEnabled() || !canvas->IsRoot()) continue;
     Object& root = canvas->GetObject();
-    RectTransform* rt = PartsOf(root).rect;
+    const Parts parts = PartsOf(root);
+    RectTransform* rt = parts.rect;
     if (!rt) continue;
     Fit(root);
     if (canvas->IsScreen())
       canvas->CoverScreen(screen_);
     else
       rt->ApplyFixed(rt->sizeDelta);
-    Arrange(root, rt->LocalRect());
+    Arrange(root, parts, rt->LocalRect());
 
     UiLayer layer;
     layer.canvas = canvas;
@@ -160,8 +161,7 @@ void LayoutPass::Fit(Object& object) {
   if (LayoutGroup* group = Enabled(parts.layoutGroup)) group->Fit(*rt);
 }
 
-void LayoutPass::Arrange(Object& object, const Rect& rect) {
-  const Parts parts = PartsOf(object);
+void LayoutPass::Arrange(Object& object, const Parts& parts, const Rect& rect) {
   if (LayoutGroup* group = Enabled(parts.layoutGroup))
     if (const RectTransform* rt = parts.rect) group->Arrange(*rt);
   for (Object* child : object.Children()) {
@@ -177,7 +177,7 @@ void LayoutPass::Arrange(Object& object, const Rect& rect) {
       const Vec2 at(child->LocalPosition());
       inner = {rect.min - at, rect.max - at};
     }
-    Arrange(*child, inner);
+    Arrange(*child, childParts, inner);
   }
 }
 

@@ -23,8 +23,11 @@ class LayoutPass {
   UiFrame Run(const std::vector<Canvas*>& canvases);
 
  private:
+  // What the pass reads of one object: its rectangle, text, groups, canvas and mask.
+  struct Parts;
+  static Parts PartsOf(const Object& object);
   void Fit(Object& object);
-  void Arrange(Object& object, const Rect& rect);
+  void Arrange(Object& object, const Parts& parts, const Rect& rect);
   void Gather(Object& object, UiFrame& frame, size_t layer, float alpha, bool blocks, int clip);
   float WorldPixelsPerUnit(const Canvas& canvas, const Mat4& toWorld);
 
