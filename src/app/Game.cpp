@@ -2,8 +2,6 @@
 
 #include "app/BackendLink.h"
 #include "engine/assets/Assets.h"
-#include "engine/physics/Physics.h"
-#include "engine/scene/World.h"
 #include "platform/HttpTransport.h"
 #include "shell/GameConstant.h"
 
@@ -16,8 +14,6 @@ Game::Game(platform::Platform platform, engine::ContextOptions options, Operator
   }
   context_ = std::make_unique<engine::Context>(platform, std::move(options));
   OperatorSettings::Install(std::move(settings));
-  GameConstant::RegisterLayers(context_->GetWorld());
-  GameConstant::RegisterTriggerSight(context_->GetWorld(), context_->GetPhysics());
 }
 
 Game::~Game() = default;

@@ -9,8 +9,8 @@
 namespace app {
 
 // The player's profile opened for one run: locked against a second copy of the game, its stored
-// values loaded, and the key of their encrypted form. The window's game and the driver open it
-// alike.
+// values loaded, and the key of their encrypted form; without a key nothing is saved. The
+// window's game and the driver open it alike.
 class Profile {
  public:
   // Throws platform::ProfileInUse when another copy plays on it.

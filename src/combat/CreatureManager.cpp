@@ -12,6 +12,7 @@
 #include "combat/enemy/EnemyArea.h"
 #include "combat/enemy/EnemyModel.h"
 #include "combat/enemy/SingleEnemyConfig.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "data/EnemySO.h"
 #include "data/WeaponLevelModel.h"
@@ -250,6 +251,9 @@ void CreatureManager::ForgetEnemy(Enemy* enemy) {
 }
 
 void CreatureManager::PopPlayer() {
-  if (!GameCenter::IsNotNull()) return;
-  if (PlayerPresenter* player = GameCenter::Instance()->GetCreatureManager().Player()) player->Pop();
+  if (PlayerPresenter* player = CurrentPlayer()) player->Pop();
+}
+
+PlayerPresenter* CurrentPlayer() {
+  return GameCenter::IsNotNull() ? GameCenter::Instance()->GetCreatureManager().Player() : nullptr;
 }

@@ -21,6 +21,8 @@ const char* FormatName(AdKind kind) {
 LocalAdSdk::LocalAdSdk(Poster post, Screen screen) : post_(std::move(post)), screen_(std::move(screen)) {}
 
 void LocalAdSdk::Initialize() {
+  // As a real mediation SDK, it starts only with the key it was given.
+  if (sdkKey_.empty()) return;
   post_([this] {
     started_ = true;
     const AdSdkConfiguration configuration{countryCode};

@@ -9,8 +9,8 @@
 namespace platform {
 
 // The ad SDK of a desktop build: every unit fills, and a rewarded video is whatever the screen
-// hook plays (a few seconds the player may cut short). Switches make loads fail with no fill
-// or shows fail to display, for the no-ad paths.
+// hook plays (a few seconds the player may cut short). Without an SDK key it never starts.
+// Switches make loads fail with no fill or shows fail to display, for the no-ad paths.
 class LocalAdSdk : public AdSdk {
  public:
   // Queues a function to run on the main thread at the next frame.

@@ -22,7 +22,7 @@ struct Platform {
   GlSurface* surface = nullptr;
   // Screen, CPU, languages and network of the device.
   const DeviceFacts* facts = nullptr;
-  // The 32-byte key of encrypted stored values (StorageKey); empty: values are stored plain.
+  // The 32-byte key of encrypted stored values (StorageKey); empty only while nothing is saved.
   std::string storageKey;
   // Web and mail links; null where nothing may be opened.
   Links* links = nullptr;

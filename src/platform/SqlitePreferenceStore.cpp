@@ -288,6 +288,12 @@ bool SqlitePreferenceStore::WriteChanges() {
   return true;
 }
 
+void SqlitePreferenceStore::KeepInMemory(std::string_view why) {
+  if (!database_) return;
+  database_.reset();
+  errors_(fmt::format("{}; this run keeps the preferences in {} in memory only", why, file_));
+}
+
 void SqlitePreferenceStore::Flush() {
   if (!database_) return;
   // In WAL mode with synchronous=NORMAL, a checkpoint is what syncs the committed writes.

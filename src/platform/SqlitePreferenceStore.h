@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "platform/ErrorSink.h"
 #include "platform/MemoryPreferenceStore.h"
@@ -21,6 +22,8 @@ class SqlitePreferenceStore : public MemoryPreferenceStore {
 
   void Commit() override;
   void Flush() override;
+  // From now on this run writes nothing to the file, says why, and reports not saving.
+  void KeepInMemory(std::string_view why);
 
   // False when the store fell back to memory only.
   bool IsPersistent() const { return database_ != nullptr; }

@@ -76,7 +76,7 @@ std::string StorageKey::Resolve(const fs::path& profileDir, std::string_view con
   std::error_code error;
   if (fs::exists(file, error) && !ReadKeyFile(file)) {
     // Replacing a key that is only unreadable for now would lose every value sealed with it.
-    errors(fmt::format("{}: the key file cannot be read; stored values stay unencrypted", file.string()));
+    errors(fmt::format("{}: the key file cannot be read", file.string()));
     return {};
   }
   if (std::optional<std::string> kept = ReadKeyFile(file)) {
@@ -95,7 +95,7 @@ std::string StorageKey::Resolve(const fs::path& profileDir, std::string_view con
   std::optional<std::string> key = NewKey();
   fs::create_directories(profileDir, error);
   if (!key || !WriteKeyFile(file, *key)) {
-    errors(fmt::format("{}: could not make a key file; stored values stay unencrypted", file.string()));
+    errors(fmt::format("{}: could not make a key file", file.string()));
     return {};
   }
   return *key;

@@ -15,8 +15,8 @@ class StorageKey {
   static constexpr std::size_t kLength = 32;
   static constexpr const char* kFileName = "storage.key";
 
-  // configured: the operator's key ("encryption_key"), or empty. The result is empty when no
-  // usable key can be had (an unwritable profile): values are then stored plain.
+  // configured: the operator's key ("storage_key"), or empty. The result is empty when no
+  // usable key can be had (an unwritable profile); the stored values must then not be written.
   static std::string Resolve(const std::filesystem::path& profileDir, std::string_view configured,
                              const ErrorSink& errors = StderrErrorSink());
 };

@@ -17,6 +17,7 @@
 #include "progression/tower/TowerManager.h"
 #include "progression/trial/EndlessTrialManager.h"
 #include "services/ads/ADHelper.h"
+#include "shell/GameConstant.h"
 #include "shell/hud/UIManager.h"
 #include "shell/package/PackageManager.h"
 #include "world/construction/ConstructionManager.h"
@@ -79,7 +80,11 @@ GameCenter* GameCenter::Instance() {
     return nullptr;
   }
   if (!state.instance) {
-    engine::World& world = engine::Context::Current().GetWorld();
+    engine::Context& ctx = engine::Context::Current();
+    engine::World& world = ctx.GetWorld();
+    // Whatever made the world, the game's bodies and triggers go on its layers.
+    GameConstant::RegisterLayers(world);
+    GameConstant::RegisterTriggerSight(world, ctx.GetPhysics());
     engine::Object& object = world.Create("GameCenter");
     world.DontDestroyOnLoad(object);
     state.instance = &object.Add<GameCenter>();

@@ -101,4 +101,59 @@ TEST(HeroFigure, IsChibiWithItsSockets) {
   EXPECT_NEAR((top - headBottom) / top, 1 / 3.f, 0.05f) << "head from " << headBottom << " to " << top;
 }
 
+// Whether the segment from `from` to `to` meets a triangle of the part.
+bool Crosses(engine::MeshRenderer& part, Vec3 from, Vec3 to) {
+  const auto& mesh = *part.Mesh();
+  const Object& object = part.GetObject();
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const Vec3 a = object.TransformPoint(mesh.vertices[mesh.indices[i]].position);
+    const Vec3 b = object.TransformPoint(mesh.vertices[mesh.indices[i + 1]].position);
+    const Vec3 c = object.TransformPoint(mesh.vertices[mesh.indices[i + 2]].position);
+    // Moller and Trumbore, over the segment only.
+    const Vec3 dir = to - from;
+    const Vec3 e1 = b - a, e2 = c - a, p = glm::cross(dir, e2);
+    const float det = glm::dot(e1, p);
+    if (std::abs(det) < 1e-9f) continue;
+    const Vec3 t0 = from - a;
+    const float u = glm::dot(t0, p) / det;
+    const Vec3 q = glm::cross(t0, e1);
+    const float v = glm::dot(dir, q) / det;
+    const float t = glm::dot(e2, q) / det;
+    if (u >= 0 && v >= 0 && u + v <= 1 && t > 0 && t < 1) return true;
+  }
+  return false;
+}
+
+// The relic dig's close-up looks at the kneeling hero from 3 m ahead and 1.8 m up: his hat,
+// the worker's wide straw one too, leaves his face in sight all through the dig.
+TEST(HeroFigure, DiggingHeTipsHisHatSoTheCloseUpSeesHisFace) {
+  engine::Context ctx({}, {});
+  Object& hero = ctx.GetAssets().Instantiate("Hero");
+  hero.SetRotation(engine::Euler(0, 180, 0));
+  Object& hat = ctx.GetAssets().Instantiate("WorkerHat");
+  hat.SetParent(hero.FindDescendant("hatContainer"), false);
+  auto* animator = hero.GetInChildren<engine::Animator>();
+  ASSERT_NE(animator, nullptr);
+  animator->SetController("emptyAC");
+  animator->Play("Dig", 0);
+  std::vector<engine::MeshRenderer*> parts, brims;
+  hero.CollectInChildren(parts);
+  const auto head = std::find_if(parts.begin(), parts.end(), [](auto* p) { return p->model == "hero_head"; });
+  ASSERT_NE(head, parts.end());
+  hat.CollectInChildren(brims);
+  std::erase_if(brims, [](auto* p) { return !p->GetObject().ActiveInHierarchy(); });
+  ASSERT_FALSE(brims.empty());
+  const Vec3 camera(0, 1.8f, -3);
+  for (int frame = 0; frame < 40; ++frame) {
+    animator->Update(frame == 0 ? 0 : 0.1f);
+    // The face: the front of the head, half way up it.
+    const auto& mesh = *(*head)->Mesh();
+    Vec3 lo, hi;
+    mesh.Bounds(lo, hi);
+    const Vec3 face = (*head)->GetObject().TransformPoint({(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, hi.z});
+    for (engine::MeshRenderer* brim : brims)
+      EXPECT_FALSE(Crosses(*brim, camera, face)) << "at " << frame * 0.1f << " s";
+  }
+}
+
 }  // namespace

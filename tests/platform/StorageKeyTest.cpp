@@ -76,7 +76,7 @@ TEST(StorageKey, ADamagedKeyFileIsKeptAsideAndReplaced) {
   EXPECT_EQ(errors.seen.size(), 1u);
 }
 
-TEST(StorageKey, AnUnwritableProfileStoresValuesPlainAndSaysSo) {
+TEST(StorageKey, AnUnwritableProfileHasNoKeyAndSaysSo) {
   TempFolder parent;
   std::ofstream(parent / "file") << "not a folder";
   Errors errors;

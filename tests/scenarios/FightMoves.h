@@ -71,6 +71,16 @@ inline void WaitAtFullLife(drive::Driver& driver, float seconds) {
   }
 }
 
+// The area's enemy that stands nearest to `at`; null in an empty area.
+inline const Enemy* NearestEnemy(const EnemyArea& area, engine::Vec3 at) {
+  const Enemy* nearest = nullptr;
+  for (const Enemy* enemy : area.Enemies())
+    if (!nearest ||
+        glm::distance(enemy->GetObject().Position(), at) < glm::distance(nearest->GetObject().Position(), at))
+      nearest = enemy;
+  return nearest;
+}
+
 // Stands among the area's enemies, facing the nearest, until none is left; the hero's life is
 // kept full, as it is not what is tried. `getBack` runs before each step, to walk a hero thrown
 // out of a walled fight back in by the way in.
@@ -83,12 +93,7 @@ inline bool FightOut(drive::Driver& driver, const std::string& areaID, float sec
     if (!creatures.Player()->IsAlive()) return false;
     if (getBack) getBack();
     const engine::Vec3 at = creatures.Player()->GetObject().Position();
-    const Enemy* nearest = area->Enemies().front();
-    for (const Enemy* enemy : area->Enemies())
-      if (glm::distance(enemy->GetObject().Position(), at) <
-          glm::distance(nearest->GetObject().Position(), at))
-        nearest = enemy;
-    const engine::Vec3 to = nearest->GetObject().Position() - at;
+    const engine::Vec3 to = NearestEnemy(*area, at)->GetObject().Position() - at;
     if (glm::length(glm::vec2(to.x, to.z)) > 1.6f) {
       Stick(driver, glm::normalize(engine::Vec2(to.x, to.z)), 0.2f);
       WaitAtFullLife(driver, 0.3f);

@@ -7,8 +7,12 @@
 #include <fmt/format.h>
 
 #include "foundation/localization/I18N.h"
+#include "platform/SqlitePreferenceStore.h"
+#include "platform/StorageKey.h"
 #include "scenarios/DriverFixture.h"
+#include "shell/helper/GameHelper.h"
 #include "shell/lifecycle/SaveNoticePresenter.h"
+#include "shell/package/PackageManager.h"
 
 namespace {
 
@@ -74,6 +78,39 @@ TEST_F(SaveTrouble, ADamagedStoreIsKeptAsideAndTheNewGameSaysSo) {
   Run(*driver, "wait 2");
   EXPECT_TRUE(Shows(Run(*driver, "ui"), I18N::Text(SaveNoticePresenter::kStartedAfreshKey)));
   EXPECT_TRUE(ReadFile(ProfileDir() / "preferences.sqlite.damaged-1") == damaged) << "kept byte for byte";
+  Run(*driver, "quit");
+}
+
+TEST_F(SaveTrouble, WithoutItsKeyTheGameWritesNothingInTheClearPlaysOnAndSaysSo) {
+  const int wood = SavedWood();
+  const std::string failing = Text(SaveNoticePresenter::kSaveFailedKey);
+  // The key put away, and a new one cannot be made.
+  const fs::path key = ProfileDir() / platform::StorageKey::kFileName;
+  const fs::path kept = ProfileDir() / "key.kept";
+  const fs::path making = fs::path(key).concat(".partial");
+  fs::rename(key, kept);
+  fs::create_directory(making);
+  {
+    auto driver = MakeDriver();
+    Run(*driver, "wait 2.5");
+    Run(*driver, "give Wood 100");
+    Run(*driver, "background 0");
+    Run(*driver, "wait 0.3");
+    EXPECT_EQ(Run(*driver, "state")["scene"], "BrisktorScene") << "play goes on";
+    EXPECT_TRUE(Shows(Run(*driver, "ui"), failing));
+    Run(*driver, "quit");
+  }
+  const platform::SqlitePreferenceStore stored(ProfileDir() / "preferences.sqlite");
+  const std::string goods = PackageManager::Keys::SAVED_GOODS_KEY;
+  EXPECT_EQ(stored.GetString(goods + GameHelper::COMPANION_SUFFIX), GameHelper::ENCRYPTED_MARKER)
+      << "the goods stay sealed";
+
+  // With its key back, the profile holds the save from before.
+  fs::remove(making);
+  fs::rename(kept, key);
+  auto driver = MakeDriver();
+  Run(*driver, "wait 2.5");
+  EXPECT_EQ(Run(*driver, "state")["goods"].value("Wood", 0), wood);
   Run(*driver, "quit");
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "support/LateVillage.h"
 #include "world/resource/Resource.h"
 #include "world/view/SeeThrough.h"
 
@@ -72,6 +73,45 @@ INSTANTIATE_TEST_SUITE_P(
                       Spot{"beside the meadow tower", {-29, 0, -8}, "Model", false},
                       Spot{"inside the highlands camp's gate", {79, 8, 66}, "Gate", true},
                       Spot{"before the highlands camp's gate", {79, 8, 59.5f}, "Gate", false}));
+
+// In the late village the statue and every house, warehouse and factory stand at their top level: each fades
+// while the hero walks behind it, and is solid while he stands before it or at its door among its crates.
+using SeeThroughVillage = DriverFixture;
+
+TEST_F(SeeThroughVillage, EveryBuildingFadesWhileTheHeroIsBehindItAndNotWhileHeIsBeforeIt) {
+  {
+    auto driver = MakeDriver();
+    Run(*driver, "wait 3");
+    BuildLateVillage();
+    Run(*driver, "quit");
+  }
+  auto driver = MakeDriver();
+  Run(*driver, "wait 2");
+  std::vector<SeeThrough*> buildings = driver->GetGame().Ctx().GetWorld().FindAll<SeeThrough>();
+  std::erase_if(buildings, [](const SeeThrough* s) {
+    return !s->GetObject().Parent() || s->GetObject().Parent()->Name() != "PrefabParent";
+  });
+  ASSERT_EQ(buildings.size(), 14u);
+  for (SeeThrough* building : buildings) {
+    const engine::Object& model = building->GetObject();
+    const engine::Vec3 at = model.Position();
+    const std::string name = model.Parent()->Parent()->Name();
+    // Models face their -z.
+    const struct {
+      const char* where;
+      engine::Vec3 spot;
+      bool hidden;
+    } spots[] = {{"behind", at + engine::Vec3(0, 0, 3.2f), true},
+                 {"before", at - engine::Vec3(0, 0, 5.5f), false},
+                 {"at the door", model.TransformPoint({0, 0, -2.6f}), false}};
+    for (const auto& spot : spots) {
+      Run(*driver, "teleport " + std::to_string(spot.spot.x) + " " + std::to_string(at.y) + " " +
+                       std::to_string(spot.spot.z));
+      Run(*driver, "wait 1");
+      EXPECT_EQ(building->Faded(), spot.hidden ? 1.f : 0.f) << name << " " << spot.where;
+    }
+  }
+}
 
 // A tree between the camera and the hero fades too, and a golden one is golden again after.
 using SeeThroughTrees = DriverFixture;

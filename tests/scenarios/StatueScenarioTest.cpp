@@ -3,6 +3,7 @@
 
 #include "scenarios/DriverFixture.h"
 #include "services/ads/ADManager.h"
+#include "world/island/IslandLayout.h"
 
 namespace {
 
@@ -157,8 +158,9 @@ TEST_F(Statue, ASculptureIsBuiltWithDebrisAndShowsItsBonus) {
     EXPECT_FALSE(sculpture["shown"]);
     EXPECT_EQ(Construction(*driver, "TreeSculpture")["status"], "NotDisplayed");
     Run(*driver, "give AttackSculptureDebris 3");
-    // Its price board stands at (-8, 19), in front of the sculpture at (-8, 22).
-    Run(*driver, "teleport -8 0 16");
+    // Its price board stands 3 m in front of the sculpture: walked onto from 6 m out.
+    const engine::Vec3 spot = IslandLayout::Instance().Site("AttackSculpture").position;
+    Run(*driver, "teleport " + std::to_string(spot.x) + " 0 " + std::to_string(spot.z - 6));
     Run(*driver, "wait 0.3");
     Run(*driver, "stick 0 1 0.7");
     Run(*driver, "wait 3");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "DriverFixture.h"
+#include "FightMoves.h"
 #include "combat/CreatureManager.h"
 #include "combat/enemy/Enemy.h"
 #include "combat/enemy/EnemyArea.h"
@@ -101,12 +102,7 @@ class TrialScenario : public DriverFixture {
         continue;
       }
       const engine::Vec3 at = Player().GetObject().Position();
-      const Enemy* nearest = area->Enemies().front();
-      for (const Enemy* enemy : area->Enemies())
-        if (glm::distance(enemy->GetObject().Position(), at) <
-            glm::distance(nearest->GetObject().Position(), at))
-          nearest = enemy;
-      const engine::Vec3 to = nearest->GetObject().Position() - at;
+      const engine::Vec3 to = fight_moves::NearestEnemy(*area, at)->GetObject().Position() - at;
       if (glm::length(glm::vec2(to.x, to.z)) > 1.6f) {
         const engine::Vec2 dir = glm::normalize(engine::Vec2(to.x, to.z));
         Run(driver, "stick " + std::to_string(dir.x) + " " + std::to_string(dir.y) + " 0.2");

@@ -4,10 +4,6 @@
 #include "engine/ui/Text.h"
 #include "foundation/localization/I18N.h"
 #include "foundation/settings/OperatorSettings.h"
-#include "platform/LocalAdSdk.h"
-#include "platform/ManualClock.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/Sdks.h"
 #include "services/ads/ADConfigManager.h"
 #include "services/ads/ADHelper.h"
 #include "services/ads/ADManager.h"
@@ -15,6 +11,7 @@
 #include "services/ads/AdIDItem.h"
 #include "shell/dialog/DialogManager.h"
 #include "shell/dialog/WeakTipDialog.h"
+#include "support/LocalAdDevice.h"
 
 namespace {
 
@@ -38,31 +35,14 @@ TEST(AdConfigHelperTest, CheckIdIsTheUpperCaseDoubleDigestOfIdAndSalt) {
 }
 
 // A game context whose ad SDK is the local stand-in, with a video screen the test controls.
-class RewardedVideoTest : public ::testing::Test {
+class RewardedVideoTest : public ::testing::Test, protected testing_support::LocalAdDevice {
  protected:
-  platform::ManualClock clock{1709854200000};
-  platform::MemoryPreferenceStore store;
-  std::function<void(bool)> screenClosed;
-  platform::LocalAdSdk sdk{[this](std::function<void()> fn) { posted.push_back(std::move(fn)); },
-                           [this](std::function<void(bool)> closed) { screenClosed = std::move(closed); }};
-  platform::Sdks sdks;
-  std::vector<std::function<void()>> posted;
+  RewardedVideoTest() : LocalAdDevice(1709854200000) {}
   engine::Context ctx{Device(), {}};
 
-  platform::Platform Device() {
-    platform::Platform device;
-    device.clock = &clock;
-    device.preferences = &store;
-    sdks.ads = &sdk;
-    device.sdks = &sdks;
-    return device;
-  }
   // Delivers what the SDK queued, as the frames after the call would.
   void Frames() {
-    while (!posted.empty()) {
-      auto batch = std::exchange(posted, {});
-      for (auto& fn : batch) fn();
-    }
+    while (!posted.empty()) DeliverPosted();
   }
   void Start() {
     ADManager::Instance().Initialize(true);
@@ -88,6 +68,16 @@ TEST_F(RewardedVideoTest, BuiltInConfigurationPassesTheDefaultSaltSoTheFirstLaun
   EXPECT_TRUE(ADHelper::IsReady(ADPlacement::Manual));
 }
 
+TEST_F(RewardedVideoTest, WithoutTheSdkKeyOfTheSettingsNoVideoIsEverReady) {
+  OperatorSettings keyless;
+  keyless.adSdkKey.clear();
+  OperatorSettings::Install(keyless);
+  Start();
+  OperatorSettings::Install({});
+  EXPECT_TRUE(ADManager::Instance().manualADLoaders.empty());
+  EXPECT_FALSE(ADHelper::IsReady(ADPlacement::Manual));
+}
+
 TEST_F(RewardedVideoTest, OnlyAVideoWatchedToItsEndGrantsAndNeverTwice) {
   Start();
   struct Case {
@@ -99,9 +89,9 @@ TEST_F(RewardedVideoTest, OnlyAVideoWatchedToItsEndGrantsAndNeverTwice) {
     ADHelper::TryShow(ADHelper::ManualADPlacementType::DoubleGold,
                       [&](bool rewarded) { heard.push_back(rewarded); });
     Frames();
-    ASSERT_TRUE(screenClosed);
+    ASSERT_TRUE(videoEnds);
     EXPECT_TRUE(heard.empty()) << "nothing is reported while the video plays";
-    std::exchange(screenClosed, nullptr)(c.watched);
+    std::exchange(videoEnds, nullptr)(c.watched);
     Frames();
     // A late display failure for the same show finds no handler to pay again.
     sdk.failDisplay = true;
@@ -126,7 +116,7 @@ TEST_F(RewardedVideoTest, ALoaderIgnoresCallbacksOfOtherAdUnits) {
   sdk.Show(platform::AdKind::Rewarded, "ffffffffffffffff");
   Frames();
   EXPECT_TRUE(heard.empty());
-  std::exchange(screenClosed, nullptr)(true);
+  std::exchange(videoEnds, nullptr)(true);
   Frames();
   EXPECT_EQ(heard, std::vector<bool>{true});
 }

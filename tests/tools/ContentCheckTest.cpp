@@ -62,6 +62,8 @@ TEST(ContentCheck, ReportsEachKindOfDanglingNameWithItsFileAndPath) {
     j["weaponLevelModelDict"]["Sword_2"]["NormalAttackAbility"]["AnimationName"] = "SwordTwirl";
   });
   Edit(folder, "animations/SpearAttack", [](Json& j) { j["events"][0]["text"] = "0_7"; });
+  // A creature on a layer the game does not have.
+  Edit(folder, "templates/Goblin", [](Json& j) { j["objects"][0]["layer"] = "EnemyKreature"; });
   Edit(folder, "tables/MountSOCenter", [](Json& j) { j["MountSODict"]["Pony"]["icon"] = "Unicorn"; });
   Edit(folder, "texts/Localization/ja/Weapons", [](Json& j) { j.erase("Weapon_Ax_Name"); });
   Edit(folder, "texts/Localization/ko/Weapons", [](Json& j) { j["Weapon_Ax_Name"] = "_$$0$$_ 도끼"; });
@@ -111,6 +113,8 @@ TEST(ContentCheck, ReportsEachKindOfDanglingNameWithItsFileAndPath) {
       {Fault::Clip, "content/tables/WeaponSoCenter.json",
        "/weaponLevelModelDict/Sword_2/NormalAttackAbility/AnimationName", "SwordTwirl"},
       {Fault::Event, "content/animations/SpearAttack.json", "/events", "\"0_7\" names no segment"},
+      {Fault::Template, "content/templates/Goblin.json", "/objects/0/layer",
+       "unknown layer \"EnemyKreature\""},
       {Fault::Icon, "content/tables/MountSOCenter.json", "/MountSODict/Pony/icon", "Unicorn"},
       {Fault::Language, "content/texts/Localization/ja.json", "/Weapon_Ax_Name", "missing"},
       {Fault::Language, "content/texts/Localization/ko/Weapons.json", "/Weapon_Ax_Name", "placeholders"},

@@ -32,9 +32,10 @@ nlohmann::json MakeDenseContent(const std::filesystem::path& source, const std::
 
 // The picture at every site: draw calls and triangles.
 nlohmann::json SiteViews(const std::filesystem::path& profile, const Scale& scale);
-// Frames drawn on software GL at the place, at the lowest and highest preset.
+// Frames drawn on software GL at the place, at the lowest and highest preset. `pastTutorial`: on
+// an empty profile given a player's quest progress past the tutorial, so the fog still stands.
 nlohmann::json SoftwareGlFrames(const std::filesystem::path& profile, const nlohmann::json& place,
-                                const Scale& scale);
+                                const Scale& scale, bool pastTutorial = false);
 // Seconds from making the game to its splash going away, on the real clock, drawing each frame.
 nlohmann::json Launch(const std::filesystem::path& profile);
 

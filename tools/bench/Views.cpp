@@ -49,8 +49,9 @@ nlohmann::json SiteViews(const std::filesystem::path& profile, const Scale& scal
 }
 
 nlohmann::json SoftwareGlFrames(const std::filesystem::path& profile, const nlohmann::json& place,
-                                const Scale& scale) {
+                                const Scale& scale, bool pastTutorial) {
   Session session(profile);
+  if (pastTutorial) session.PastTutorial();
   session.Do("wait 3");
   session.Teleport({place[0].get<float>(), place[1].get<float>(), place[2].get<float>()});
   session.Do("wait 2");

@@ -157,6 +157,13 @@ int main(int argc, char** argv) {
           frames["site"] = worst["site"];
           return frames;
         });
+      // The fog's thickest view: an open camp of the far north-east seen through it, before any
+      // of it is cleared (a settled profile has cleared the fog by then).
+      gl["fog"] = Step("software GL in the fog", [&] {
+        nlohmann::json frames = bench::SoftwareGlFrames(onCopy("gl-fog", {}), {125.4, 8, 157}, scale, true);
+        frames["site"] = "OpenCamp_1_9";
+        return frames;
+      });
     }
 
     if (runs("launch")) {

@@ -56,6 +56,8 @@ class Bot {
   // One decision and the action that follows it.
   void Step();
   bool OnDialog();
+  // The board's button shows but something on the screen covers it: a nudge within the door's reach.
+  bool NudgeToBoard(const std::string& constructionID);
   bool Act();
   bool WalkTo(engine::Vec3 target, float near);
   bool Fight(const std::string& area);
@@ -86,6 +88,7 @@ class Bot {
   bool dead_ = false;
   // Upgrade taps in a row that changed nothing: the goods are short of what the bot can gather.
   int vainTaps_ = 0;
+  int boardNudges_ = 0;
   bool gathering_ = false;
   // Seconds spent at a camp with nothing to fight, and where the bot is going to start it again.
   double idleAtCamp_ = 0;

@@ -35,6 +35,8 @@ constexpr float kGateReach = 2;
 constexpr float kCampWallBand = 0.7f;
 // Ground this near the player counts as open: one pressed against a wall can step off it.
 constexpr float kStartFree = 1;
+// Steps this much farther out than that are checked against the camps' walls.
+constexpr float kWallCheck = 1.5f;
 // An arena's walls stand this far inside its site's circle, this thick either side; its gate is
 // this wide either side of the middle, where the walk keeps clear of the pillars.
 constexpr float kArenaWallInset = 0.6f;
@@ -89,6 +91,12 @@ void Route::Prepare() {
   width_ = static_cast<int>(std::ceil(max.x)) + 2 - minX_;
   depth_ = static_cast<int>(std::ceil(max.y)) + 2 - minZ_;
   cells_.assign(static_cast<size_t>(width_) * static_cast<size_t>(depth_), Cell{});
+  campWalls_.clear();
+  for (const IslandSite& site : IslandLayout::Instance().Sites())
+    if (site.name.starts_with("Camp_")) {
+      const engine::Vec2 gate(site.position.x, site.position.z);
+      campWalls_.push_back({gate, IslandEnemyLocations::CampYardMiddle(gate, site.yaw)});
+    }
   blocked_ = false;
   path_.clear();
 }
@@ -121,14 +129,11 @@ const Route::Cell& Route::At(int x, int z) {
     if (!onBridge) return cell;
   }
   // A closed camp's walls ring its yard, open at its gate: the way in and out of a fight there.
-  for (const IslandSite& site : layout.Sites()) {
-    if (!site.name.starts_with("Camp_")) continue;
-    const engine::Vec2 gate(site.position.x, site.position.z);
-    const engine::Vec2 middle = IslandEnemyLocations::CampYardMiddle(gate, site.yaw);
-    if (std::abs(glm::distance(centre, middle) - IslandEnemyLocations::kCampWallRadius) < kCampWallBand &&
-        glm::distance(centre, gate) > kGateReach)
+  for (const CampWall& wall : campWalls_)
+    if (std::abs(glm::distance(centre, wall.middle) - IslandEnemyLocations::kCampWallRadius) <
+            kCampWallBand &&
+        glm::distance(centre, wall.gate) > kGateReach)
       return cell;
-  }
   // An arena's ring of walls is open only at its gate, which looks out along the site's yaw.
   for (const IslandSite& site : layout.Sites()) {
     if (!site.name.starts_with("Arena_") || site.radius <= 0) continue;
@@ -189,6 +194,16 @@ bool Route::Plan(engine::Vec2 from, engine::Vec2 to) {
     const float dx = std::abs(static_cast<float>(x - gx)), dz = std::abs(static_cast<float>(z - gz));
     return std::max(dx, dz) + 0.414f * std::min(dx, dz);
   };
+  // Ground by the player counts as open, but not across a closed camp's wall: one pressed against
+  // it steps off on his own side.
+  const auto throughWall = [this](engine::Vec2 a, engine::Vec2 b) {
+    for (const CampWall& wall : campWalls_)
+      if ((glm::distance(a, wall.middle) < IslandEnemyLocations::kCampWallRadius) !=
+              (glm::distance(b, wall.middle) < IslandEnemyLocations::kCampWallRadius) &&
+          glm::distance(a, wall.gate) > kGateReach && glm::distance(b, wall.gate) > kGateReach)
+        return true;
+    return false;
+  };
   const int start = Index(sx, sz), goal = Index(gx, gz);
   cost[start] = 0;
   open.push({guess(sx, sz), start});
@@ -206,12 +221,14 @@ bool Route::Plan(engine::Vec2 from, engine::Vec2 to) {
     }
     // The start and goal may lie by an edge or a wall: they count as open ground.
     Cell here = At(x, z);
-    if (index == start) here.state = 1;
     const engine::Vec2 hereCentre(static_cast<float>(x) + 0.5f, static_cast<float>(z) + 0.5f);
-    if (here.state == -1 && glm::distance(hereCentre, from) < kStartFree)
+    const engine::Vec2 herePoint = index == start ? from : hereCentre;
+    // A shut cell keeps no height: the ground's is taken, so the step off climbs nothing.
+    if (here.state == -1 && (index == start || glm::distance(hereCentre, from) < kStartFree))
       if (const std::optional<float> ground =
               IslandLayout::Instance().GroundHeight(hereCentre.x, hereCentre.y))
         here = {1, *ground, false};
+    if (index == start) here.state = 1;
     for (int dz = -1; dz <= 1; ++dz)
       for (int dx = -1; dx <= 1; ++dx) {
         if (!dx && !dz) continue;
@@ -226,6 +243,8 @@ bool Route::Plan(engine::Vec2 from, engine::Vec2 to) {
                   IslandLayout::Instance().GroundHeight(nextCentre.x, nextCentre.y))
             there = {1, *ground, false};
         if (!Passable(here, there)) continue;
+        if (glm::distance(herePoint, from) < kStartFree + kWallCheck && throughWall(herePoint, nextCentre))
+          continue;
         if (dx && dz && (!Passable(here, At(x + dx, z)) || !Passable(here, At(x, z + dz)))) continue;
         const float step = cost[index] + (dx && dz ? 1.414f : 1.f);
         if (step >= cost[next]) continue;

@@ -40,6 +40,12 @@ class Route {
   }
   void Prepare();
 
+  // A closed camp's ring of walls round its yard's middle, open at its gate.
+  struct CampWall {
+    engine::Vec2 gate;
+    engine::Vec2 middle;
+  };
+  std::vector<CampWall> campWalls_;
   std::vector<Cell> cells_;
   int minX_ = 0, minZ_ = 0, width_ = 0, depth_ = 0;
   // The crossings built when the grid was last filled: a new one opens its corridor.

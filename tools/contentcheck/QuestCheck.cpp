@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include <charconv>
 #include <deque>
 #include <optional>
 
@@ -12,6 +11,7 @@
 #include "data/GoodsType.h"
 #include "engine/Context.h"
 #include "engine/assets/Assets.h"
+#include "foundation/utility/ParseWhole.h"
 #include "progression/quest/QuestConstructionEffects.h"
 #include "progression/quest/QuestsManager.h"
 #include "shell/GameConstant.h"
@@ -27,14 +27,6 @@ namespace {
 using Item = QuestsManager::QuestItemModel;
 using T = QuestType;
 using engine::Vec2;
-
-std::optional<int> Number(const std::string& text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || ptr != end) return std::nullopt;
-  return value;
-}
 
 bool InQuad(const std::vector<engine::Vec3>& quad, Vec2 p) {
   if (quad.size() != 4) return false;
@@ -285,7 +277,7 @@ class QuestRows {
 
   void CheckRow(const std::string& id, const QuestMetaModel& row) {
     const std::string& p = row.QuestParam;
-    const std::optional<int> number = Number(p);
+    const std::optional<int> number = ParseWhole<int>(p);
     switch (row.QuestType) {
       case T::TryBuildConstruction:
       case T::BuildConstruction:
@@ -338,13 +330,13 @@ class QuestRows {
       case T::ClearCamp: {
         const size_t comma = p.find(',');
         const std::string camp = p.substr(0, comma);
-        if (comma == std::string::npos || !Number(p.substr(comma + 1)) ||
+        if (comma == std::string::npos || !ParseWhole<int>(p.substr(comma + 1)) ||
             !data_.CampSoCenter().GetCampSo(camp + "_" + p.substr(comma + 1)))
           return Fail(id, fmt::format("no camp level \"{}\" (\"id,level\")", p));
         const auto at = Item::JudgeCampJudgeGuidePosition(camp);
         NeedsReach(id, camp, at ? std::optional(WalkMap::Flat(*at)) : std::nullopt);
         // A camp offers its levels one after another.
-        const int level = *Number(p.substr(comma + 1));
+        const int level = *ParseWhole<int>(p.substr(comma + 1));
         const auto cleared = progress_.campLevels.find(camp);
         if (row.QuestType == T::ClearCamp && level >= 2 &&
             (cleared == progress_.campLevels.end() || cleared->second < level - 1))
@@ -404,7 +396,7 @@ class QuestRows {
       case T::ClearCamp: {
         const size_t comma = row.QuestParam.find(',');
         const std::optional<int> level =
-            comma == std::string::npos ? std::nullopt : Number(row.QuestParam.substr(comma + 1));
+            comma == std::string::npos ? std::nullopt : ParseWhole<int>(row.QuestParam.substr(comma + 1));
         int& cleared = progress_.campLevels[row.QuestParam.substr(0, comma)];
         if (level) cleared = std::max(cleared, *level);
         break;

@@ -121,6 +121,9 @@ void PlayerPresenter::OnDestroy() {
   center.RemoveObserver(this, NotificationCenter::Name::StatueLevelChanged);
 }
 
+// The frame in ten steps, which the helpers' comments refer to by number: 1 the creature's tick,
+// 2 the combat flag, 3 regeneration, 4 the joystick, 5 energy, 6 riding, 7 walking, 8 the target,
+// 9 the attack cadence, 10 facing, the attack start and the return to moving.
 void PlayerPresenter::OnUpdate(float dt) {
   Creature::OnUpdate(dt);
   focus_.CheckIsCombatStatus();

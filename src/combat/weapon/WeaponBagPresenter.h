@@ -79,6 +79,12 @@ class WeaponBagPresenter : public engine::Component {
   void OnDestroy() override;
 
  private:
+  // The object of a part of the bag; none while the part is unset.
+  template <class T>
+  static engine::Object* ObjectOf(const engine::Handle<T>& handle) {
+    T* component = handle.Get();
+    return component ? &component->GetObject() : nullptr;
+  }
   void OnClickBag();
   void OnPlayerCareerChanged();
   void OnCareerHomeUpgrade(int career);

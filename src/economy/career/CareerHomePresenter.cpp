@@ -20,6 +20,7 @@
 #include "shell/camera/CameraHelper.h"
 #include "shell/data/Containers.h"
 #include "shell/dialog/DialogManager.h"
+#include "world/construction/BuildingAnimator.h"
 #include "world/construction/ConstructionManager.h"
 
 BRISKTOR_COMPONENT(CareerHomePresenter);
@@ -47,8 +48,7 @@ engine::Vec3 CareerHomePresenter::HatPos() const {
 }
 
 engine::Animator* CareerHomePresenter::CurAnimator() const {
-  engine::Object* building = CurConstructionObj();
-  return building ? building->Get<engine::Animator>() : nullptr;
+  return BuildingAnimator(CurConstructionObj()).Get();
 }
 
 bool CareerHomePresenter::IsBuilt() const {

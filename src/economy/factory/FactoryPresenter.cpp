@@ -18,6 +18,7 @@
 #include "shell/GameCenter.h"
 #include "shell/helper/GameHelper.h"
 #include "shell/package/PackageManager.h"
+#include "world/construction/BuildingAnimator.h"
 #include "world/construction/ConstructionManager.h"
 #include "world/loot/LootPresenter.h"
 #include "world/loot/LootsManager.h"
@@ -120,10 +121,7 @@ void FactoryPresenter::RefreshState() {
   if (factoryBillboardPresenter) factoryBillboardPresenter->GetObject().SetActive(built);
   if (resourceTarget) resourceTarget->SetActive(built);
   if (productTarget) productTarget->SetActive(built);
-  // Still until it works.
-  if (engine::Object* building = CurConstructionObj())
-    if (auto* animator = building->Get<engine::Animator>(); animator && !isWorking_)
-      animator->SetEnabled(false);
+  BuildingAnimator(CurConstructionObj()).StillUnless(isWorking_);
 }
 
 void FactoryPresenter::OnPlayerEnterInfoTrigger() {
@@ -310,16 +308,14 @@ void FactoryPresenter::WorkTick() {
 
 void FactoryPresenter::PlayWork(bool working) {
   engine::Object* building = CurConstructionObj();
-  engine::Animator* animator = building ? building->Get<engine::Animator>() : nullptr;
-  if (!animator) return;
-  // The animator holds the building's pose only while it works, so the spring of a finished
-  // build or upgrade is left alone.
+  BuildingAnimator look(building);
+  if (!look) return;
   if (working) {
-    animator->SetEnabled(true);
-    if (!animator->GetCurrentState().IsName(WORK_ID)) animator->Play(WORK_ID, 0, 0);
+    engine::Animator& animator = look.Wake();
+    if (!animator.GetCurrentState().IsName(WORK_ID)) animator.Play(WORK_ID, 0, 0);
   } else {
-    animator->Play(IDLE_ID, 0, 0);
-    animator->SetEnabled(false);
+    look.Get()->Play(IDLE_ID, 0, 0);
+    look.Still();
     building->SetLocalScale(engine::Vec3(1));
   }
 }

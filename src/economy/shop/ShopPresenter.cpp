@@ -15,6 +15,7 @@
 #include "foundation/sound/SEPlayer.h"
 #include "shell/GameCenter.h"
 #include "shell/dialog/DialogManager.h"
+#include "world/construction/BuildingAnimator.h"
 #include "world/loot/LootPresenter.h"
 #include "world/loot/LootsManager.h"
 
@@ -31,10 +32,7 @@ void ShopPresenter::RefreshState() {
   const ConstructionItemModel* model = ItemModel();
   if (biiBoard)
     biiBoard->SetActive(model && model->CurrentConsStatus() == ConstructionItemModel::ConsStatus::Unlocked);
-  // Still until a sale turns it.
-  if (engine::Object* building = CurConstructionObj())
-    if (auto* animator = building->Get<engine::Animator>(); animator && !settle_.Active())
-      animator->SetEnabled(false);
+  BuildingAnimator(CurConstructionObj()).StillUnless(settle_.Active());
 }
 
 void ShopPresenter::OnPlayerEnterInfoTrigger() {
@@ -54,25 +52,22 @@ void ShopPresenter::OnPlayerExitInfoTrigger() {
 
 void ShopPresenter::PlayAni(GoodsType goodsType, int count) {
   engine::Object* building = CurConstructionObj();
-  engine::Animator* animator = building ? building->Get<engine::Animator>() : nullptr;
-  if (!animator) return;
-  // The animator holds the building's pose only while it turns goods over, so the spring of a
-  // finished build is left alone; the last key puts the building back as it stood.
+  BuildingAnimator look(building);
+  if (!look) return;
+  // The last key puts the building back as it stood.
   engine::KillTweensOf(*building);
   building->SetLocalScale(engine::Vec3(1));
   if (goodsType == GoodsType::Wood || goodsType == GoodsType::Plank) {
-    animator->SetEnabled(true);
-    animator->CrossFade(WOOD_TO_COIN, 0);
+    look.Wake().CrossFade(WOOD_TO_COIN, 0);
     if (woodToCoinEffect) woodToCoinEffect->Play();
   } else if (goodsType == GoodsType::Stone || goodsType == GoodsType::Rock) {
-    animator->SetEnabled(true);
-    animator->CrossFade(STONE_TO_COIN, 0);
+    look.Wake().CrossFade(STONE_TO_COIN, 0);
     if (rockToCoinEffect) rockToCoinEffect->Play();
   }
-  const engine::Handle<engine::Animator> turning(animator);
+  const engine::Handle<engine::Object> turning(building);
   settle_.Cancel();
   settle_ = engine::After(kTurnSeconds).BoundTo(*this).Do([turning] {
-    if (turning) turning->SetEnabled(false);
+    if (turning) BuildingAnimator(turning.Get()).Still();
   });
   coinsLeft_ = std::min(count, kMaxFountainCoins);
   timer_.Cancel();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "combat/CreatureManager.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "economy/warehouse/WareHousePresenter.h"
 #include "economy/warehouse/WarehouseStorageModel.h"
@@ -126,8 +127,7 @@ void DonkeyCar::OnStartCollectResource(int woodCount, int stoneCount) {
 }
 
 void DonkeyCar::SetFlyAni(engine::Object* goods) {
-  PlayerPresenter* player =
-      GameCenter::IsNotNull() ? GameCenter::Instance()->GetCreatureManager().Player() : nullptr;
+  PlayerPresenter* player = CurrentPlayer();
   if (!goods || !player) return;
   const engine::Vec3 scale = goods->LocalScale();
   const engine::Vec3 home = goods->LocalPosition();

@@ -9,6 +9,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/scene/HierarchyChanges.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -127,7 +128,11 @@ void Animator::Resolve(size_t b) {
     const std::string& path = binding.path;
     Object* found = path.empty() || path == "." ? &self : self.Find(path);
     if (!found && path.find('/') == std::string::npos) found = self.FindDescendant(path);
-    if (!found) return;
+    if (!found) {
+      binding.missedAt = Ctx().Single<HierarchyChanges>().count + 1;
+      return;
+    }
+    binding.missedAt = 0;
     binding.object = found;
     binding.rest = LocalPose(*found);
   }
@@ -314,8 +319,13 @@ void Animator::Update(float dt) {
     for (auto& f : layerFired) fired.emplace_back(static_cast<int>(l), std::move(f));
     SyncMirrors(static_cast<int>(l));
   }
-  for (size_t b = 0; b < bindings_.size(); ++b)
-    if (!bindings_[b].object) Resolve(b);
+  // A joint missing from this figure is looked for again only once the hierarchy has changed.
+  const uint64_t* changes = nullptr;
+  for (size_t b = 0; b < bindings_.size(); ++b) {
+    if (bindings_[b].object) continue;
+    if (!changes) changes = &Ctx().Single<HierarchyChanges>().count;
+    if (bindings_[b].missedAt != *changes + 1) Resolve(b);
+  }
   for (auto& run : layers_) EvaluateLayer(*run);
   WritePose();
   Dispatch(fired);

@@ -87,6 +87,8 @@ class Animator : public Component {
     std::string path;
     Handle<Object> object;
     JointPose rest;
+    // One past the count of hierarchy changes when a search last found nothing; 0 when due.
+    uint64_t missedAt = 0;
   };
   struct LayerRun {
     StateClips clips;

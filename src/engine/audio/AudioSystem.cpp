@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <type_traits>
 
 #include "engine/Context.h"
 #include "engine/assets/Assets.h"
@@ -297,15 +298,25 @@ void AudioSystem::Refresh(Voice& voice, const Ears& ears) {
   Apply(voice, ears);
 }
 
-void AudioSystem::Apply(const Voice& voice, const Ears& ears) const {
+void AudioSystem::Apply(Voice& voice, const Ears& ears) const {
   const Settings& s = voice.settings;
   const bool music = voice.clip && voice.clip->IsMusic();
   const bool silenced = s.muted || (music ? musicMuted_ : effectsMuted_);
   const ALuint source = voice.source;
+  // Every call takes the mixer's lock, and most voices stand still from frame to frame.
+  Voice::Sent& sent = voice.sent;
+  auto send = [source](auto& last, auto value, ALenum param) {
+    if (last == value) return;
+    last = value;
+    if constexpr (std::is_same_v<decltype(value), int>)
+      alSourcei(source, param, value);
+    else
+      alSourcef(source, param, value);
+  };
   const float level = music ? kMusicLevel : kEffectsLevel;
-  alSourcef(source, AL_GAIN, silenced ? 0.0f : std::max(s.volume, 0.0f) * level);
-  alSourcef(source, AL_PITCH, std::clamp(s.pitch, 0.05f, 8.0f));
-  alSourcei(source, AL_LOOPING, s.loop ? AL_TRUE : AL_FALSE);
+  send(sent.gain, silenced ? 0.0f : std::max(s.volume, 0.0f) * level, AL_GAIN);
+  send(sent.pitch, std::clamp(s.pitch, 0.05f, 8.0f), AL_PITCH);
+  send(sent.loop, s.loop ? AL_TRUE : AL_FALSE, AL_LOOPING);
 
   // Placed relative to the listener ourselves: our +z forward is OpenAL's -z, and a partial
   // blend pulls the sound towards the listener, so it is heard partly everywhere.
@@ -314,11 +325,15 @@ void AudioSystem::Apply(const Voice& voice, const Ears& ears) const {
   if (const AudioSource* owner = voice.owner.Get(); owner && blend > 0)
     relative = glm::inverse(ears.rotation) * (owner->GetObject().Position() - ears.position) * blend;
   const float near = std::max(s.minDistance, 0.01f);
-  alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
-  alSource3f(source, AL_POSITION, relative.x, relative.y, -relative.z);
-  alSourcef(source, AL_REFERENCE_DISTANCE, near);
-  alSourcef(source, AL_MAX_DISTANCE, std::max(s.maxDistance, near + 0.01f));
-  alSourcef(source, AL_ROLLOFF_FACTOR, blend > 0 ? 1.0f : 0.0f);
+  if (sent.position != relative) {
+    // Relative placement is set with the first position and never changed.
+    if (glm::any(glm::isnan(sent.position))) alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    sent.position = relative;
+    alSource3f(source, AL_POSITION, relative.x, relative.y, -relative.z);
+  }
+  send(sent.near, near, AL_REFERENCE_DISTANCE);
+  send(sent.far, std::max(s.maxDistance, near + 0.01f), AL_MAX_DISTANCE);
+  send(sent.rolloff, blend > 0 ? 1.0f : 0.0f, AL_ROLLOFF_FACTOR);
 }
 
 }  // namespace engine

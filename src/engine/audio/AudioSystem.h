@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -95,6 +96,12 @@ class AudioSystem : public Tracked {
     const AudioClip* clip = nullptr;
     Settings settings;
     Handle<AudioSource> owner;  // settings and position come from it while it lives
+    // What the source was last told; a value is sent again only when it changes.
+    struct Sent {
+      float gain = -1, pitch = -1, near = -1, far = -1, rolloff = -1;
+      int loop = -1;
+      Vec3 position{NAN};
+    } sent;
   };
 
   VoiceId Acquire(bool oneShot);
@@ -117,7 +124,7 @@ class AudioSystem : public Tracked {
   Ears Listener() const;
   void Sync();
   void Refresh(Voice& voice, const Ears& ears);
-  void Apply(const Voice& voice, const Ears& ears) const;
+  void Apply(Voice& voice, const Ears& ears) const;
 
   Context& context_;
   std::unique_ptr<AudioDevice> device_;

@@ -13,6 +13,7 @@ enum class RenderPass {
   Sky,
   Translucent,
   Puffs,
+  FogLayer,  // copying the depth to the fog layer and laying the layer over the scene
   WorldUi,
   Scale,
   ScreenUi,
@@ -20,8 +21,8 @@ enum class RenderPass {
   Count
 };
 inline constexpr std::array<const char*, static_cast<size_t>(RenderPass::Count)> kRenderPassNames{
-    "shadows", "solid",    "outlines", "shards",    "sky",    "translucent",
-    "puffs",   "world_ui", "scale",    "screen_ui", "present"};
+    "shadows", "solid",     "outlines", "shards", "sky",       "translucent",
+    "puffs",   "fog_layer", "world_ui", "scale",  "screen_ui", "present"};
 
 // What the last frame cost the GPU, every pass counted.
 struct FrameStats {

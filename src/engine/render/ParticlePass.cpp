@@ -211,8 +211,27 @@ void ParticlePass::DrawShards(const ViewSetup& view, FrameStats& stats) {
   stats.Count(8 * count);
 }
 
+float ParticlePass::PreparePuffs(const ViewSetup& view) {
+  preparedPuffs_ = Collect(puffs_, view, true);
+  const bool perspective = view.projection[3][3] == 0;
+  const Vec3 forward(view.view[0][2], view.view[1][2], view.view[2][2]);
+  constexpr float kQuarterPi = 0.785398f;
+  float screens = 0;
+  for (const Instance& puff : staging_) {
+    const float distance =
+        perspective
+            ? std::max(std::abs(glm::dot(Vec3(puff.positionRotation) - view.eye, forward)), view.nearClip)
+            : 1.f;
+    // The disc's area over the screen's, both in clip units (the screen is 2 by 2).
+    const float across = puff.size.x * view.projection[0][0] / distance;
+    const float up = puff.size.y * view.projection[1][1] / distance;
+    screens += std::min(kQuarterPi * across * up / 4, 1.f);
+  }
+  return screens;
+}
+
 void ParticlePass::DrawPuffs(const ViewSetup& view, FrameStats& stats) {
-  const size_t count = Collect(puffs_, view, true);
+  const size_t count = preparedPuffs_;
   if (count == 0) return;
   SetViewUniforms(*puffProgram_, view);
   const Mat4 cameraToWorld = glm::inverse(view.view);

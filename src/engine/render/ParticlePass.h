@@ -22,6 +22,10 @@ class ParticlePass {
 
   void Gather(const std::vector<ParticleSystem*>& members);
   void DrawShards(const ViewSetup& view, FrameStats& stats);
+  // Picks the puffs `view` sees, far to near; returns about how many screens of pixels they
+  // cover (each counted up to one).
+  float PreparePuffs(const ViewSetup& view);
+  // Draws the puffs PreparePuffs() picked.
   void DrawPuffs(const ViewSetup& view, FrameStats& stats);
 
  private:
@@ -47,6 +51,7 @@ class ParticlePass {
   std::vector<Item> shards_;
   std::vector<std::pair<float, uint32_t>> order_;
   std::vector<Instance> staging_;
+  size_t preparedPuffs_ = 0;
 };
 
 }  // namespace engine

@@ -3,26 +3,26 @@
 
 namespace engine {
 
-// Low: no shadows, no anti-aliasing, at most 1440 lines drawn. Medium: 1024 shadows, at most
-// 1920 lines. High: 2048 shadows, 4x multisampling, full resolution.
+// Low: no shadows, at most 1440 lines drawn. Medium: 1024 shadows, at most 1920 lines. High:
+// 1536 shadows, full resolution. No preset multisamples: on software GL it cost three times the
+// frame, more than any look it bought.
 enum class Quality { Low, Medium, High };
 BOOST_DESCRIBE_ENUM(Quality, Low, Medium, High)
 
 struct QualitySettings {
   int shadowMapSize;  // 0: no shadows
-  int samples;        // 0: no multisampling
   int maxLines;       // 0: no cap on the height of the 3D picture
 
   static QualitySettings Of(Quality quality) {
     switch (quality) {
       case Quality::Low:
-        return {0, 0, 1440};
+        return {0, 1440};
       case Quality::Medium:
-        return {1024, 0, 1920};
+        return {1024, 1920};
       case Quality::High:
-        return {2048, 4, 0};
+        return {1536, 0};
     }
-    return {0, 0, 1440};
+    return {0, 1440};
   }
 };
 

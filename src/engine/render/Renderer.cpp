@@ -11,6 +11,7 @@
 
 #include "engine/Context.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FogLayer.h"
 #include "engine/render/GlState.h"
 #include "engine/render/IconPainter.h"
 #include "engine/render/Light.h"
@@ -33,6 +34,9 @@ namespace {
 
 // Casters this far beyond the view toward the sun still throw shadows into it.
 constexpr float kCasterReach = 80;
+// Puffs covering more screens than this are drawn at half size: below it the copy of the depth
+// and the blend of the layer cost more than the fill they save.
+constexpr float kFogLayerScreens = 2;
 
 platform::GlSurface& SurfaceOf(Context& context) {
   return *context.Device().surface;
@@ -85,8 +89,8 @@ Renderer::Renderer(Context& context) : context_(context) {
   sky_ = std::make_unique<SkyPass>();
   ui_ = std::make_unique<UiPass>();
   particles_ = std::make_unique<ParticlePass>();
+  fog_ = std::make_unique<FogLayer>();
   scene_ = std::make_unique<RenderTarget>();
-  resolved_ = std::make_unique<RenderTarget>();
   composite_ = std::make_unique<RenderTarget>();
   picture_ = scene_.get();
   shadowMap_ = std::make_unique<ShadowMap>();
@@ -221,8 +225,17 @@ void Renderer::DrawCamera(const Camera& camera, const Sunlight& sun, int width, 
   Mark(RenderPass::Sky);
   meshPass_->DrawTranslucent(view, shadowMap_->Texture(), stats_);
   Mark(RenderPass::Translucent);
-  particles_->DrawPuffs(view, stats_);
-  Mark(RenderPass::Puffs);
+  if (particles_->PreparePuffs(view) > kFogLayerScreens) {
+    fog_->Begin(*picture_, x, y, w, h);
+    Mark(RenderPass::FogLayer);
+    particles_->DrawPuffs(view, stats_);
+    Mark(RenderPass::Puffs);
+    fog_->End(*picture_, x, y, w, h, stats_);
+    Mark(RenderPass::FogLayer);
+  } else {
+    particles_->DrawPuffs(view, stats_);
+    Mark(RenderPass::Puffs);
+  }
   if (ui) ui_->DrawWorldLayers(*ui, view, stats_);
   Mark(RenderPass::WorldUi);
   glDisable(GL_SCISSOR_TEST);
@@ -262,12 +275,11 @@ void Renderer::Render(const DrawList2D* ui) {
   if (settings.maxLines > 0) lines = std::min(lines, settings.maxLines);
   const int columns = std::max(1, static_cast<int>(std::lround(static_cast<double>(width) * lines / height)));
   composite_->Ensure(width, height, 0, true);
-  // A picture of the surface's own size needs no copy to scale it: a plain one is drawn straight
-  // into the screen picture, a multisampled one is resolved into it. Every copy is a pass over
-  // every pixel in software.
+  // A picture of the surface's own size is drawn straight into the screen picture: every copy is
+  // a pass over every pixel in software.
   const bool fullSize = columns == width && lines == height;
-  picture_ = fullSize && settings.samples == 0 ? composite_.get() : scene_.get();
-  if (picture_ == scene_.get()) scene_->Ensure(columns, lines, settings.samples, true);
+  picture_ = fullSize ? composite_.get() : scene_.get();
+  if (!fullSize) scene_->Ensure(columns, lines, 0, true);
 
   meshPass_->Gather(rosters_.meshes.Items(), *meshes_);
   particles_->Gather(rosters_.particles.Items());
@@ -295,15 +307,7 @@ void Renderer::Render(const DrawList2D* ui) {
     first = false;
   }
 
-  if (picture_ != composite_.get()) {
-    if (settings.samples > 0 && !fullSize) {
-      resolved_->Ensure(columns, lines, 0, false);
-      scene_->BlitTo(resolved_->Framebuffer(), columns, lines);
-      resolved_->BlitTo(composite_->Framebuffer(), width, height);
-    } else {
-      scene_->BlitTo(composite_->Framebuffer(), width, height);
-    }
-  }
+  if (!fullSize) scene_->BlitTo(composite_->Framebuffer(), width, height);
   Mark(RenderPass::Scale);
   if (ui) {
     const ContextOptions& options = context_.Options();

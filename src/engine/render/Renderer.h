@@ -25,6 +25,7 @@ class IconPainter;
 struct Image;
 struct MeshData;
 class ParticlePass;
+class FogLayer;
 struct DrawList2D;
 
 // Which OpenGL the device gave us.
@@ -95,8 +96,8 @@ class Renderer {
   std::unique_ptr<SkyPass> sky_;
   std::unique_ptr<UiPass> ui_;
   std::unique_ptr<ParticlePass> particles_;
+  std::unique_ptr<FogLayer> fog_;
   std::unique_ptr<RenderTarget> scene_;
-  std::unique_ptr<RenderTarget> resolved_;
   std::unique_ptr<RenderTarget> composite_;
   RenderTarget* picture_ = nullptr;  // what the 3D picture is drawn into this frame
   std::unique_ptr<ShadowMap> shadowMap_;

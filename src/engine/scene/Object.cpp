@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <glm/gtc/matrix_inverse.hpp>
 
+#include "engine/Context.h"
+#include "engine/scene/HierarchyChanges.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -63,6 +65,7 @@ void Object::NotifyEnabled(Component& c, bool enabled) {
 
 void Object::Destroy() {
   if (destroying_) return;
+  ++Ctx().Single<HierarchyChanges>().count;
   world_.QueueDestroy(*this);
 }
 
@@ -155,6 +158,7 @@ void Object::DetachFromParent() {
 
 void Object::SetParent(Object* parent, bool keepWorldPosition) {
   if (parent == parent_ || parent == this || (parent && parent->IsDescendantOf(*this))) return;
+  ++Ctx().Single<HierarchyChanges>().count;
   const Vec3 position = Position();
   const Quat rotation = Rotation();
   const Vec3 scale = LossyScale();
@@ -184,6 +188,7 @@ size_t Object::SiblingIndex() const {
 }
 
 void Object::SetSiblingIndex(size_t index) {
+  ++Ctx().Single<HierarchyChanges>().count;
   auto& siblings = parent_ ? parent_->children_ : GetScene()->roots_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   index = std::min(index, siblings.size());

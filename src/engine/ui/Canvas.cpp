@@ -2,6 +2,7 @@
 
 #include "engine/Context.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -22,15 +23,26 @@ void Canvas::OnDisable() {
   Ctx().GetUi().RemoveCanvas(*this);
 }
 
+namespace {
+
+// The layout asks every canvas this each frame: looked up by the cached cast.
+Canvas* OwnCanvas(const Object& o) {
+  for (const auto& c : o.Components())
+    if (Canvas* canvas = ComponentCast<Canvas>(c.get()); canvas && !c->IsDestroying()) return canvas;
+  return nullptr;
+}
+
+}  // namespace
+
 bool Canvas::IsRoot() const {
   for (Object* o = GetObject().Parent(); o; o = o->Parent())
-    if (Canvas* c = o->Get<Canvas>(); c && c->Enabled()) return false;
+    if (Canvas* c = OwnCanvas(*o); c && c->Enabled()) return false;
   return true;
 }
 
 Canvas& Canvas::LayerCanvas() {
   for (Object* o = &GetObject(); o; o = o->Parent())
-    if (Canvas* c = o->Get<Canvas>(); c && c->Enabled() && c->OwnsLayer()) return *c;
+    if (Canvas* c = OwnCanvas(*o); c && c->Enabled() && c->OwnsLayer()) return *c;
   return *this;
 }
 

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
+#include <unordered_map>
 
-#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -18,17 +19,68 @@ namespace engine::ui {
 
 namespace {
 
-// The layout asks every widget for its parts every frame, so it looks them up by the cached cast.
+// The layout asks every widget for its parts every frame: which parts a class is, is found once
+// per concrete class, and an object's parts in one walk over its components.
+enum Kind : uint8_t {
+  kRect = 1 << 0,
+  kText = 1 << 1,
+  kLayoutGroup = 1 << 2,
+  kSafeArea = 1 << 3,
+  kCanvasGroup = 1 << 4,
+  kCanvas = 1 << 5,
+  kMask = 1 << 6,
+  kGraphic = 1 << 7,
+};
+
+uint8_t KindsOf(Component& c) {
+  static thread_local std::unordered_map<const std::type_info*, uint8_t> known;
+  const std::type_info* type = &typeid(c);
+  if (auto it = known.find(type); it != known.end()) return it->second;
+  const uint8_t kinds =
+      (dynamic_cast<RectTransform*>(&c) ? kRect : 0) | (dynamic_cast<Text*>(&c) ? kText : 0) |
+      (dynamic_cast<LayoutGroup*>(&c) ? kLayoutGroup : 0) | (dynamic_cast<SafeArea*>(&c) ? kSafeArea : 0) |
+      (dynamic_cast<CanvasGroup*>(&c) ? kCanvasGroup : 0) | (dynamic_cast<Canvas*>(&c) ? kCanvas : 0) |
+      (dynamic_cast<Mask*>(&c) ? kMask : 0) | (dynamic_cast<Graphic*>(&c) ? kGraphic : 0);
+  known.emplace(type, kinds);
+  return kinds;
+}
+
+// The first live component of each kind, as a lookup by type would find it.
+struct Parts {
+  RectTransform* rect = nullptr;
+  Text* text = nullptr;
+  LayoutGroup* layoutGroup = nullptr;
+  SafeArea* safeArea = nullptr;
+  CanvasGroup* canvasGroup = nullptr;
+  Canvas* canvas = nullptr;
+  Mask* mask = nullptr;
+};
+
 template <class T>
-T* Own(const Object& o) {
-  for (const auto& c : o.Components())
-    if (T* typed = ComponentCast<T>(c.get()); typed && !c->IsDestroying()) return typed;
-  return nullptr;
+void Take(T*& part, uint8_t kinds, Kind kind, Component& c) {
+  if ((kinds & kind) && !part) part = static_cast<T*>(&c);
+}
+
+Parts PartsOf(const Object& o) {
+  Parts parts;
+  for (const auto& owned : o.Components()) {
+    Component& c = *owned;
+    if (c.IsDestroying()) continue;
+    const uint8_t kinds = KindsOf(c);
+    if (!(kinds & ~kGraphic)) continue;
+    Take(parts.rect, kinds, kRect, c);
+    Take(parts.text, kinds, kText, c);
+    Take(parts.layoutGroup, kinds, kLayoutGroup, c);
+    Take(parts.safeArea, kinds, kSafeArea, c);
+    Take(parts.canvasGroup, kinds, kCanvasGroup, c);
+    Take(parts.canvas, kinds, kCanvas, c);
+    Take(parts.mask, kinds, kMask, c);
+  }
+  return parts;
 }
 
 template <class T>
-T* Enabled(const Object& o) {
-  T* c = Own<T>(o);
+T* Enabled(T* c) {
   return c && c->Enabled() ? c : nullptr;
 }
 
@@ -58,7 +110,7 @@ UiFrame LayoutPass::Run(const std::vector<Canvas*>& canvases) {
   for (Canvas* canvas : canvases) {
     if (!canvas->IsActiveAndEnabled() || !canvas->IsRoot()) continue;
     Object& root = canvas->GetObject();
-    RectTransform* rt = Own<RectTransform>(root);
+    RectTransform* rt = PartsOf(root).rect;
     if (!rt) continue;
     Fit(root);
     if (canvas->IsScreen())
@@ -85,10 +137,11 @@ UiFrame LayoutPass::Run(const std::vector<Canvas*>& canvases) {
   return frame;
 }
 
-float LayoutPass::WorldPixelsPerUnit(const Canvas& canvas, const Mat4& toWorld) const {
+float LayoutPass::WorldPixelsPerUnit(const Canvas& canvas, const Mat4& toWorld) {
   if (!camera_) return canvas.pixelsPerUnit;
+  if (!viewProjection_) viewProjection_ = camera_();
   // How many screen pixels one canvas unit spans where the canvas stands.
-  const Mat4 toClip = camera_() * toWorld;
+  const Mat4 toClip = *viewProjection_ * toWorld;
   const Vec4 a = toClip * Vec4(0, 0, 0, 1);
   const Vec4 b = toClip * Vec4(1, 0, 0, 1);
   if (a.w <= 0 || b.w <= 0) return canvas.pixelsPerUnit;
@@ -99,21 +152,24 @@ float LayoutPass::WorldPixelsPerUnit(const Canvas& canvas, const Mat4& toWorld) 
 void LayoutPass::Fit(Object& object) {
   for (Object* child : object.Children())
     if (child->ActiveSelf()) Fit(*child);
-  RectTransform* rt = Own<RectTransform>(object);
+  const Parts parts = PartsOf(object);
+  RectTransform* rt = parts.rect;
   if (!rt) return;
-  if (Text* text = Enabled<Text>(object); text && text->fitWidth)
+  if (Text* text = Enabled(parts.text); text && text->fitWidth)
     rt->sizeDelta.x = text->PreferredWidth() - (rt->anchorMax.x - rt->anchorMin.x) * rt->ParentSize().x;
-  if (LayoutGroup* group = Enabled<LayoutGroup>(object)) group->Fit(*rt);
+  if (LayoutGroup* group = Enabled(parts.layoutGroup)) group->Fit(*rt);
 }
 
 void LayoutPass::Arrange(Object& object, const Rect& rect) {
-  if (LayoutGroup* group = Enabled<LayoutGroup>(object))
-    if (const RectTransform* rt = Own<RectTransform>(object)) group->Arrange(*rt);
+  const Parts parts = PartsOf(object);
+  if (LayoutGroup* group = Enabled(parts.layoutGroup))
+    if (const RectTransform* rt = parts.rect) group->Arrange(*rt);
   for (Object* child : object.Children()) {
     if (!child->ActiveSelf()) continue;
-    if (SafeArea* safe = Enabled<SafeArea>(*child)) safe->Fit(screen_, insets_);
+    const Parts childParts = PartsOf(*child);
+    if (SafeArea* safe = Enabled(childParts.safeArea)) safe->Fit(screen_, insets_);
     Rect inner;
-    if (RectTransform* rt = Own<RectTransform>(*child)) {
+    if (RectTransform* rt = childParts.rect) {
       rt->Apply(rect);
       inner = rt->LocalRect();
     } else {
@@ -128,11 +184,12 @@ void LayoutPass::Arrange(Object& object, const Rect& rect) {
 void LayoutPass::Gather(Object& object, UiFrame& frame, size_t layerIndex, float alpha, bool blocks,
                         int clip) {
   if (!object.ActiveInHierarchy()) return;
-  if (CanvasGroup* group = Enabled<CanvasGroup>(object)) {
+  const Parts parts = PartsOf(object);
+  if (CanvasGroup* group = Enabled(parts.canvasGroup)) {
     alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
     blocks = group->ignoreParentGroups ? group->blocksRaycasts : blocks && group->blocksRaycasts;
   }
-  if (Canvas* canvas = Enabled<Canvas>(object);
+  if (Canvas* canvas = Enabled(parts.canvas);
       canvas && canvas->overrideSorting && frame.layers[layerIndex].canvas.Get() != canvas) {
     UiLayer nested;
     const UiLayer& outer = frame.layers[layerIndex];
@@ -156,8 +213,9 @@ void LayoutPass::Gather(Object& object, UiFrame& frame, size_t layerIndex, float
   // Scaled flat on either axis, a graphic covers nothing (and would smear its edges across the screen).
   const bool flat = glm::length(Vec3(toLayer[0])) < 1e-6f || glm::length(Vec3(toLayer[1])) < 1e-6f;
   for (const auto& component : object.Components()) {
-    Graphic* graphic = ComponentCast<Graphic>(component.get());
-    if (!graphic || graphic->IsDestroying() || !graphic->Enabled() || flat) continue;
+    if (flat || !(KindsOf(*component) & kGraphic)) continue;
+    Graphic* graphic = static_cast<Graphic*>(component.get());
+    if (graphic->IsDestroying() || !graphic->Enabled()) continue;
     UiElement e;
     e.graphic = graphic;
     e.toLayer = toLayer;
@@ -168,8 +226,8 @@ void LayoutPass::Gather(Object& object, UiFrame& frame, size_t layerIndex, float
     e.pixelExact = !layer.world && std::abs(scale - 1) < 1e-3f;
     layer.elements.push_back(e);
   }
-  if (Mask* mask = Enabled<Mask>(object))
-    if (const RectTransform* rt = Own<RectTransform>(object)) {
+  if (Mask* mask = Enabled(parts.mask))
+    if (const RectTransform* rt = parts.rect) {
       const Rect area = Bounds(toLayer, rt->LocalRect());
       const ClipRegion base = clip >= 0 ? layer.clips[static_cast<size_t>(clip)] : ClipRegion{};
       layer.clips.push_back(mask->inverse ? base.Without(area) : base.Within(area));

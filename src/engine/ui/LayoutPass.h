@@ -2,6 +2,7 @@
 #include "engine/ui/UiFrame.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -25,11 +26,13 @@ class LayoutPass {
   void Fit(Object& object);
   void Arrange(Object& object, const Rect& rect);
   void Gather(Object& object, UiFrame& frame, size_t layer, float alpha, bool blocks, int clip);
-  float WorldPixelsPerUnit(const Canvas& canvas, const Mat4& toWorld) const;
+  float WorldPixelsPerUnit(const Canvas& canvas, const Mat4& toWorld);
 
   Vec2 screen_;
   Vec4 insets_;
   const std::function<Mat4()>& camera_;
+  // The camera stands still while the pass runs: asked once, on the first world canvas.
+  std::optional<Mat4> viewProjection_;
 };
 
 }  // namespace engine::ui

@@ -3,6 +3,7 @@
 #include "combat/CreatureManager.h"
 #include "combat/enemy/Enemy.h"
 #include "combat/enemy/EnemyModel.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "data/EnemySO.h"
 #include "engine/animation/Animator.h"
@@ -44,7 +45,7 @@ MimicHudPresenter* Mimic::Hud() const {
 }
 
 PlayerPresenter* Mimic::Player() const {
-  return GameCenter::IsNotNull() ? GameCenter::Instance()->GetCreatureManager().Player() : nullptr;
+  return CurrentPlayer();
 }
 
 bool Mimic::IsPlayerBody(const engine::Object& other) const {

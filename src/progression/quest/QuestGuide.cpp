@@ -1,9 +1,8 @@
-#include <charconv>
-
 #include <boost/describe/enum.hpp>
 #include <boost/mp11/algorithm.hpp>
 
 #include "combat/CreatureManager.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "data/ConstructionItemModel.h"
 #include "data/ResourceMetaModel.h"
@@ -13,6 +12,7 @@
 #include "economy/warehouse/WareHousePresenter.h"
 #include "engine/scene/Object.h"
 #include "foundation/device/BaseUtilities.h"
+#include "foundation/utility/ParseWhole.h"
 #include "progression/arena/ArenaManager.h"
 #include "progression/quest/QuestsManager.h"
 #include "progression/tower/TowerManager.h"
@@ -44,11 +44,6 @@ GameCenter* Root() {
   return GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
 }
 
-PlayerPresenter* Player() {
-  GameCenter* root = Root();
-  return root ? root->GetCreatureManager().Player() : nullptr;
-}
-
 Construction* Presenter(const std::string& id) {
   GameCenter* root = Root();
   return root ? root->GetConstructionManager().GetConstructionPresenter(id) : nullptr;
@@ -56,14 +51,6 @@ Construction* Presenter(const std::string& id) {
 
 ConstructionBuildingSoCenter& ConstructionData() {
   return SOCenter::Writable().ConstructionBuildingSoCenter();
-}
-
-std::optional<int> Number(const std::string& text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || ptr != end) return std::nullopt;
-  return value;
 }
 
 std::optional<GameConstant::WeaponType> WeaponOf(int number) {
@@ -119,7 +106,7 @@ GuidePoint FactoryPoint(const std::string& id, bool gain) {
 
 // The nearest tree or stone the axe can take, on the near side of the island: the player's own pick.
 GuidePoint ClosestResource(GameConstant::ResourceType type) {
-  PlayerPresenter* player = Player();
+  PlayerPresenter* player = CurrentPlayer();
   const Resource* best = player ? player->ClosestResource(type, kResourceSearchMaxZ) : nullptr;
   if (!best) return std::nullopt;
   return std::pair{best->GetObject().Position(),
@@ -133,13 +120,13 @@ GuidePoint ResourceOf(GoodsType goods) {
 }
 
 bool FightingIn(bool (PlayerPresenter::*test)(const std::string&) const, const std::string& id) {
-  const PlayerPresenter* player = Player();
+  const PlayerPresenter* player = CurrentPlayer();
   return player && (player->*test)(id);
 }
 
 // The weapon-star quest's target: the house of the first career that can still gain a star.
 GuidePoint WeaponStarTarget(const Item& quest) {
-  const std::optional<int> star = Number(quest.MetaModel->QuestParam);
+  const std::optional<int> star = ParseWhole<int>(quest.MetaModel->QuestParam);
   GameCenter* root = Root();
   if (!star || !root) return std::nullopt;
   int total = 0;
@@ -166,7 +153,7 @@ GuidePoint WeaponStarTarget(const Item& quest) {
 GuidePoint Target(const Item& quest) {
   const QuestMetaModel& row = *quest.MetaModel;
   const std::string& param = row.QuestParam;
-  const std::optional<int> number = Number(param);
+  const std::optional<int> number = ParseWhole<int>(param);
   switch (row.QuestType) {
     case QuestType::PickUpWood:
       return At(std::optional(QuestsManager::Consts::PickUpWoodPosition));
@@ -218,7 +205,7 @@ GuidePoint Target(const Item& quest) {
     case QuestType::ClearOpenCamp: {
       if (FightingIn(&PlayerPresenter::IsInOpenCampFighting, param)) return std::nullopt;
       const std::optional<engine::Vec3> point = Item::JudgeCampJudgeGuidePosition(param);
-      const PlayerPresenter* player = Player();
+      const PlayerPresenter* player = CurrentPlayer();
       if (!point || !player) return std::nullopt;
       const engine::Vec3 from = player->GetObject().Position();
       const float dx = from.x - point->x;
@@ -238,7 +225,7 @@ GuidePoint Target(const Item& quest) {
     case QuestType::ExploreTowerCamp:
     case QuestType::ClearTowerCamp: {
       GameCenter* root = Root();
-      const PlayerPresenter* player = Player();
+      const PlayerPresenter* player = CurrentPlayer();
       if (!root) return std::nullopt;
       const TowerManager& towers = root->GetTowerManager();
       if (player && player->IsCombatStatus() && towers.IsInTowerFighting()) return std::nullopt;
@@ -272,7 +259,7 @@ GuidePoint Target(const Item& quest) {
 // A warp portal to take first, when the target lies in the other part of the island.
 GuidePoint PortalTowards(engine::Vec3 target) {
   GameCenter* root = Root();
-  PlayerPresenter* player = Player();
+  PlayerPresenter* player = CurrentPlayer();
   if (!root || !player) return std::nullopt;
   ConstructionManager& constructions = root->GetConstructionManager();
   if (constructions.ConsLevel(ConstructionManager::Keys::WARP_PORTAL_0) <= 0) return std::nullopt;
@@ -359,7 +346,7 @@ QuestsManager::QuestItemPtr WorkerQuest(const Item& parent, const QuestsManager:
 }
 
 bool PlayerIsWorker() {
-  const PlayerPresenter* player = Player();
+  const PlayerPresenter* player = CurrentPlayer();
   const PlayerModel* model = player ? player->Model() : nullptr;
   return model && model->CareerType() == GameConstant::CareerType::Worker;
 }

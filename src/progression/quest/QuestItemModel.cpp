@@ -1,41 +1,34 @@
-#include <charconv>
+// A quest's status and progress, read from the world and the stored values.
 #include <unordered_map>
 
 #include <boost/describe/enum.hpp>
 #include <boost/mp11/algorithm.hpp>
 
 #include "combat/CreatureManager.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "data/ConstructionItemModel.h"
 #include "data/WeaponLevelModel.h"
 #include "economy/camp/CampManager.h"
 #include "economy/camp/CampPresenter.h"
 #include "economy/camp/OpenCampManager.h"
-#include "economy/warehouse/WareHousePresenter.h"
 #include "economy/warehouse/WarehouseStorageModel.h"
 #include "engine/scene/Object.h"
+#include "foundation/utility/ParseWhole.h"
 #include "progression/arena/ArenaManager.h"
 #include "progression/arena/ArenaPresenter.h"
-#include "progression/arena/ArenaTransitionDialog.h"
-#include "progression/quest/QuestConstructionEffects.h"
 #include "progression/quest/QuestsManager.h"
 #include "progression/tower/TowerManager.h"
-#include "services/analytics/Tracker.h"
-#include "services/config/AppConfigManager.h"
-#include "services/rating/ScoringDialog.h"
 #include "shell/GameCenter.h"
 #include "shell/GameConstant.h"
-#include "shell/camera/CameraHelper.h"
 #include "shell/data/ConstructionBuildingSoCenter.h"
 #include "shell/data/PlayerModel.h"
 #include "shell/data/SOCenter.h"
-#include "shell/dialog/DialogManager.h"
 #include "shell/helper/GameHelper.h"
 #include "shell/package/PackageManager.h"
 #include "world/construction/Construction.h"
 #include "world/construction/ConstructionManager.h"
 #include "world/island/IslandLayout.h"
-#include "world/loot/LootsManager.h"
 
 using Item = QuestsManager::QuestItemModel;
 using Status = Item::QuestStatus;
@@ -44,18 +37,8 @@ using Consts = QuestsManager::Consts;
 
 namespace {
 
-// The analytics service's own name for a finished tutorial.
-constexpr const char* kTutorialCompleteEvent = "tutorial_complete";
-// The closed camp of the prologue's fight.
-constexpr const char* kTutorialCamp = "Camp_1_2";
-
 GameCenter* Root() {
   return GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
-}
-
-PlayerPresenter* Player() {
-  GameCenter* root = Root();
-  return root ? root->GetCreatureManager().Player() : nullptr;
 }
 
 float FlatDistanceSqr(engine::Vec3 a, engine::Vec3 b) {
@@ -66,7 +49,7 @@ float FlatDistanceSqr(engine::Vec3 a, engine::Vec3 b) {
 
 // Squared horizontal distance from the player; none without a player.
 std::optional<float> PlayerDistanceSqr(engine::Vec3 point) {
-  PlayerPresenter* player = Player();
+  PlayerPresenter* player = CurrentPlayer();
   if (!player) return std::nullopt;
   return FlatDistanceSqr(player->GetObject().Position(), point);
 }
@@ -74,14 +57,6 @@ std::optional<float> PlayerDistanceSqr(engine::Vec3 point) {
 bool PlayerWithin(engine::Vec3 point, float limitSqr) {
   const std::optional<float> distance = PlayerDistanceSqr(point);
   return distance && *distance <= limitSqr;
-}
-
-std::optional<int> ParseInt(std::string_view text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || ptr != end || text.empty()) return std::nullopt;
-  return value;
 }
 
 ConstructionBuildingSoCenter& ConstructionData() {
@@ -130,7 +105,7 @@ std::optional<GameConstant::CareerType> CareerOf(int number) {
 std::optional<std::pair<std::string, int>> SplitCamp(const std::string& param) {
   const auto comma = param.find(',');
   if (comma == std::string::npos) return std::nullopt;
-  std::optional<int> level = ParseInt(std::string_view(param).substr(comma + 1));
+  std::optional<int> level = ParseWhole<int>(std::string_view(param).substr(comma + 1));
   if (!level) return std::nullopt;
   return std::pair{param.substr(0, comma), *level};
 }
@@ -156,78 +131,11 @@ int UnlockedWeaponLevel(const std::string& weaponName) {
   return level ? *level : -1;
 }
 
-void Reveal(const char* id) {
-  if (GameCenter* root = Root()) root->GetConstructionManager().TryChangeDisplayEnable(id);
-}
-
-void Enable(const char* id) {
-  if (GameCenter* root = Root()) root->GetConstructionManager().TryChangeInteractionEnable(id);
-}
-
-void Invite(const char* id) {
-  if (WarehouseStorageModel* record = ConstructionData().WarehouseStorageDict.Find(id))
-    record->TryChangeBuildStatus(WarehouseStorageModel::BuildingStatus::WaitingForInvite);
-}
-
-// Calls up the warehouse's worker when the warehouse stands in the scene.
-void Wake(const char* id) {
-  GameCenter* root = Root();
-  if (!root) return;
-  if (auto* warehouse =
-          dynamic_cast<WareHousePresenter*>(root->GetConstructionManager().GetConstructionPresenter(id)))
-    warehouse->GenNPC();
-}
-
-void RevealIfHidden(const std::string& id) {
-  const ConstructionItemModel* model = FindConstruction(id);
-  if (model && model->CurrentConsStatus() == ConstructionItemModel::ConsStatus::NotDisplayed)
-    Reveal(id.c_str());
-}
-
-void SetStep(const std::string& key) {
-  GameHelper::SetPlayerPrefForInt(key, 1);
-}
-
-void SendMissionComplete(const std::string& questId) {
-  const std::string name = "mission_complete_" + questId;
-  Tracker::SendAFOnce(name);
-  Tracker::SendFacebookOnce(name);
-  Tracker::SendFirebaseAnalyticsOnce([name] { return name; });
-}
-
-void RatingPrompt() {
-  if (AppConfigManager::Instance().SHMS()) return;
-  if (GameHelper::GetPlayerPrefForInt(ScoringDialog::HasScoredKey, 0) != 0) return;
-  if (ScoringDialog* dialog = DialogManager::GetDialog<ScoringDialog>()) dialog->Show();
-}
-
-void FinishPutQuests() {
-  GameHelper::SetPlayerPrefForInt(Keys::TOTAL_PUT_QUESTS_OVER, 1);
-  if (GameCenter* root = Root()) root->GetQuestsManager().RefreshPutResourceQuestsStatus();
-}
-
-// Where the nine tutorial logs lie, and how each is turned (x, y, z, w).
-struct LogPlacement {
-  engine::Vec3 position;
-  float x, y, z, w;
-};
-constexpr LogPlacement kWoodPickups[] = {
-    {{-9.8f, 0, 7.8f}, 0, -0.2723818f, 0, 0.9621893f},
-    {{-7.2f, 0, 5.2f}, 0, 0.3030449f, 0, 0.9529763f},
-    {{-6.8f, 0, 8.2f}, 0, -0.2356598f, 0, 0.9718356f},
-    {{-2, 0, 4.2f}, 0, -0.5913027f, 0, 0.8064498f},
-    {{-0.4f, 0, 9.8f}, 0, -0.3111525f, 0, 0.9503601f},
-    {{1.6f, 0, 4.4f}, 0, 0.2370992f, 0, 0.9714855f},
-    {{3, 0, 8.8f}, 0, 0.2291798f, 0, 0.9733841f},
-    {{-2.6f, 0, 7.2f}, -0.05071934f, 0.5708271f, 0.0353617f, 0.818739f},
-    {{4.4f, 0, 6}, 0, -0.1889467f, 0, 0.9819874f},
-};
-
 }  // namespace
 
 std::optional<int> Item::ParamNumber() const {
   if (!MetaModel) return std::nullopt;
-  return ParseInt(MetaModel->QuestParam);
+  return ParseWhole<int>(MetaModel->QuestParam);
 }
 
 std::optional<engine::Vec3> Item::JudgePosition(std::string_view name) {
@@ -324,7 +232,7 @@ int Item::CurrentFinishCount() const {
     case QuestType::UpgradeConstruction:
       return std::max(0, ConstructionLevel(param));
     case QuestType::ChangeWeapon: {
-      const PlayerPresenter* player = Player();
+      const PlayerPresenter* player = CurrentPlayer();
       const PlayerModel* model = player ? player->Model() : nullptr;
       const WeaponLevelModel* weapon = model ? model->WeaponLevelModel() : nullptr;
       return number && WeaponName(*number) && weapon && static_cast<int>(weapon->WeaponType) == *number ? 1
@@ -344,7 +252,7 @@ int Item::CurrentFinishCount() const {
       return count;
     }
     case QuestType::ChangeCareer: {
-      const PlayerPresenter* player = Player();
+      const PlayerPresenter* player = CurrentPlayer();
       const PlayerModel* model = player ? player->Model() : nullptr;
       const std::optional<GameConstant::CareerType> career = number ? CareerOf(*number) : std::nullopt;
       return career && model && model->CareerType() == *career ? 1 : 0;
@@ -450,170 +358,4 @@ int Item::CurrentFinishCount() const {
     default:
       return 0;
   }
-}
-
-std::vector<QuestsManager::QuestItemPtr> Item::Prepare(const std::shared_ptr<QuestItemModel>& self) {
-  if (!MetaModel || IsFinished()) return {};
-  const QuestMetaModel& row = *MetaModel;
-  const std::string& param = row.QuestParam;
-  PlayerPresenter* player = Player();
-  switch (row.QuestType) {
-    case QuestType::HeroRises:
-      if (player) player->StandUp();
-      break;
-    case QuestType::PickUpWood:
-      if (GameCenter* root = Root())
-        for (const LogPlacement& log : kWoodPickups)
-          root->GetLootsManager().CreateSingleLoot(log.position, engine::Quat(log.w, log.x, log.y, log.z),
-                                                   GoodsType::Wood, 1);
-      break;
-    case QuestType::TryBuildConstruction:
-      RevealIfHidden(param);
-      return TryAddStack(self);
-    case QuestType::TryUpgradeConstruction:
-    case QuestType::TryUpgradeWeapon:
-      return TryAddStack(self);
-    case QuestType::BuildConstruction:
-      RevealIfHidden(param);
-      break;
-    case QuestType::ExploreOpenCamp:
-    case QuestType::ClearOpenCamp:
-      if (GameCenter* root = Root())
-        if (OpenCampModel* camp = root->GetOpenCampManager().GetModel(param)) camp->ForceCreateEnemies();
-      break;
-    case QuestType::CameraMove:
-      CameraHelper::CameraMoveFragment(param, [key = QuestsManager::KeysPreStr() + param] { SetStep(key); });
-      break;
-    case QuestType::ExploreSpecificPosition:
-      if (param == Keys::SPECIFIC_POSITION_2_KEY) CameraHelper::CameraMoveFragment(param, [] {});
-      break;
-    case QuestType::UserFallDownFromBridge:
-      // The screen wipe hides the move home.
-      if (player)
-        player->DropDown([] {
-          DialogManager::GetDialog<ArenaTransitionDialog>()
-              ->Init([] { QuestsManager::CoverFallFromBridge(); }, nullptr)
-              ->Show();
-        });
-      break;
-    case QuestType::InviteVillager:
-      Invite(param.c_str());
-      if (GameCenter* root = Root()) root->GetConstructionManager().CreatNpc(param);
-      break;
-    default:
-      break;
-  }
-  if (QuestID == SpecialQuestIDKey::EARLY_ACCESS_GO_TO_FIGHT) {
-    if (GameCenter* root = Root()) root->GetCampManager().StartGenEnemyForCamp(kTutorialCamp);
-    CameraHelper::ChangeFlowPos(true);
-  }
-  return {};
-}
-
-void Item::OnFinishedAndNeedObtainReward() const {
-  if (!MetaModel || MetaModel->QuestType != QuestType::BuildConstruction) return;
-  const ConstructionItemModel* model = FindConstruction(MetaModel->QuestParam);
-  if (!model || model->MetaModel.ConsType != ConsType::WrapPortal) return;
-  Reveal(ConstructionManager::Keys::WARP_PORTAL_0);
-  Enable(ConstructionManager::Keys::WARP_PORTAL_0);
-  Enable(MetaModel->QuestParam.c_str());
-}
-
-namespace {
-
-// The world changes a finished main quest makes; a replay after a table change invites where play
-// wakes, and sends no tutorial events, door calls or rating prompts.
-void RunQuestIdEffect(const std::string& id, bool replay) {
-  using C = ConstructionManager::Keys;
-  using Q = Item::SpecialQuestIDKey;
-  if (const QuestConstructionEffects* opened = QuestConstructionEffects::Of(id)) {
-    for (const char* construction : opened->revealed) Reveal(construction);
-    for (const char* construction : opened->enabled) Enable(construction);
-  }
-  if (id == Q::EARLY_ACCESS_GO_TO_FIGHT) {
-    if (!replay) Tracker::SendAFOnce("finish_first_tutorial");
-  } else if (id == Q::EARLY_ACCESS_FALL_DOWN_FROM_BRIDGE) {
-    // The tutorial camp shuts behind the hero; a replay leaves doors alone.
-    GameCenter* root = Root();
-    if (CampPresenter* camp = root && !replay ? root->GetCampManager().GetCamp(kTutorialCamp) : nullptr)
-      camp->NeedCloseDoor(false);
-  } else if (id == Q::STAND_UP) {
-    if (replay) return;
-    Tracker::SendAFOnce("finish_tutorial");
-    Tracker::SendFacebookOnce("fb_mobile_tutorial_completion");
-    Tracker::SendFirebaseAnalyticsOnce([] { return std::string(kTutorialCompleteEvent); });
-  } else if (id == Q::WARRIOR_HOUSE_BUILD_ENABLE) {
-    Invite(C::WAREHOUSE_1);
-    Wake(C::WAREHOUSE_1);
-  } else if (id == Q::PUT_ONT_WARRIOR_HAT) {
-    if (replay) Invite(C::WAREHOUSE_1);
-  } else if (id == Q::STATUE_TRIGGER_ENABLE) {
-    if (replay) {
-      for (const char* warehouse : {C::WAREHOUSE_1, C::WAREHOUSE_2, C::WAREHOUSE_3}) Invite(warehouse);
-    } else {
-      for (const char* warehouse : {C::WAREHOUSE_2, C::WAREHOUSE_3, C::WAREHOUSE_4}) Wake(warehouse);
-    }
-  } else if (id == Q::HUNTER_HOUSE_TRIGGER_ENABLE) {
-    if (!replay) RatingPrompt();
-  } else if (id == Q::TOTAL_PUT_QUESTS_OVER) {
-    FinishPutQuests();
-  } else if (id == Q::HAS_FIRST_CLEARED_BOSS) {
-    if (!replay) RatingPrompt();
-  }
-}
-
-}  // namespace
-
-void Item::OnFinishedDuringGaming() const {
-  if (IsMainQuest) RunQuestIdEffect(QuestID, false);
-  SendMissionComplete(QuestID);
-}
-
-void Item::OnFinishedByAddition() const {
-  RunQuestIdEffect(QuestID, true);
-  if (MetaModel) {
-    switch (MetaModel->QuestType) {
-      case QuestType::TryBuildConstruction:
-      case QuestType::BuildConstruction:
-        RevealIfHidden(MetaModel->QuestParam);
-        break;
-      case QuestType::CameraMove:
-        SetStep(QuestsManager::KeysPreStr() + MetaModel->QuestParam);
-        break;
-      case QuestType::UserFallDownFromBridge:
-        SetStep(Keys::USER_FALL_DOWN_FROM_BRIDGE);
-        break;
-      default:
-        break;
-    }
-  }
-  SendMissionComplete(QuestID);
-}
-
-const std::vector<QuestConstructionEffects>& QuestConstructionEffects::All() {
-  using C = ConstructionManager::Keys;
-  using Q = Item::SpecialQuestIDKey;
-  static const std::vector<QuestConstructionEffects> kAll = {
-      {Q::WORKER_HOUSE_BUILD_ENABLE, {C::WORKER_HOUSE_ID}, {}},
-      {Q::STATUE_BUILD_ENABLE, {C::STATUE_ID}, {}},
-      {Q::WARRIOR_HOUSE_BUILD_ENABLE, {C::WARRIOR_HOUSE_ID}, {}},
-      {Q::WARRIOR_HOUSE_BUILT, {C::MOUNT_FENCE_ID}, {}},
-      {Q::MOUNT_FENCE_BUILD_ENABLE, {C::MOUNT_FENCE_ID}, {}},
-      {Q::PUT_ONT_WARRIOR_HAT, {C::BRIDGE_0_1, C::BRIDGE_0_2, C::BRIDGE_1_6}, {}},
-      {Q::WARRIOR_HOUSE_TRIGGER_ENABLE, {}, {C::WARRIOR_HOUSE_ID}},
-      {Q::WORKER_HOUSE_TRIGGER_ENABLE, {}, {C::WORKER_HOUSE_ID}},
-      {Q::STATUE_TRIGGER_ENABLE, {}, {C::STATUE_ID}},
-      {Q::HUNTER_HOUSE_BUILD_ENABLE, {C::HUNTER_HOUSE_ID}, {}},
-      {Q::HUNTER_HOUSE_TRIGGER_ENABLE, {}, {C::HUNTER_HOUSE_ID}},
-      {Q::SHOP_BUILD_ENABLE, {C::SHOP_ID}, {}},
-      {Q::WOOD_PLANK_MACHINE_BUILD_ENABLE, {C::WOOD_FACTORY}, {}},
-      {Q::STONE_BRICK_MACHINE_BUILD_ENABLE, {C::STONE_FACTORY}, {}},
-  };
-  return kAll;
-}
-
-const QuestConstructionEffects* QuestConstructionEffects::Of(std::string_view questId) {
-  for (const QuestConstructionEffects& entry : All())
-    if (entry.questId == questId) return &entry;
-  return nullptr;
 }

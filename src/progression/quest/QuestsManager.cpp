@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "combat/CreatureManager.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "data/GoodsType.h"
 #include "economy/camp/OpenCampManager.h"
@@ -59,10 +60,6 @@ std::vector<std::string> ReadList(const std::string& text) {
 
 std::string WriteList(const std::vector<std::string>& ids) {
   return nlohmann::json(ids).dump();
-}
-
-PlayerPresenter* Player() {
-  return GameCenter::IsNotNull() ? GameCenter::Instance()->GetCreatureManager().Player() : nullptr;
 }
 
 bool IsDone(Status status) {
@@ -186,7 +183,7 @@ void QuestsManager::AddObserver() {
   AddFinishedByAddition();
   // The lent hunter comes first: a launch resumed at the fall starts it in the judgement below, and
   // the fall is played by the hunter's body.
-  PlayerPresenter* tutorialPlayer = Contains(finishedQuestIDs, kEndOfTutorial) ? nullptr : Player();
+  PlayerPresenter* tutorialPlayer = Contains(finishedQuestIDs, kEndOfTutorial) ? nullptr : CurrentPlayer();
   if (tutorialPlayer)
     tutorialPlayer->ChangeTempCareerWeaponAndLevel(GameConstant::CareerType::Hunter, kLentWeapon, kLentLevel);
   JudgeCurrentQuestStack();
@@ -368,7 +365,7 @@ QuestsManager::QuestItemPtr QuestsManager::GenerateQuestItemModel(const std::str
 
 void QuestsManager::CoverFallFromBridge() {
   GameHelper::SetPlayerPrefForInt(Keys::USER_FALL_DOWN_FROM_BRIDGE, 1);
-  if (PlayerPresenter* player = Player()) player->Teleport(GameConstant::PLAYER_INIT_POS);
+  if (PlayerPresenter* player = CurrentPlayer()) player->Teleport(GameConstant::PLAYER_INIT_POS);
   CameraHelper::ResetCamera();
 }
 

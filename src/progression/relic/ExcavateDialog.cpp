@@ -1,6 +1,7 @@
 #include "progression/relic/ExcavateDialog.h"
 
 #include "combat/CreatureManager.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/Object.h"
@@ -106,8 +107,7 @@ void ExcavateDialog::OnAbandonClicked() {
 
 void ExcavateDialog::OnDismiss() {
   // A fallen hero's camera belongs to the death until the revival resets it.
-  PlayerPresenter* player =
-      GameCenter::IsNotNull() ? GameCenter::Instance()->GetCreatureManager().Player() : nullptr;
+  PlayerPresenter* player = CurrentPlayer();
   if (!player || player->IsAlive()) CameraHelper::ResetCamera();
   SetMainUIVisible(true);
   fingerAni.Kill();

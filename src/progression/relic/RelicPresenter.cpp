@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "combat/CreatureManager.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -30,14 +31,6 @@
 #include "world/loot/LootsManager.h"
 
 BRISKTOR_COMPONENT(RelicPresenter);
-
-namespace {
-
-PlayerPresenter* Player() {
-  return GameCenter::IsNotNull() ? GameCenter::Instance()->GetCreatureManager().Player() : nullptr;
-}
-
-}  // namespace
 
 void RelicPresenter::Init(GoodsType debrisType, std::string id) {
   curDebrisType = debrisType;
@@ -74,7 +67,7 @@ void RelicPresenter::OnPlayerDeath() {
   digging_ = false;
   timer.Cancel();
   if (excavateEffect) excavateEffect->Stop();
-  if (PlayerPresenter* player = Player()) player->CancelDig();
+  if (PlayerPresenter* player = CurrentPlayer()) player->CancelDig();
   if (ExcavateDialog* open = dialog.Get()) open->Dismiss();
   dialog = nullptr;
   ResetRelicState();
@@ -86,7 +79,7 @@ void RelicPresenter::OnTriggerEnter(engine::Object& other) {
 
 void RelicPresenter::PlayerStartExcavate() {
   if (excavateEffect) excavateEffect->Play();
-  PlayerPresenter* player = Player();
+  PlayerPresenter* player = CurrentPlayer();
   // A refused dig keeps whatever dig is already under way: its timer still brings the dialog.
   if (!player || !player->StartDig(GetObject())) return;
   timer.Cancel();
@@ -105,7 +98,7 @@ void RelicPresenter::OpenDialog() {
   }
   if (debrisParent) debrisParent->SetActive(true);
   // Turned to the kneeling player, so the close view looks past the stones at the digger.
-  if (PlayerPresenter* player = Player()) {
+  if (PlayerPresenter* player = CurrentPlayer()) {
     const engine::Vec3 toPlayer = player->GetObject().Position() - GetObject().Position();
     if (toPlayer.x != 0 || toPlayer.z != 0)
       GetObject().SetRotation(engine::Euler(0, glm::degrees(std::atan2(toPlayer.x, toPlayer.z)), 0));
@@ -121,7 +114,7 @@ void RelicPresenter::OpenDialog() {
           [this] {
             digging_ = false;
             ResetRelicState();
-            if (PlayerPresenter* player = Player()) player->EndDig();
+            if (PlayerPresenter* player = CurrentPlayer()) player->EndDig();
           })
       .Show();
 }
@@ -147,7 +140,7 @@ void RelicPresenter::SetStoneGroupShown(int group, bool shown) {
 void RelicPresenter::Finish() {
   digging_ = false;
   Tracker::Send(Tracker::Category::RELIC, "dig", "done");
-  if (PlayerPresenter* player = Player()) player->EndDig();
+  if (PlayerPresenter* player = CurrentPlayer()) player->EndDig();
   if (RelicManager* manager = RelicManager::Instance()) manager->OnRelicOpened(curId);
   GameCenter* root = GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
   if (LootPresenter* loot = lootPresenter.Get()) {

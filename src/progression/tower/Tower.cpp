@@ -7,6 +7,7 @@
 
 #include "combat/CreatureManager.h"
 #include "combat/enemy/EnemyArea.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerHealth.h"
 #include "combat/player/PlayerPresenter.h"
 #include "engine/Context.h"
@@ -46,11 +47,6 @@ constexpr float kFightViewDelay = 2;
 
 GameCenter* Root() {
   return GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
-}
-
-PlayerPresenter* Player() {
-  GameCenter* root = Root();
-  return root ? root->GetCreatureManager().Player() : nullptr;
 }
 
 CountDownUIPresenter* CountDown() {
@@ -201,7 +197,7 @@ void Tower::StartFighting() {
 void Tower::RefreshFightingState(float dt) {
   if (!isFighting_) return;
   GenEnemy();
-  PlayerPresenter* player = Player();
+  PlayerPresenter* player = CurrentPlayer();
   if (!player) return;
   const engine::Vec3 a = GetObject().Position();
   const engine::Vec3 b = player->GetObject().Position();
@@ -360,6 +356,6 @@ nlohmann::ordered_json Tower::FightFacts(const PlayerPresenter& player) const {
 }
 
 void Tower::SendEvent(const char* label) {
-  if (PlayerPresenter* player = Player())
+  if (PlayerPresenter* player = CurrentPlayer())
     Tracker::Send("tower", "defense", label, std::nullopt, FightFacts(*player));
 }

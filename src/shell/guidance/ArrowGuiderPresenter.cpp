@@ -1,5 +1,7 @@
 #include "shell/guidance/ArrowGuiderPresenter.h"
 
+#include <algorithm>
+
 #include "combat/CreatureManager.h"
 #include "combat/player/PlayerPresenter.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -69,7 +71,11 @@ void ArrowGuiderPresenter::Refresh() {
       const engine::Vec3 at = player->GetObject().Position() + engine::Vec3(0, 0.3f, 0);
       arrow->SetPosition(at);
       // Kept level: the arrow lies on the ground and only turns about the vertical.
-      if (engine::Vec3 flat(leadTo.x, at.y, leadTo.z); flat != at) arrow->LookAt(flat);
+      if (engine::Vec3 flat(leadTo.x, at.y, leadTo.z); flat != at) {
+        arrow->LookAt(flat);
+        const float away = glm::normalize(flat - at).z;
+        if (arrowLift) arrowLift->SetLocalPosition({0, 0, kStepPastHero * std::max(0.f, away)});
+      }
     }
   }
   if (targetArrowGuiderCollider) targetArrowGuiderCollider->SetPosition(Raised(*targetTuple));

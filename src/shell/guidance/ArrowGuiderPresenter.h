@@ -12,6 +12,9 @@ class ArrowGuiderPresenter : public engine::Component {
  public:
   // Within this ground distance of the point it leads to, the arrow steps aside.
   static constexpr float kHideDistance = 5;
+  // Seen from the camera, an arrow pointing away from it would lie over the hero's head and bar:
+  // as it turns away it steps out past them, by this much when it points straight away.
+  static constexpr float kStepPastHero = 1.6f;
 
   // Nothing without a target.
   void ShowArrow(const std::optional<GuidePoint>& target, const std::optional<GuidePoint>& portal);
@@ -28,6 +31,8 @@ class ArrowGuiderPresenter : public engine::Component {
   void Refresh();
 
   engine::Handle<engine::Object> arrow;
+  // The arrow's model hangs under it, ahead of the player.
+  engine::Handle<engine::Object> arrowLift;
   engine::Handle<engine::Object> targetArrowGuiderCollider;
   engine::Handle<engine::Object> portalArrowGuiderCollider;
   bool isArrowNeedActive = false;
@@ -35,5 +40,5 @@ class ArrowGuiderPresenter : public engine::Component {
   std::optional<GuidePoint> portalTuple;
 
   BOOST_DESCRIBE_CLASS(ArrowGuiderPresenter, (engine::Component), (),
-                       (arrow, targetArrowGuiderCollider, portalArrowGuiderCollider), ())
+                       (arrow, arrowLift, targetArrowGuiderCollider, portalArrowGuiderCollider), ())
 };

@@ -1,7 +1,6 @@
 #include "shell/helper/GameHelper.h"
 
 #include <fmt/format.h>
-#include <charconv>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -20,6 +19,7 @@
 #include "foundation/PlayerPrefs.h"
 #include "foundation/localization/I18N.h"
 #include "foundation/sound/SEPlayer.h"
+#include "foundation/utility/ParseWhole.h"
 #include "foundation/vibration/VibrateHelper.h"
 #include "platform/Crypto.h"
 #include "platform/DeviceClock.h"
@@ -77,13 +77,6 @@ std::optional<std::string> DecryptPair(std::string_view key, const std::string& 
   return plain;
 }
 
-std::optional<int> ParseInt(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
 std::string WeaponTypeText(const WeaponLevelModel* weapon) {
   if (!weapon) return "none";
   return boost::describe::enum_to_string(weapon->WeaponType, "none");
@@ -132,7 +125,7 @@ int GameHelper::GetPlayerPrefForInt(std::string_view key, int defaultValue) {
   const std::string stored = store->GetString(key);
   if (!companion.empty() && !stored.empty())
     if (std::optional<std::string> plain = DecryptPair(key, companion, stored))
-      if (std::optional<int> value = ParseInt(*plain)) return *value;
+      if (std::optional<int> value = ParseWhole<int>(*plain)) return *value;
   return store->GetInt(key, defaultValue);
 }
 

@@ -57,8 +57,9 @@ class GameHelper : public SingletonMono<GameHelper> {
   static constexpr const char* COMPANION_SUFFIX = ".sk";
 
   // Text and 32-bit integers through the encrypted form. A value that cannot be encrypted (no
-  // key) is stored plain with an empty companion; reads accept both forms, and a value that does
-  // not decrypt reads as its stored text. Decrypted values are kept, so reads every frame are cheap.
+  // key, so the run saves nothing) is stored plain with an empty companion; reads accept both forms, and a
+  // value that does not decrypt reads as its stored text. Decrypted values are kept, so reads every frame are
+  // cheap.
   static void SetPlayerPrefForString(std::string_view key, std::string_view text);
   static std::string GetPlayerPrefForString(std::string_view key, std::string_view defaultValue = {});
   static void SetPlayerPrefForInt(std::string_view key, int value);

@@ -1,6 +1,7 @@
 #include "world/construction/WrapPortalPresenter.h"
 
 #include "combat/CreatureManager.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "engine/Context.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -14,21 +15,13 @@
 
 BRISKTOR_COMPONENT(WrapPortalPresenter);
 
-namespace {
-
-PlayerPresenter* Player() {
-  return GameCenter::Instance()->GetCreatureManager().Player();
-}
-
-}  // namespace
-
 float WrapPortalPresenter::GameTime() const {
   return static_cast<float>(Ctx().GetClock().Time());
 }
 
 void WrapPortalPresenter::OnPlayerEnterInfoTrigger() {
   Construction::OnPlayerEnterInfoTrigger();
-  const PlayerPresenter* player = Player();
+  const PlayerPresenter* player = CurrentPlayer();
   // Arriving from the partner lands inside this portal: that entry must not send the player back.
   if (player && GameTime() - player->LatestTeleportTime() > kCountDownSeconds) {
     playerEnterTime_ = GameTime();
@@ -54,7 +47,7 @@ void WrapPortalPresenter::OnUpdate(float) {
   if (countDownParticle) countDownParticle->Stop();
   Construction* partner =
       GameCenter::Instance()->GetConstructionManager().GetConstructionPresenter(towardsPortalID);
-  PlayerPresenter* player = Player();
+  PlayerPresenter* player = CurrentPlayer();
   if (!partner || !player) return;
   player->Teleport(partner->GetObject().Position());
   Tracker::Send("teleportation", "teleport", "done");

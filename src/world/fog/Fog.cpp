@@ -6,6 +6,7 @@
 #include <set>
 
 #include "combat/CreatureManager.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "engine/Context.h"
 #include "engine/assets/Assets.h"
@@ -136,8 +137,7 @@ void Fog::AddFogArea2(Index2 cell, const FogSO& data) {
 
 void Fog::UpdateFog2() {
   engine::Object* root = CameraHelper::CameraRoot();
-  PlayerPresenter* player =
-      GameCenter::IsNotNull() ? GameCenter::Instance()->GetCreatureManager().Player() : nullptr;
+  PlayerPresenter* player = CurrentPlayer();
   UpdateFog2(root ? std::optional(root->Position()) : std::nullopt,
              player ? std::optional(player->GetObject().Position()) : std::nullopt);
 }

@@ -1,6 +1,7 @@
 #include "world/loot/GoodsTip.h"
 
 #include "combat/CreatureManager.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "engine/scene/Object.h"
 #include "shell/GameCenter.h"
@@ -14,11 +15,6 @@ namespace {
 // Harvest tips float clear above the head, where the figure cannot hide them.
 constexpr float kAboveHpBar = 1;
 
-PlayerPresenter* Player() {
-  GameCenter* root = GameCenter::Instance();
-  return root ? root->GetCreatureManager().Player() : nullptr;
-}
-
 void ShowAt(GoodsType type, int num, engine::Vec3 at) {
   Containers* containers = Containers::IsNull() ? nullptr : Containers::Instance();
   if (TipContainer* tips = containers ? containers->GetTipContainer() : nullptr)
@@ -28,7 +24,7 @@ void ShowAt(GoodsType type, int num, engine::Vec3 at) {
 }  // namespace
 
 void ShowGoodsTipBelowHpBar(GoodsType type, int num, float drop) {
-  PlayerPresenter* player = Player();
+  PlayerPresenter* player = CurrentPlayer();
   if (!player) return;
   const HudPresenter* bar = player->HpBar();
   const engine::Vec3 at = bar ? bar->GetObject().Position() : player->GetObject().Position();

@@ -5,6 +5,7 @@
 #include "combat/CreatureManager.h"
 #include "combat/player/PlayerPresenter.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
@@ -43,10 +44,26 @@ bool SegmentHitsBox(engine::Vec3 a, engine::Vec3 b, engine::Vec3 min, engine::Ve
 void SeeThrough::OnStart() {
   std::vector<engine::MeshRenderer*> renderers;
   GetObject().CollectInChildren(renderers, true);
-  for (engine::MeshRenderer* renderer : renderers) {
+  for (engine::MeshRenderer* renderer : renderers) pieces_.push_back(Piece{renderer});
+  if (byWalls) {
+    std::vector<engine::BoxCollider*> boxes;
+    GetObject().CollectInChildren(boxes, true);
+    for (engine::BoxCollider* box : boxes)
+      if (!box->IsTrigger()) walls_.push_back(box);
+  }
+  Measure();
+}
+
+// A house that grows a level swaps its model: the boxes follow the model drawn now.
+void SeeThrough::Measure() {
+  reach_ = 0;
+  for (Piece& piece : pieces_) {
+    engine::MeshRenderer* renderer = piece.renderer.Get();
+    if (!renderer) continue;
+    piece.model = renderer->model;
     const auto& mesh = renderer->Mesh();
-    if (!mesh || mesh->vertices.empty()) continue;
-    Piece piece{renderer};
+    piece.measured = mesh && !mesh->vertices.empty();
+    if (!piece.measured) continue;
     mesh->Bounds(piece.min, piece.max);
     for (int corner = 0; corner < 8; ++corner) {
       const engine::Vec3 local((corner & 1) ? piece.max.x : piece.min.x,
@@ -55,7 +72,6 @@ void SeeThrough::OnStart() {
       reach_ = std::max(reach_,
                         glm::distance(renderer->GetObject().TransformPoint(local), GetObject().Position()));
     }
-    pieces_.push_back(piece);
   }
 }
 
@@ -64,24 +80,41 @@ bool SeeThrough::Covers(engine::Vec3 eye, engine::Vec3 hero) const {
   const float along =
       std::clamp(glm::dot(centre - eye, sight) / std::max(glm::dot(sight, sight), 1e-6f), 0.f, 1.f);
   if (glm::distance(eye + sight * along, centre) > reach_ + 1.5f) return false;
-  for (const Piece& piece : pieces_) {
-    const engine::MeshRenderer* renderer = piece.renderer.Get();
-    if (!renderer || !renderer->IsActiveAndEnabled()) continue;
-    const engine::Object& object = renderer->GetObject();
+  const auto hides = [&](const engine::Object& object, engine::Vec3 min, engine::Vec3 max) {
     for (const float height : kHeroSight) {
       const engine::Vec3 target = hero + engine::Vec3(0, height, 0);
       const float length = glm::distance(eye, target);
       if (length <= kNearHero) continue;
       const engine::Vec3 end = eye + (target - eye) * ((length - kNearHero) / length);
-      if (SegmentHitsBox(object.InverseTransformPoint(eye), object.InverseTransformPoint(end), piece.min,
-                         piece.max))
+      if (SegmentHitsBox(object.InverseTransformPoint(eye), object.InverseTransformPoint(end), min, max))
         return true;
     }
+    return false;
+  };
+  if (byWalls) {
+    for (const engine::Handle<engine::BoxCollider>& handle : walls_) {
+      const engine::BoxCollider* box = handle.Get();
+      if (!box || !box->IsActiveAndEnabled()) continue;
+      const engine::Vec3 half = box->Size() * 0.5f;
+      if (hides(box->GetObject(), box->Center() - half, box->Center() + half)) return true;
+    }
+    return false;
+  }
+  for (const Piece& piece : pieces_) {
+    const engine::MeshRenderer* renderer = piece.renderer.Get();
+    if (!piece.measured || !renderer || !renderer->IsActiveAndEnabled()) continue;
+    if (hides(renderer->GetObject(), piece.min, piece.max)) return true;
   }
   return false;
 }
 
 void SeeThrough::OnLateUpdate(float dt) {
+  for (const Piece& piece : pieces_)
+    if (const engine::MeshRenderer* renderer = piece.renderer.Get();
+        renderer && renderer->model != piece.model) {
+      Measure();
+      break;
+    }
   bool covering = false;
   if (GameCenter::IsNotNull())
     if (const PlayerPresenter* player = GameCenter::Instance()->GetCreatureManager().Player())

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -6,7 +7,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Component.h"
 
-// A tall piece of the island (a camp gate, a tower, a tree) that turns see-through while it
+namespace engine {
+class BoxCollider;
+}
+
+// A tall piece of the island (a camp gate, a tower, a tree, a house) that turns see-through while it
 // stands between the camera and the hero, so the hero stays in sight behind it. Every mesh under
 // the object fades together and keeps its shadow; its own look (gold, say) comes back once the
 // hero is clear.
@@ -20,25 +25,33 @@ class SeeThrough : public engine::Component {
   engine::Vec3 tint{0.6f, 0.45f, 0.3f};
   float opacity = 0.4f;
   float fadeSeconds = 0.2f;
+  // A building tests its solid walls (its box colliders) rather than everything it draws, so its
+  // eaves and the crates at its door hide nothing of a hero standing there.
+  bool byWalls = false;
 
   // Whether any of the meshes crosses a line of sight from `eye` to the hero standing at `hero`.
   bool Covers(engine::Vec3 eye, engine::Vec3 hero) const;
   // 0 fully solid, 1 fully faded.
   float Faded() const { return faded_; }
 
-  BOOST_DESCRIBE_CLASS(SeeThrough, (engine::Component), (tint, opacity, fadeSeconds), (), ())
+  BOOST_DESCRIBE_CLASS(SeeThrough, (engine::Component), (tint, opacity, fadeSeconds, byWalls), (), ())
 
  private:
   struct Piece {
     engine::Handle<engine::MeshRenderer> renderer;
     engine::Vec3 min{0}, max{0};
+    // The model the box was taken from; a piece with no mesh yet covers nothing.
+    std::string model;
+    bool measured = false;
     // The look it had before fading.
     engine::MeshLook look = engine::MeshLook::Normal;
     engine::Vec4 tint{0};
   };
   void Apply(float faded);
+  void Measure();
 
   std::vector<Piece> pieces_;
+  std::vector<engine::Handle<engine::BoxCollider>> walls_;
   // Around the object's own place: a line of sight that misses it misses every piece.
   float reach_ = 0;
   float faded_ = 0;

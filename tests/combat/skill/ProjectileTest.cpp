@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "combat/Creature.h"
 #include "combat/CreatureModel.h"
+#include "combat/EnemyFixture.h"
 #include "combat/skill/ProjectileContainer.h"
 #include "data/CreatureSO.h"
 #include "engine/Context.h"
+#include "engine/assets/Assets.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "shell/GameConstant.h"
@@ -119,6 +125,71 @@ TEST_F(Shots, AFlightWhoseTargetDiesAndGoesAwayEndsCleanly) {
   for (int i = 0; i < 30; ++i) ctx.Frame(0.05f);
   EXPECT_FALSE(shot.IsFired());
   EXPECT_EQ(Pool().IdleProjectiles("Arrow"), 1u);
+}
+
+// The island's fighting grounds as the scene makes them, and an enemy's shot at the player.
+class Grounds : public testing_support::EnemyFixture {
+ protected:
+  engine::Object& Site(const std::string& name) {
+    auto [it, made] = sites_.try_emplace(name, nullptr);
+    if (made) {
+      it->second = &ctx.GetAssets().Instantiate(name);
+      Step();
+    }
+    return *it->second;
+  }
+  // How far along its way a shot from `from` towards `to` got before it ended.
+  float Reach(Vec3 from, Vec3 to) {
+    Projectile* shot = Containers::Instance()->GetProjectileContainer()->GetProjectile("EnemyArrow");
+    const Vec3 way = to - from;
+    shot->Fire(from, way, 2 * glm::length(way),
+               ctx.GetWorld().LayerIndex(GameConstant::Layer::ALLY_ENVIRONMENT), 1, DamageSource{});
+    for (int frame = 0; frame < 600 && shot->IsFired(); ++frame) Step();
+    EXPECT_FALSE(shot->IsFired());
+    return glm::dot(shot->GetObject().Position() - from, glm::normalize(way));
+  }
+
+ private:
+  std::map<std::string, engine::Object*> sites_;
+};
+
+TEST_F(Grounds, AShotAtAWallOfAnArenaCampTowerOrTheTrialEndsThere) {
+  struct Case {
+    const char* site;
+    const char* piece;
+  };
+  const Case cases[] = {
+      {"Arenas", "Arena_3/Wall7"},
+      {"Arenas", "Arena_1/GatePillarL"},
+      {"Arenas", "Arena_2/Pillar1"},
+      {"Camps", "Camp_1_1/Walls/Wall5"},
+      {"Camps", "Camp_1_3/Gate/Frame"},
+      {"Camps", "Camp_1_2/Caves/Cave1/Model"},
+      {"Towers", "Tower_1/Model/Body"},
+      {"Towers", "Tower_2/Caves/Cave2"},
+      {"EndlessTrial", "EndlessTrial/Pillars/Pillar4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.piece);
+    const engine::Object* piece = Site(c.site).Find(c.piece);
+    ASSERT_NE(piece, nullptr);
+    const auto* collider = piece->Get<engine::Collider>();
+    ASSERT_NE(collider, nullptr);
+    // Square on, from 5 m out, at the middle of the piece.
+    const Vec3 middle = piece->TransformPoint(collider->Center());
+    Vec3 out = piece->Forward();
+    out.y = 0;
+    EXPECT_LT(Reach(middle + glm::normalize(out) * 5.f, middle), 5);
+  }
+}
+
+TEST_F(Grounds, AShotThroughAnArenasOpenGateFliesOn) {
+  engine::Object& arena = *Site("Arenas").Find("Arena_1");
+  const Vec3 left = arena.Find("GatePillarL")->Position();
+  const Vec3 right = arena.Find("GatePillarR")->Position();
+  const Vec3 gate = (left + right) * 0.5f + Vec3(0, 1, 0);
+  const Vec3 across = glm::normalize(glm::cross(right - left, engine::kUp));
+  EXPECT_GT(Reach(gate - across * 4.f, gate + across * 4.f), 8);
 }
 
 }  // namespace

@@ -306,4 +306,34 @@ TEST_F(Rendering, ParticlesDrawInOneCallPerKind) {
   EXPECT_LT(puff.g, 0.15f);
 }
 
+TEST_F(Rendering, ThickFogDrawsInOneLayerBehindWhatStandsInFront) {
+  BuildYard();
+  Renderer().SetQuality(Quality::Low);
+  Draw();
+  const uint32_t base = Renderer().Stats().drawCalls;
+  // A bank of big blue puffs behind the box: many screens of blended pixels.
+  engine::Object& o = World().Create("Fog");
+  o.SetPosition({0, 1, 4});
+  auto& fog = o.Add<engine::ParticleSystem>();
+  fog.rateOverTime = 0;
+  fog.startSpeed = 0;
+  fog.startSize = 7;
+  fog.softness = 0.6f;
+  fog.startColor = fog.startColorAlt = {0.2f, 0.3f, 1, 0.5f};
+  fog.Emit(30);
+  for (Quality quality : {Quality::Low, Quality::High}) {
+    Renderer().SetQuality(quality);
+    Draw();
+    const Vec3 behind = ColorAt({-2.5f, 0, 4});
+    EXPECT_GT(behind.b, behind.g + 0.2f)
+        << "the ground in the fog turns blue, quality " << static_cast<int>(quality);
+    const Vec3 box = ColorAt({0, 0.7f, -0.7f});
+    EXPECT_GT(box.r, box.b + 0.25f) << "the box in front stays red";
+  }
+  // The shadow map's call comes and goes with the preset: count at Low.
+  Renderer().SetQuality(Quality::Low);
+  Draw();
+  EXPECT_EQ(Renderer().Stats().drawCalls, base + 2) << "all the puffs, then the layer over the scene";
+}
+
 }  // namespace

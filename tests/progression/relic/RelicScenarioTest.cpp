@@ -49,6 +49,12 @@ class Relics : public DriverFixture {
     }
     ASSERT_TRUE(Kneeling());
   }
+  // Kneels at the dig and waits out the kneel until the dig's dialog shows.
+  static void KneelForTheDialog(drive::Driver& driver) {
+    StepOnto(driver);
+    Run(driver, "wait 3.9");
+    ASSERT_NE(Dialog(), nullptr);
+  }
   static PlayerPresenter& Player() { return *GameCenter::Instance()->GetCreatureManager().Player(); }
   static bool Kneeling() { return Player().Animation().CurrentState().IsName("Dig"); }
   static RelicPresenter* Shown(const std::string& id = kSite) {
@@ -157,9 +163,7 @@ TEST_F(Relics, ADigTakesFiveTapsCreditsTheDebrisRevealsItsSculptureAndNeverRetur
 TEST_F(Relics, ClosingTheDialogAbandonsTheDigAndTheNextStepOntoItStartsAgain) {
   auto driver = Launch();
   ComeNear(*driver);
-  StepOnto(*driver);
-  Run(*driver, "wait 3.9");
-  ASSERT_NE(Dialog(), nullptr);
+  ASSERT_NO_FATAL_FAILURE(KneelForTheDialog(*driver));
   TapDig(*driver);
   Run(*driver, "wait 0.3");
   Run(*driver, "tap CloseButton");
@@ -176,9 +180,7 @@ TEST_F(Relics, ClosingTheDialogAbandonsTheDigAndTheNextStepOntoItStartsAgain) {
   EXPECT_FALSE(RelicManager::Instance()->SaveModelDict().at(kSite).isOpened);
 
   Run(*driver, "stick 0 -1 0.5");
-  StepOnto(*driver);
-  Run(*driver, "wait 3.9");
-  ASSERT_NE(Dialog(), nullptr);
+  ASSERT_NO_FATAL_FAILURE(KneelForTheDialog(*driver));
   EXPECT_EQ(Dialog()->ClickCount(), 0);
 }
 
@@ -187,9 +189,7 @@ TEST_F(Relics, ClosingTheDialogAbandonsTheDigAndTheNextStepOntoItStartsAgain) {
 TEST_F(Relics, AHeroWhoFallsMidDigGivesItUpAndIsRevivedToTheNormalViewAndStick) {
   auto driver = Launch();
   ComeNear(*driver);
-  StepOnto(*driver);
-  Run(*driver, "wait 3.9");
-  ASSERT_NE(Dialog(), nullptr);
+  ASSERT_NO_FATAL_FAILURE(KneelForTheDialog(*driver));
   TapDig(*driver);
   const float maxHp = Run(*driver, "state")["player"]["hp"].get<float>();
   for (int blow = 0; blow < 2; ++blow) Player().BeHit(10 * maxHp, DamageSource{});

@@ -12,10 +12,6 @@
 #include "engine/ui/Text.h"
 #include "foundation/Exceptions.h"
 #include "foundation/localization/I18N.h"
-#include "platform/LocalAdSdk.h"
-#include "platform/ManualClock.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/Sdks.h"
 #include "services/ads/ADHelper.h"
 #include "services/ads/ADManager.h"
 #include "shell/GameConstant.h"
@@ -24,6 +20,7 @@
 #include "shell/dialog/GameOverDialog.h"
 #include "shell/dialog/WeakTipDialog.h"
 #include "support/DialogScene.h"
+#include "support/LocalAdDevice.h"
 #include "support/UiTap.h"
 
 // The game's own dialogs, from their layouts in content/ui, tapped through the real hit test.
@@ -79,20 +76,13 @@ TEST(WeakTipDialog, ClosesTwoAndAHalfSecondsAfterItsFirstShowEvenWhileTheGameSta
 }
 
 // The game-over dialog over a local ad SDK whose video screen the test closes.
-struct GameOver {
-  platform::ManualClock clock{1'767'225'600'000};
-  platform::MemoryPreferenceStore store;
-  std::vector<std::function<void()>> posted;
-  std::function<void(bool)> videoEnds;
-  platform::LocalAdSdk sdk{[this](std::function<void()> fn) { posted.push_back(std::move(fn)); },
-                           [this](std::function<void(bool)> closed) { videoEnds = std::move(closed); }};
-  platform::Sdks sdks;
+struct GameOver : testing_support::LocalAdDevice {
   engine::Context ctx{Device(), {}};
   GameOverDialog* dialog = nullptr;
   bool free = true;
   std::vector<std::string> calls;
 
-  GameOver() {
+  GameOver() : LocalAdDevice(1'767'225'600'000) {
     GameConstant::RegisterLayers(ctx.GetWorld());
     TRVX::Ads::ADManager::Instance().Initialize(true);
     dialog = DialogManager::GetDialog<GameOverDialog>();
@@ -101,18 +91,10 @@ struct GameOver {
     dialog->revival.rebornInSitu = [this](bool f) { calls.push_back(f ? "in situ free" : "in situ paid"); };
     dialog->revival.openStatueUpgrade = [this] { calls.push_back("statue"); };
   }
-  platform::Platform Device() {
-    platform::Platform device;
-    device.clock = &clock;
-    device.preferences = &store;
-    sdks.ads = &sdk;
-    device.sdks = &sdks;
-    return device;
-  }
   // Frames as the app runs them, the SDK's answers delivered first.
   void Seconds(double s) {
     for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) {
-      for (auto& fn : std::exchange(posted, {})) fn();
+      DeliverPosted();
       ctx.Frame(1 / 60.f);
     }
   }

@@ -58,4 +58,25 @@ TEST(ArrowGuiderPresenter, PointsFromThePlayersFeetAndStepsAsideWithinFiveUnitsO
   EXPECT_FALSE(g.arrow.IsArrowNeedActive());
 }
 
+// The camera looks along +z: an arrow pointing that way lies beyond the hero's head on the
+// screen, one pointing any other way stays by his feet.
+TEST(ArrowGuiderPresenter, PointingAwayFromTheCameraItStepsOutPastTheHerosHead) {
+  Guided g;
+  struct Case {
+    engine::Vec3 towards;
+    float nearest, farthest;
+  };
+  const Case cases[] = {{{0, 0, 1}, 3.3f, 3.5f}, {{0, 0, -1}, 1.7f, 1.9f}, {{1, 0, 0}, 1.7f, 1.9f}};
+  const engine::Object* model = g.arrow.Arrow()->Find("Lift/Bob/Model");
+  ASSERT_NE(model, nullptr);
+  for (const Case& c : cases) {
+    g.arrow.ShowArrow(GuidePoint{g.home + c.towards * 20.f, 0.f}, std::nullopt);
+    g.Frames(2);
+    engine::Vec3 ahead = model->Position() - g.player.GetObject().Position();
+    ahead.y = 0;
+    EXPECT_GT(glm::dot(ahead, c.towards), c.nearest) << c.towards.x << " " << c.towards.z;
+    EXPECT_LT(glm::length(ahead), c.farthest) << c.towards.x << " " << c.towards.z;
+  }
+}
+
 }  // namespace
