@@ -74,6 +74,16 @@ std::vector<const AudioClip*> AudioSystem::ClipsWithLabel(std::string_view label
 }
 
 void AudioSystem::PlayOneShot(const AudioClip& clip, std::optional<float> volume) {
+  const double now = context_.GetClock().RealTime();
+  for (Voice& voice : voices_)
+    if (voice.inUse && voice.oneShot && voice.clip == &clip && now - voice.startedAt < kMergeSeconds) {
+      voice.settings.volume = std::max(voice.settings.volume, volume.value_or(clip.Volume()));
+      if (voice.source) {
+        device_->Use();
+        Refresh(voice, Listener());
+      }
+      return;
+    }
   const VoiceId id = Acquire(true);
   if (Voice* voice = Find(id)) {
     voice->settings.volume = volume.value_or(clip.Volume());
@@ -135,6 +145,7 @@ void AudioSystem::Update() {
   pendingFrames_ -= static_cast<double>(frames);
   scratch_.resize(frames * 2);
   device_->Render(scratch_.data(), frames);
+  for (const float sample : scratch_) mixPeak_ = std::max(mixPeak_, std::fabs(sample));
 }
 
 VoiceId AudioSystem::Acquire(bool oneShot) {
@@ -198,6 +209,7 @@ void AudioSystem::Start(VoiceId id, const AudioClip& clip) {
   if (!voice) return;
   voice->clip = &clip;
   voice->started = ++startCount_;
+  voice->startedAt = context_.GetClock().RealTime();
   if (!voice->source) return;
   device_->Use();
   alSourceStop(voice->source);
@@ -301,7 +313,8 @@ void AudioSystem::Apply(Voice& voice, const Ears& ears) const {
     else
       alSourcef(source, param, value);
   };
-  send(sent.gain, silenced ? 0.0f : std::max(s.volume, 0.0f), AL_GAIN);
+  const float level = music ? kMusicLevel : kEffectsLevel;
+  send(sent.gain, silenced ? 0.0f : std::max(s.volume, 0.0f) * level, AL_GAIN);
   send(sent.pitch, std::clamp(s.pitch, 0.05f, 8.0f), AL_PITCH);
   send(sent.loop, s.loop ? AL_TRUE : AL_FALSE, AL_LOOPING);
 

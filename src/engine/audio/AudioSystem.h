@@ -28,6 +28,10 @@ class Object;
 class AudioSystem : public Tracked {
  public:
   static constexpr size_t kMaxOneShots = 32;
+  // Every render peaks near full scale, so effects and music mix in below it: a busy fight, its
+  // music under it, stays clear of clipping without a limiter.
+  static constexpr float kEffectsLevel = 0.6f;
+  static constexpr float kMusicLevel = 0.3f;
 
   explicit AudioSystem(Context& context);
   ~AudioSystem() override;
@@ -39,7 +43,10 @@ class AudioSystem : public Tracked {
   // Every clip whose file lists `label`, in key order.
   std::vector<const AudioClip*> ClipsWithLabel(std::string_view label);
 
-  // Plays a clip once, over whatever else plays; `volume` defaults to the clip's own.
+  // Plays a clip once, over whatever else plays; `volume` defaults to the clip's own. The same
+  // clip started again within kMergeSeconds is heard as one: the voice playing it takes the
+  // louder of the two volumes, as a second copy in step would only add loudness.
+  static constexpr double kMergeSeconds = 0.03;
   void PlayOneShot(const AudioClip& clip, std::optional<float> volume = std::nullopt);
   // Plays a clip that keeps going (looping, unless `loop` is false) until its handle stops.
   SoundHandle PlayContinuous(const AudioClip& clip, std::optional<float> volume = std::nullopt,
@@ -60,6 +67,10 @@ class AudioSystem : public Tracked {
   // Silent mode only: mixes the next `frames` frames, interleaved stereo floats at 44.1 kHz,
   // as a listener would hear them. Sounds advance by what is rendered.
   std::vector<float> Render(size_t frames);
+  // Silent mode only: the loudest sample the running mix has reached since the last reset, as
+  // a fraction of full scale (a real device's limiter holds what passes 1).
+  float MixPeak() const { return mixPeak_; }
+  void ResetMixPeak() { mixPeak_ = 0; }
 
  private:
   friend class AudioListener;
@@ -81,6 +92,7 @@ class AudioSystem : public Tracked {
     bool inUse = false;
     bool oneShot = false;
     uint64_t started = 0;  // order of starting, for stealing the oldest one-shot
+    double startedAt = 0;  // real time of starting
     const AudioClip* clip = nullptr;
     Settings settings;
     Handle<AudioSource> owner;  // settings and position come from it while it lives
@@ -123,6 +135,7 @@ class AudioSystem : public Tracked {
   uint64_t startCount_ = 0;
   double pendingFrames_ = 0;
   std::vector<float> scratch_;
+  float mixPeak_ = 0;
   bool effectsMuted_ = false;
   bool musicMuted_ = false;
 };

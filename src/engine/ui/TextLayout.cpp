@@ -157,8 +157,30 @@ std::vector<Item> ShapeAll(const TextLayoutInput& in, int& characters, int& miss
   return items;
 }
 
+// A wrapped text's last line is not left with one character: the line before gives it its
+// last break's worth, where that still fits.
+void KeepLastLineCompany(std::vector<Line>& lines, float maxWidth) {
+  if (lines.size() < 2) return;
+  Line& last = lines.back();
+  const auto ink =
+      std::count_if(last.items.begin(), last.items.end(), [](const Item& item) { return !IsSpace(item.c); });
+  if (ink != 1) return;
+  Line& before = lines[lines.size() - 2];
+  std::vector<Item> joined = before.items;
+  joined.insert(joined.end(), last.items.begin(), last.items.end());
+  for (size_t k = before.items.size() - 1; k > 0; --k) {
+    if (!CanBreakBefore(joined, k)) continue;
+    Line moved{{joined.begin() + static_cast<std::ptrdiff_t>(k), joined.end()}};
+    if (moved.Width() > maxWidth + 0.01f) return;
+    before.items.resize(k);
+    last = std::move(moved);
+    return;
+  }
+}
+
 std::vector<Line> BreakLines(const std::vector<Item>& items, bool wrap, float maxWidth) {
   std::vector<Line> lines;
+  bool lastWrapped = false;  // the line before the current one ended by wrapping
   size_t start = 0;
   while (true) {
     float width = 0;
@@ -179,7 +201,11 @@ std::vector<Line> BreakLines(const std::vector<Item>& items, bool wrap, float ma
     }
     lines.push_back({{items.begin() + static_cast<std::ptrdiff_t>(start),
                       items.begin() + static_cast<std::ptrdiff_t>(i)}});
-    if (i >= items.size()) break;
+    if (i >= items.size()) {
+      if (lastWrapped) KeepLastLineCompany(lines, maxWidth);
+      break;
+    }
+    lastWrapped = wrapped;
     next = wrapped ? i : i + 1;
     // A wrapped line's spaces stay behind on the line before.
     if (wrapped)

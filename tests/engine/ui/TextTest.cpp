@@ -81,6 +81,27 @@ TEST(Text, WrapsLatinAtSpacesAndCjkBetweenCharacters) {
   }
 }
 
+// A wrapped label never leaves one character alone on its last line; a line broken by hand
+// keeps its break.
+TEST(Text, TheLastLineOfAWrappedTextIsNeverOneCharacter) {
+  engine::Context ctx({}, {});
+  // A box just too narrow for the whole text on one line.
+  const float width = TextLayout::PreferredWidth(In(ctx, "南の橋を架けよう", "jp")) - 5;
+  struct Case {
+    std::string text;
+    size_t lastLine;
+  };
+  const Case cases[] = {{"南の橋を架けよう", 2}, {"南の橋を架けよ\nう", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const TextLayoutResult laid = TextLayout::Lay(In(ctx, c.text, "jp", width));
+    const auto lines = Lines(laid);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines.back().size(), c.lastLine);
+    EXPECT_LE(laid.extent.x, width);
+  }
+}
+
 TEST(Text, FallsBackToCjkFacesAndReportsWhatNoFaceHas) {
   engine::Context ctx({}, {});
   engine::ui::FontLibrary& fonts = ctx.GetUi().Fonts();
