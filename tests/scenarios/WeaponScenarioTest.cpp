@@ -18,6 +18,7 @@
 #include "combat/weapon/WeaponBagPresenter.h"
 #include "combat/weapon/WeaponViewItem.h"
 #include "data/BuildingInfoModel.h"
+#include "data/ConstructionItemModel.h"
 #include "data/ResourceMetaModel.h"
 #include "data/WeaponLevelModel.h"
 #include "engine/Context.h"
@@ -31,12 +32,14 @@
 #include "foundation/NotificationCenter.h"
 #include "foundation/PlayerPrefs.h"
 #include "shell/GameCenter.h"
+#include "shell/data/ConstructionBuildingSoCenter.h"
 #include "shell/data/PlayerModel.h"
 #include "shell/data/SOCenter.h"
 #include "shell/hud/MainUIPresenter.h"
 #include "shell/hud/UIManager.h"
 #include "shell/package/PackageManager.h"
 #include "support/Disc.h"
+#include "world/construction/ConstructionManager.h"
 #include "world/resource/Resource.h"
 #include "world/resource/ResourceManager.h"
 #include "world/resource/ResourceModel.h"
@@ -286,6 +289,42 @@ TEST_F(Weapons, AWarriorHoldsHisGroundAgainstAMixedBand) {
   for (size_t i = 0; i < enemies.size(); ++i) hurt += enemies[i]->Model()->HP < full[i] ? 1 : 0;
   EXPECT_GT(hurt, 0);
   const json state = Run(*driver, "state");
+  EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+}
+
+// The warrior hat worn before the house is paid off leaves the axe in hand; the house's sword
+// must reach the hand as it is unlocked, or a relaunch would load a hero that was never saved.
+TEST_F(Weapons, AWarriorHatWornBeforeItsHouseTakesUpTheSwordOnceBuiltAndARelaunchKeepsIt) {
+  {
+    auto driver = MakeDriver();
+    Run(*driver, "pref QK.VW.CBS.UWDK " + json{{"Ax", 0}}.dump());
+    Run(*driver, "wait 2");
+    Hero().Career().ChangeCareerAndRefreshWeapon(Career::Worker);
+    ASSERT_EQ(Run(*driver, "state")["player"]["weapon"], "Ax_0");
+    WalkIntoHat(*driver, kWarriorStandX);
+    json state = Run(*driver, "state");
+    ASSERT_EQ(state["player"]["career"], "Warrior");
+    ASSERT_EQ(state["player"]["weapon"], "Ax_0") << "no sword yet";
+
+    ConstructionManager& houses = GameCenter::Instance()->GetConstructionManager();
+    ConstructionItemModel* house =
+        SOCenter::Writable().ConstructionBuildingSoCenter().ConstructionItemModelDict.Find("WarriorHouse");
+    ASSERT_NE(house, nullptr);
+    ASSERT_NE(house->BuildPrice(), nullptr);
+    if (!house->RestrictionModel) house->RestrictionModel.emplace();
+    house->RestrictionModel->CostGoodTypeDict = *house->BuildPrice();
+    ASSERT_TRUE(houses.TryUnlock(*house));
+    Run(*driver, "wait 0.5");
+    state = Run(*driver, "state");
+    EXPECT_EQ(state["player"]["weapon"], "Sword_0");
+    ASSERT_NE(Hero().CurrentWeapon(), nullptr);
+    Run(*driver, "quit");
+  }
+  auto driver = MakeDriver();
+  Run(*driver, "wait 2.5");
+  const json state = Run(*driver, "state");
+  EXPECT_EQ(state["player"]["career"], "Warrior");
+  EXPECT_EQ(state["player"]["weapon"], "Sword_0");
   EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
 }
 

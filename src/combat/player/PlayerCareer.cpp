@@ -1,5 +1,7 @@
 #include "combat/player/PlayerCareer.h"
 
+#include <algorithm>
+
 #include "combat/CreatureManager.h"
 #include "combat/hat/Hat.h"
 #include "combat/hat/HatContainer.h"
@@ -166,6 +168,19 @@ void PlayerCareer::RefreshWeaponLevel() {
       ChangeWeapon(weapon);
       return;
     }
+}
+
+void PlayerCareer::ArmIfCareerWeaponMissing() {
+  const PlayerModel* model = player_.Model();
+  if (!model || isTempCareer_) return;
+  const std::vector<const WeaponLevelModel*> weapons =
+      GameCenter::Instance()->GetConstructionManager().AvailableWeaponLevelModels(model->CareerType());
+  const WeaponLevelModel* held = model->WeaponLevelModel();
+  const bool fits = std::any_of(weapons.begin(), weapons.end(), [held](const WeaponLevelModel* weapon) {
+    return held && weapon->ID == held->ID;
+  });
+  if (weapons.empty() || fits) return;
+  RefreshWeaponOnCareerChanged();
 }
 
 void PlayerCareer::HideCurrentWeapon(bool hide) {

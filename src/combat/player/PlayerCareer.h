@@ -25,6 +25,9 @@ class PlayerCareer {
   void ChangeWeapon(const WeaponLevelModel* weapon);
   // A higher level of the weapon in hand replaces it.
   void RefreshWeaponLevel();
+  // A hat worn before its house handed out a weapon leaves the old career's weapon in hand:
+  // once the career has one, the hero takes it up.
+  void ArmIfCareerWeaponMissing();
   void HideCurrentWeapon(bool hide);
   void RemoveCurrentWeapon();
   // The model takes the player level.

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "combat/CreatureManager.h"
+#include "combat/player/PlayerPresenter.h"
 #include "data/ConstructionItemModel.h"
 #include "data/WeaponLevelModel.h"
 #include "economy/factory/FactoryPresenter.h"
@@ -244,6 +246,8 @@ void ConstructionManager::UnlockCareerWeapon(ConsType type, int houseLevel, bool
   if (!weapon || weapon->empty()) return;
   int& level = Data().UnlockedWeaponDict[*weapon];
   level = std::max(level, 0);
+  if (PlayerPresenter* player = GameCenter::Instance()->GetCreatureManager().Player())
+    player->Career().ArmIfCareerWeaponMissing();
   if (!sendEvents) return;
   const std::string event = "get_new_weapon_" + *weapon;
   Tracker::SendAFOnce(event);
