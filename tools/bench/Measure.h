@@ -35,6 +35,9 @@ double ResidentMb();
 double PeakResidentMb();
 // Starts the peak over from the memory resident now.
 void ResetPeakResident();
+// What malloc has handed out and not had back, in MiB: the live heap, apart from the pages
+// it keeps.
+double LiveHeapMb();
 
 double Round(double value, int digits = 2);
 
