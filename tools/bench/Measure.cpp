@@ -10,6 +10,12 @@
 
 namespace bench {
 
+void FrameTimes::Reserve(size_t frames) {
+  const size_t kept = ms_.size();
+  ms_.resize(std::max(kept, frames));
+  ms_.resize(kept);
+}
+
 double FrameTimes::Mean() const {
   return ms_.empty() ? 0 : std::accumulate(ms_.begin(), ms_.end(), 0.0) / static_cast<double>(ms_.size());
 }

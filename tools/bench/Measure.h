@@ -10,6 +10,9 @@ namespace bench {
 class FrameTimes {
  public:
   void Add(double ms) { ms_.push_back(ms); }
+  // Room for `frames` entries, written once now: a long measure's own list then takes no
+  // more memory as it fills, and is not counted as the game's growth.
+  void Reserve(size_t frames);
   size_t Count() const { return ms_.size(); }
   double Mean() const;
   double Percentile(double share) const;

@@ -25,6 +25,8 @@ nlohmann::json PlayAnHour(const std::filesystem::path& profile, const Scale& sca
   const double hour = scale.quick ? 300 : kHour;
   Session session(profile);
   FrameTimes frames;
+  // Sixty frames a game second, and a few more: the bot's waits and taps run frames too.
+  frames.Reserve(static_cast<size_t>((hour + kSettledIn) * 65));
   session.Time(&frames);
   double playedGame = 0, playedReal = 0, baseline = 0, baselineAt = 0, baselineHeap = 0;
   nlohmann::json samples = nlohmann::json::array();

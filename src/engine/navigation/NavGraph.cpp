@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr int kMaxPolygons = 512;
+constexpr int kSearchNodes = 2048;
 constexpr int kMaxCorners = 64;
 constexpr unsigned short kWalkable = 1;
 // How far from the mesh a point may be and still count as on it.
@@ -50,14 +51,14 @@ rcConfig ConfigFor(const NavGraphSpec& spec) {
 
 }  // namespace
 
-NavGraph::NavGraph() {
+NavGraph::NavGraph(dtNavMeshQuery& query) : query_(&query) {
   filter_.setIncludeFlags(kWalkable);
 }
 
 NavGraph::~NavGraph() = default;
 
 bool NavGraph::Build(const NavGraphSpec& spec, const std::vector<Vec3>& corners) {
-  query_.reset();
+  ready_ = false;
   mesh_.reset();
   ++version_;
   const rcConfig cfg = ConfigFor(spec);
@@ -129,19 +130,22 @@ bool NavGraph::Build(const NavGraphSpec& spec, const std::vector<Vec3>& corners)
     mesh_.reset();
     return false;
   }
-  query_.reset(dtAllocNavMeshQuery());
-  if (dtStatusFailed(query_->init(mesh_.get(), 2048))) {
-    query_.reset();
-    return false;
-  }
+  if (dtStatusFailed(query_->init(mesh_.get(), kSearchNodes))) return false;
+  ready_ = true;
   return true;
 }
 
+dtNavMeshQuery& NavGraph::Query() const {
+  // Another graph used the query last: searching this one starts from its own mesh.
+  if (query_->getAttachedNavMesh() != mesh_.get()) query_->init(mesh_.get(), kSearchNodes);
+  return *query_;
+}
+
 dtPolyRef NavGraph::Nearest(Vec3 point, Vec3& onMesh) const {
-  if (!query_) return 0;
+  if (!ready_) return 0;
   dtPolyRef ref = 0;
   float nearest[3];
-  if (dtStatusFailed(query_->findNearestPoly(&point.x, kSearchExtents, &filter_, &ref, nearest))) return 0;
+  if (dtStatusFailed(Query().findNearestPoly(&point.x, kSearchExtents, &filter_, &ref, nearest))) return 0;
   if (ref) onMesh = {nearest[0], nearest[1], nearest[2]};
   return ref;
 }
@@ -149,13 +153,13 @@ dtPolyRef NavGraph::Nearest(Vec3 point, Vec3& onMesh) const {
 std::vector<dtPolyRef> NavGraph::Corridor(dtPolyRef start, Vec3 startPoint, dtPolyRef goal, Vec3& end) const {
   std::vector<dtPolyRef> polys(kMaxPolygons);
   int count = 0;
-  if (dtStatusFailed(query_->findPath(start, goal, &startPoint.x, &end.x, &filter_, polys.data(), &count,
+  if (dtStatusFailed(Query().findPath(start, goal, &startPoint.x, &end.x, &filter_, polys.data(), &count,
                                       kMaxPolygons)) ||
       count == 0)
     return {};
   polys.resize(static_cast<size_t>(count));
   // A goal out of reach: head for the nearest point of the last polygon reached.
-  if (polys.back() != goal) query_->closestPointOnPoly(polys.back(), &end.x, &end.x, nullptr);
+  if (polys.back() != goal) Query().closestPointOnPoly(polys.back(), &end.x, &end.x, nullptr);
   return polys;
 }
 
@@ -168,7 +172,7 @@ std::vector<Vec3> NavGraph::FindPath(Vec3 from, Vec3 to) const {
   if (polys.empty()) return {};
   float points[kMaxCorners * 3];
   int count = 0;
-  query_->findStraightPath(&start.x, &end.x, polys.data(), static_cast<int>(polys.size()), points, nullptr,
+  Query().findStraightPath(&start.x, &end.x, polys.data(), static_cast<int>(polys.size()), points, nullptr,
                            nullptr, &count, kMaxCorners);
   std::vector<Vec3> corners;
   for (int i = 0; i < count; ++i) corners.emplace_back(points[i * 3], points[i * 3 + 1], points[i * 3 + 2]);
