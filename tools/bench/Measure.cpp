@@ -65,6 +65,11 @@ double LiveHeapMb() {
   return static_cast<double>(info.uordblks + info.hblkhd) / (1024 * 1024);
 }
 
+double HeldHeapMb() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.arena + info.hblkhd) / (1024 * 1024);
+}
+
 double Round(double value, int digits) {
   const double scale = std::pow(10, digits);
   return std::round(value * scale) / scale;

@@ -41,6 +41,8 @@ void ResetPeakResident();
 // What malloc has handed out and not had back, in MiB: the live heap, apart from the pages
 // it keeps.
 double LiveHeapMb();
+// What malloc has taken from the system, live or free, in MiB.
+double HeldHeapMb();
 
 double Round(double value, int digits = 2);
 

@@ -13,10 +13,11 @@ constexpr double kHour = 3600;
 // Memory grows while the first regions stream in; growth counts from here on.
 constexpr double kSettledIn = 600;
 
-// The resident memory at most every five minutes of game time.
+// The resident memory, the live heap and what malloc holds, at most every five minutes of game
+// time.
 void Sample(nlohmann::json& samples, double now) {
   if (!samples.empty() && now < samples.back()[0].get<double>() + 300) return;
-  samples.push_back({Round(now, 0), Round(ResidentMb(), 1)});
+  samples.push_back({Round(now, 0), Round(ResidentMb(), 1), Round(LiveHeapMb(), 1), Round(HeldHeapMb(), 1)});
 }
 
 }  // namespace
