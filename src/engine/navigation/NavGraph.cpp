@@ -2,8 +2,11 @@
 
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
+#include <RecastAlloc.h>
+#include <sys/mman.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/navigation/Navigation.h"
 
@@ -24,6 +27,37 @@ struct Freed {
 };
 template <class T, void (*Release)(T*)>
 using Owned = std::unique_ptr<T, Freed<T, Release>>;
+
+// A build's working memory (the span pools above all: 32 kB each, megabytes in a large region) is
+// mapped apart and unmapped when freed. From the heap it would lift the heap's top for every
+// build, and the freed top stays with the process: the resident set grew with each new region.
+constexpr size_t kMappedFrom = 16 * 1024;
+constexpr size_t kHeader = 16;  // keeps the block aligned as malloc's are
+
+void* BuildAlloc(size_t size, rcAllocHint) {
+  const size_t total = size + kHeader;
+  if (total < kMappedFrom) {
+    auto* block = static_cast<unsigned char*>(std::malloc(total));
+    if (!block) return nullptr;
+    *reinterpret_cast<size_t*>(block) = 0;
+    return block + kHeader;
+  }
+  void* mapped = mmap(nullptr, total, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) return nullptr;
+  auto* block = static_cast<unsigned char*>(mapped);
+  *reinterpret_cast<size_t*>(block) = total;
+  return block + kHeader;
+}
+
+void BuildFree(void* pointer) {
+  if (!pointer) return;
+  unsigned char* block = static_cast<unsigned char*>(pointer) - kHeader;
+  const size_t mappedSize = *reinterpret_cast<size_t*>(block);
+  if (mappedSize)
+    munmap(block, mappedSize);
+  else
+    std::free(block);
+}
 
 // Recast's build settings in cells, from the walker's size in metres.
 rcConfig ConfigFor(const NavGraphSpec& spec) {
@@ -61,6 +95,9 @@ bool NavGraph::Build(const NavGraphSpec& spec, const std::vector<Vec3>& corners)
   ready_ = false;
   mesh_.reset();
   ++version_;
+  // Set before Recast's first allocation and never changed, so every block is freed as it came.
+  static const bool hooked = (rcAllocSetCustom(BuildAlloc, BuildFree), true);
+  (void)hooked;
   const rcConfig cfg = ConfigFor(spec);
   rcContext ctx(false);
 
