@@ -10,6 +10,7 @@
 #include "DriverFixture.h"
 #include "app/Game.h"
 #include "combat/CreatureManager.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "combat/weapon/WeaponBagPresenter.h"
 #include "engine/scene/Object.h"
@@ -78,7 +79,7 @@ TEST_P(HudPictures, TheHudFitsEveryScreenAndKeepsClearOfTheHero) {
   hud.ChangeRidingBtnState(true);
   hud.SetChallengeProgressVisible(true);
   hud.RefreshArenaProgress("12/30");
-  const engine::Vec3 hero = GameCenter::Instance()->GetCreatureManager().Player()->GetObject().Position();
+  const engine::Vec3 hero = CurrentPlayer()->GetObject().Position();
   TipContainer& tips = *Containers::Instance()->GetTipContainer();
   tips.ShowNumberTipWithIcon(GoodsType::Wood, hero + engine::Vec3(0, 2.5f, 0), 12, true);
   tips.ShowNumberTip(hero + engine::Vec3(1.5f, 2, 0), 25, false);

@@ -1,4 +1,5 @@
 #include "shell/hud/MainUIPresenter.h"
+#include "combat/player/CurrentPlayer.h"
 
 #include <algorithm>
 
@@ -92,8 +93,8 @@ void MainUIPresenter::OnSettingClicked() {
 
 void MainUIPresenter::OnRidingClicked() {
   GameHelper::PlayClickSoundAndVibration();
-  GameCenter* root = GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
-  PlayerPresenter* player = root ? root->GetCreatureManager().Player() : nullptr;
+  GameCenter* root = GameCenter::Existing();
+  PlayerPresenter* player = CurrentPlayer();
   if (!player) return;
   Tracker::Send("game", "main_ui", "clicked_ride_button", std::nullopt, GameHelper::CurrentProgressDict());
   if (player->IsRiding())
