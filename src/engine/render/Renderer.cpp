@@ -138,19 +138,26 @@ Sunlight Renderer::FindSun() const {
 
 ViewSetup Renderer::MakeView(const Camera& camera, float aspect, const Sunlight& sun) const {
   ViewSetup view;
-  view.view = camera.View();
-  view.projection = camera.Projection(aspect);
-  view.viewProjection = view.projection * view.view;
-  view.frustum = Frustum(view.viewProjection);
-  view.eye = camera.GetObject().Position();
-  view.cullingMask = camera.cullingMask;
-  view.nearClip = camera.nearClip;
   view.farClip = camera.farClip;
   view.hazeColor = camera.skyHorizon;
   if (camera.haze) {
     view.hazeStart = camera.hazeStart;
     view.hazeEnd = std::max(camera.hazeEnd, camera.hazeStart + 1e-3f);
+    // A shorter reach fades out by its end: a point that deep is at least that far away.
+    const float depth = QualitySettings::Of(quality_).drawDepth;
+    if (depth > 0 && depth < view.farClip) {
+      view.farClip = std::max(depth, camera.nearClip + 1e-3f);
+      view.hazeEnd = std::min(view.hazeEnd, view.farClip);
+      view.hazeStart = std::min(view.hazeStart, view.hazeEnd - 1e-3f);
+    }
   }
+  view.view = camera.View();
+  view.projection = camera.Projection(aspect, view.farClip);
+  view.viewProjection = view.projection * view.view;
+  view.frustum = Frustum(view.viewProjection);
+  view.eye = camera.GetObject().Position();
+  view.cullingMask = camera.cullingMask;
+  view.nearClip = camera.nearClip;
   view.sun = sun;
   return view;
 }
