@@ -82,9 +82,18 @@ PixelBox FogLayer::ScenePart(PixelBox layerPart, const RenderTarget& scene) {
           std::min((layerPart.y + layerPart.h) * 2, scene.Height()) - y};
 }
 
+PixelBox FogLayer::WithMargin(PixelBox layerPart) const {
+  const int x = std::max(layerPart.x - 1, 0), y = std::max(layerPart.y - 1, 0);
+  return {x, y, std::min(layerPart.x + layerPart.w + 1, width_) - x,
+          std::min(layerPart.y + layerPart.h + 1, height_) - y};
+}
+
 void FogLayer::Begin(const RenderTarget& scene, PixelBox viewport, PixelBox part) {
   Ensure(Half(scene.Width()), Half(scene.Height()));
-  const PixelBox view = LayerPart(viewport), layer = LayerPart(part), from = ScenePart(layer, scene);
+  // Smooth sampling at the edge of the part blended reads a texel beyond it: that one is made
+  // fresh too, or an earlier frame's fog would show along the edge.
+  const PixelBox view = LayerPart(viewport), layer = WithMargin(LayerPart(part)),
+                 from = ScenePart(layer, scene);
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.Framebuffer());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);

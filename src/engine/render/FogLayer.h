@@ -37,6 +37,8 @@ class FogLayer {
   // `part` of a scene on the layer's pixels, then back on the scene's, whole layer pixels.
   PixelBox LayerPart(PixelBox part) const;
   static PixelBox ScenePart(PixelBox layerPart, const RenderTarget& scene);
+  // A layer part and a texel round it, within the layer.
+  PixelBox WithMargin(PixelBox layerPart) const;
   void Release();
 
   std::unique_ptr<GlProgram> program_;
