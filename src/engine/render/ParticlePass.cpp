@@ -132,7 +132,7 @@ PuffCover EstimatePuffCover(const ViewSetup& view, const std::vector<Vec3>& posi
     Vec2 low(-1), high(1);
     float discArea = 4;
     // A disc reaching behind the eye may cover any part of the screen.
-    if (distance > radius) {
+    if (!perspective || distance > radius) {
       const Vec2 center = Vec2(clip) / clip.w;
       const Vec2 half = Vec2(view.projection[0][0], view.projection[1][1]) * radius / distance;
       low = glm::max(center - half, Vec2(-1));
