@@ -12,6 +12,8 @@
 #include "combat/CreatureManager.h"
 #include "combat/player/PlayerPresenter.h"
 #include "combat/weapon/WeaponBagPresenter.h"
+#include "economy/camp/CampManager.h"
+#include "economy/camp/CampPresenter.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -22,10 +24,15 @@
 #include "shell/data/Containers.h"
 #include "shell/data/SOCenter.h"
 #include "shell/effects/ParticleContainer.h"
+#include "shell/hud/KeepInView.h"
 #include "shell/hud/MainUIPresenter.h"
 #include "shell/hud/UIManager.h"
 #include "shell/tips/TipContainer.h"
+#include "support/LateVillage.h"
 #include "support/UiFit.h"
+#include "world/construction/Construction.h"
+#include "world/construction/ConstructionManager.h"
+#include "world/island/IslandData.h"
 
 // The play screen in each language on three phone and tablet shapes, with every HUD button and
 // slot shown, a few floating tips and a hit: no widget cut by the screen's edge, none over
@@ -153,10 +160,93 @@ TEST_P(HudPictures, TheHudFitsEveryScreenAndKeepsClearOfTheHero) {
   uifit::ExpectLabelsWhole(root);
   uifit::ExpectLabelsApart(root);
   uifit::ExpectOnScreen(root, engine::Vec2(width, height));
+  // The bag's arrow stands clear of the slots and their stars.
+  uifit::ExpectApart(*root.Find("WeaponBag/Arrow"), *root.Find("WeaponBag/Bg"));
   // The countdown and its hint stand between the kept goods and the opened bag.
   engine::Object& countDownPanel = *root.Find("CountDown/Panel");
   uifit::ExpectApart(countDownPanel, *root.Find("Top/GoodsBag"));
   uifit::ExpectApart(countDownPanel, *root.Find("WeaponBag"));
+}
+
+// Where a world board opens to the hero (at a warehouse's or workshop's door, before a camp's gate)
+// it is whole on the screen and lies under none of the HUD's panels, so its button takes a tap.
+// With BRISKTOR_SHOT_DIR set, each is kept there as board_<id>_<language>_<width>x<height>.png.
+TEST_P(HudPictures, AnOpenWorldBoardIsWholeOnScreenAndClearOfTheHud) {
+  const auto [language, screen] = GetParam();
+  const auto [width, height] = screen;
+  app::LaunchOptions options;
+  options.profileDir = ProfileDir();
+  options.language = language;
+  options.width = width;
+  options.height = height;
+  {
+    drive::Driver village(options);
+    PrepareQuestProgress(village);
+    Run(village, "wait 3");
+    BuildLateVillage();
+    Run(village, "quit");
+  }
+  drive::Driver driver(options);
+  Run(driver, "wait 2");
+  // A full goods list down the left side.
+  for (const char* give :
+       {"give Coin 12345", "give Wood 999", "give Stone 888", "give Plank 12", "give Rock 7",
+        "give BluePrintWorkerCons 1", "give WeaponLv1Stone 3", "give WeaponLv2Stone 2"})
+    Run(driver, give);
+  GameCenter& root = *GameCenter::Instance();
+  const MainUIPresenter& hud = *root.GetUIManager().GetMainUIPresenter();
+
+  const auto expectClear = [&](const std::string& id, const engine::Object& board) {
+    SCOPED_TRACE(id);
+    if (const char* shots = std::getenv("BRISKTOR_SHOT_DIR"))
+      Run(driver, "shot " + (std::filesystem::path(shots) /
+                             ("board_" + id + "_" + std::string(language) + "_" + std::to_string(width) +
+                              "x" + std::to_string(height) + ".png"))
+                                .string());
+    const std::optional<engine::ui::Rect> drawn = KeepInView::DrawnOnScreen(board);
+    ASSERT_TRUE(drawn);
+    EXPECT_GE(drawn->min.x, 0);
+    EXPECT_GE(drawn->min.y, 0);
+    EXPECT_LE(drawn->max.x, width);
+    EXPECT_LE(drawn->max.y, height);
+    const std::vector<engine::ui::Rect> panels = hud.SidePanelsOnScreen();
+    EXPECT_GE(panels.size(), 5u);
+    for (const engine::ui::Rect& panel : panels)
+      EXPECT_FALSE(uifit::Overlap(*drawn, panel)) << "a HUD panel lies over the board";
+  };
+
+  std::vector<std::string> doors;
+  for (const auto& [id, storage] : SOCenter::Instance().ConstructionBuildingSoCenter().WarehouseStorageDict)
+    doors.push_back(id);
+  for (const auto& [id, factory] : root.GetConstructionManager().FactoryModelDict) doors.push_back(id);
+  for (const std::string& id : doors) {
+    const ::Construction* house = root.GetConstructionManager().GetConstructionPresenter(id);
+    ASSERT_NE(house, nullptr) << id;
+    const engine::Vec3 door = house->GetObject().FindDescendant("InfoTrigger")->Position();
+    Run(driver,
+        "teleport " + std::to_string(door.x) + " " + std::to_string(door.y) + " " + std::to_string(door.z));
+    Run(driver, "wait 1.5");
+    const KeepInView* board = house->GetObject().GetInChildren<KeepInView>();
+    ASSERT_NE(board, nullptr) << id;
+    ASSERT_TRUE(board->openWhile && board->openWhile->ActiveInHierarchy())
+        << id << ": the upgrade button shows";
+    expectClear(id, board->GetObject());
+  }
+
+  const IslandData data = IslandData::Load(driver.GetGame().Ctx().GetAssets());
+  for (const IslandData::Site& site : data.sites) {
+    const CampPresenter* camp = root.GetCampManager().GetCamp(site.name);
+    if (!camp) continue;
+    // A step out from the gate.
+    const float yaw = glm::radians(site.yaw);
+    const engine::Vec2 at = site.position + engine::Vec2(std::sin(yaw), std::cos(yaw)) * 1.4f;
+    Run(driver, "teleport " + std::to_string(at.x) + " " + std::to_string(site.y.value_or(0)) + " " +
+                    std::to_string(at.y));
+    Run(driver, "wait 1.5");
+    const KeepInView* board = camp->GetObject().GetInChildren<KeepInView>();
+    ASSERT_NE(board, nullptr) << site.name << ": the board opens before the gate";
+    expectClear(site.name, board->GetObject());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndScreens, HudPictures, uifit::LanguagesAndScreens(), uifit::CaseName);
