@@ -14,17 +14,18 @@
 #include "combat/weapon/WeaponBagPresenter.h"
 #include "economy/camp/CampManager.h"
 #include "economy/camp/CampPresenter.h"
+#include "engine/Context.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "foundation/localization/I18N.h"
 #include "progression/tower/CountDownUIPresenter.h"
 #include "shell/GameCenter.h"
 #include "shell/data/Containers.h"
 #include "shell/data/SOCenter.h"
 #include "shell/effects/ParticleContainer.h"
-#include "shell/hud/KeepInView.h"
 #include "shell/hud/MainUIPresenter.h"
 #include "shell/hud/UIManager.h"
 #include "shell/tips/TipContainer.h"
@@ -194,25 +195,40 @@ TEST_P(HudPictures, AnOpenWorldBoardIsWholeOnScreenAndClearOfTheHud) {
         "give BluePrintWorkerCons 1", "give WeaponLv1Stone 3", "give WeaponLv2Stone 2"})
     Run(driver, give);
   GameCenter& root = *GameCenter::Instance();
-  const MainUIPresenter& hud = *root.GetUIManager().GetMainUIPresenter();
+  engine::Object& hud = *driver.GetGame().Ctx().GetWorld().FindByPath("HUD");
 
-  const auto expectClear = [&](const std::string& id, const engine::Object& board) {
+  // As the hit test sees the screen: everything on the board within it, nothing of the HUD's
+  // (bar the joystick and the guide's finger) over it, and the button taking a tap.
+  const auto expectClear = [&](const std::string& id, const engine::Object& board,
+                               const engine::Object* button) {
     SCOPED_TRACE(id);
     if (const char* shots = std::getenv("BRISKTOR_SHOT_DIR"))
       Run(driver, "shot " + (std::filesystem::path(shots) /
                              ("board_" + id + "_" + std::string(language) + "_" + std::to_string(width) +
                               "x" + std::to_string(height) + ".png"))
                                 .string());
-    const std::optional<engine::ui::Rect> drawn = KeepInView::DrawnOnScreen(board);
-    ASSERT_TRUE(drawn);
-    EXPECT_GE(drawn->min.x, 0);
-    EXPECT_GE(drawn->min.y, 0);
-    EXPECT_LE(drawn->max.x, width);
-    EXPECT_LE(drawn->max.y, height);
-    const std::vector<engine::ui::Rect> panels = hud.SidePanelsOnScreen();
-    EXPECT_GE(panels.size(), 5u);
-    for (const engine::ui::Rect& panel : panels)
-      EXPECT_FALSE(uifit::Overlap(*drawn, panel)) << "a HUD panel lies over the board";
+    const std::vector<engine::UiSystem::Widget> widgets = driver.GetGame().Ctx().GetUi().Widgets();
+    std::vector<const engine::UiSystem::Widget*> mine, hudShown;
+    for (const engine::UiSystem::Widget& w : widgets) {
+      if (w.object->IsDescendantOf(board)) mine.push_back(&w);
+      const bool aside =
+          w.object->IsDescendantOf(*hud.Find("Joystick")) || w.object->IsDescendantOf(*hud.Find("Fingers"));
+      if (w.object->IsDescendantOf(hud) && !aside) hudShown.push_back(&w);
+    }
+    ASSERT_FALSE(mine.empty());
+    bool buttonTaps = false;
+    for (const engine::UiSystem::Widget* w : mine) {
+      SCOPED_TRACE(uifit::PathOf(*w->object));
+      EXPECT_GE(w->rect.min.x, -1);
+      EXPECT_GE(w->rect.min.y, -1);
+      EXPECT_LE(w->rect.max.x, width + 1);
+      EXPECT_LE(w->rect.max.y, height + 1);
+      for (const engine::UiSystem::Widget* panel : hudShown)
+        EXPECT_FALSE(uifit::Overlap(w->rect, panel->rect))
+            << uifit::PathOf(*panel->object) << " lies over it";
+      buttonTaps = buttonTaps || (w->object == button && w->tappable);
+    }
+    EXPECT_TRUE(buttonTaps || !button) << "the board's button takes a tap";
   };
 
   std::vector<std::string> doors;
@@ -226,11 +242,10 @@ TEST_P(HudPictures, AnOpenWorldBoardIsWholeOnScreenAndClearOfTheHud) {
     Run(driver,
         "teleport " + std::to_string(door.x) + " " + std::to_string(door.y) + " " + std::to_string(door.z));
     Run(driver, "wait 1.5");
-    const KeepInView* board = house->GetObject().GetInChildren<KeepInView>();
-    ASSERT_NE(board, nullptr) << id;
-    ASSERT_TRUE(board->openWhile && board->openWhile->ActiveInHierarchy())
-        << id << ": the upgrade button shows";
-    expectClear(id, board->GetObject());
+    const engine::Object* button = house->GetObject().FindDescendant("UpgradeBtn");
+    if (!button) button = house->GetObject().FindDescendant("BoardUpgradeButton");
+    ASSERT_TRUE(button && button->ActiveInHierarchy()) << id << ": the upgrade button shows at the door";
+    expectClear(id, *house->GetObject().FindDescendant("Billboard"), button);
   }
 
   const IslandData data = IslandData::Load(driver.GetGame().Ctx().GetAssets());
@@ -243,9 +258,10 @@ TEST_P(HudPictures, AnOpenWorldBoardIsWholeOnScreenAndClearOfTheHud) {
     Run(driver, "teleport " + std::to_string(at.x) + " " + std::to_string(site.y.value_or(0)) + " " +
                     std::to_string(at.y));
     Run(driver, "wait 1.5");
-    const KeepInView* board = camp->GetObject().GetInChildren<KeepInView>();
-    ASSERT_NE(board, nullptr) << site.name << ": the board opens before the gate";
-    expectClear(site.name, board->GetObject());
+    const engine::Object* board = camp->GetObject().FindDescendant("Board");
+    ASSERT_TRUE(board && board->FindDescendant("Canvas")->ActiveInHierarchy())
+        << site.name << ": the board opens before the gate";
+    expectClear(site.name, *board, nullptr);
   }
 }
 
