@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DriverFixture.h"
+#include "ScreenPictures.h"
 #include "app/Game.h"
 #include "combat/CreatureManager.h"
 #include "combat/player/PlayerPresenter.h"
@@ -57,17 +58,23 @@ std::map<std::string, Box> Widgets(const json& ui) {
   return found;
 }
 
-class HudPictures : public DriverFixture, public ::testing::WithParamInterface<uifit::LanguageAndScreen> {};
+class HudPictures : public ScreenPictures {
+ protected:
+  // With BRISKTOR_SHOT_DIR set, keeps the picture there as <what>_<language>_<width>x<height>.png.
+  void Keep(drive::Driver& driver, const std::string& what) const {
+    const char* shots = std::getenv("BRISKTOR_SHOT_DIR");
+    if (!shots) return;
+    const auto [language, screen] = GetParam();
+    Run(driver, "shot " + (std::filesystem::path(shots) /
+                           (what + "_" + language + "_" + std::to_string(screen.first) + "x" +
+                            std::to_string(screen.second) + ".png"))
+                              .string());
+  }
+};
 
 TEST_P(HudPictures, TheHudFitsEveryScreenAndKeepsClearOfTheHero) {
-  const auto [language, screen] = GetParam();
-  const auto [width, height] = screen;
-  app::LaunchOptions options;
-  options.profileDir = ProfileDir();
-  options.language = language;
-  options.width = width;
-  options.height = height;
-  drive::Driver driver(options);
+  const auto [width, height] = std::get<1>(GetParam());
+  drive::Driver driver(Options());
   Run(driver, R"(pref QK.VW.CBS.UWDK {"Sword": 1, "Spear": 1, "Hammer": 1})");
   PrepareQuestProgress(driver);
   Run(driver, "wait 2.5");
@@ -94,11 +101,7 @@ TEST_P(HudPictures, TheHudFitsEveryScreenAndKeepsClearOfTheHero) {
       ParticleContainer::OneShotParticleType::BeHit, hero + engine::Vec3(1.5f, 1, 0), 1);
   Run(driver, "wait 0.2");
 
-  if (const char* shots = std::getenv("BRISKTOR_SHOT_DIR"))
-    Run(driver, "shot " + (std::filesystem::path(shots) /
-                           ("hud_" + std::string(language) + "_" + std::to_string(width) + "x" +
-                            std::to_string(height) + ".png"))
-                              .string());
+  Keep(driver, "hud");
 
   const std::map<std::string, Box> shown = Widgets(Run(driver, "ui"));
   const std::vector<std::string> blocks = {"PlayerInfo",      "CoinPill",      "WoodPill",
@@ -153,11 +156,7 @@ TEST_P(HudPictures, TheHudFitsEveryScreenAndKeepsClearOfTheHero) {
   CountDownUIPresenter& countDown = *GameCenter::Instance()->GetUIManager().GetCountDownUIPresenter();
   countDown.Show(CountDownUIPresenter::CountDownType::GiveUp, 3);
   Run(driver, "wait 0.5");
-  if (const char* shots = std::getenv("BRISKTOR_SHOT_DIR"))
-    Run(driver, "shot " + (std::filesystem::path(shots) /
-                           ("hud_bag_" + std::string(language) + "_" + std::to_string(width) + "x" +
-                            std::to_string(height) + ".png"))
-                              .string());
+  Keep(driver, "hud_bag");
   uifit::ExpectLabelsWhole(root);
   uifit::ExpectLabelsApart(root);
   uifit::ExpectOnScreen(root, engine::Vec2(width, height));
@@ -173,21 +172,15 @@ TEST_P(HudPictures, TheHudFitsEveryScreenAndKeepsClearOfTheHero) {
 // it is whole on the screen and lies under none of the HUD's panels, so its button takes a tap.
 // With BRISKTOR_SHOT_DIR set, each is kept there as board_<id>_<language>_<width>x<height>.png.
 TEST_P(HudPictures, AnOpenWorldBoardIsWholeOnScreenAndClearOfTheHud) {
-  const auto [language, screen] = GetParam();
-  const auto [width, height] = screen;
-  app::LaunchOptions options;
-  options.profileDir = ProfileDir();
-  options.language = language;
-  options.width = width;
-  options.height = height;
+  const auto [width, height] = std::get<1>(GetParam());
   {
-    drive::Driver village(options);
+    drive::Driver village(Options());
     PrepareQuestProgress(village);
     Run(village, "wait 3");
     BuildLateVillage();
     Run(village, "quit");
   }
-  drive::Driver driver(options);
+  drive::Driver driver(Options());
   Run(driver, "wait 2");
   // A full goods list down the left side.
   for (const char* give :
@@ -202,11 +195,7 @@ TEST_P(HudPictures, AnOpenWorldBoardIsWholeOnScreenAndClearOfTheHud) {
   const auto expectClear = [&](const std::string& id, const engine::Object& board,
                                const engine::Object* button) {
     SCOPED_TRACE(id);
-    if (const char* shots = std::getenv("BRISKTOR_SHOT_DIR"))
-      Run(driver, "shot " + (std::filesystem::path(shots) /
-                             ("board_" + id + "_" + std::string(language) + "_" + std::to_string(width) +
-                              "x" + std::to_string(height) + ".png"))
-                                .string());
+    Keep(driver, "board_" + id);
     const std::vector<engine::UiSystem::Widget> widgets = driver.GetGame().Ctx().GetUi().Widgets();
     std::vector<const engine::UiSystem::Widget*> mine, hudShown;
     for (const engine::UiSystem::Widget& w : widgets) {
