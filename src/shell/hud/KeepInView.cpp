@@ -88,8 +88,16 @@ Vec2 SlideFor(const Rect& board, const std::vector<Rect>& panels, const Rect& ar
 }  // namespace
 
 std::optional<Rect> KeepInView::DrawnOnScreen(const engine::Object& object) {
+  // Faded out with a group above it, nothing of it shows.
+  float alpha = 1;
+  for (const engine::Object* up = object.Parent(); up; up = up->Parent()) {
+    const auto* group = up->Get<engine::ui::CanvasGroup>();
+    if (!group || !group->Enabled()) continue;
+    alpha *= group->alpha;
+    if (group->ignoreParentGroups) break;
+  }
   std::optional<Rect> out;
-  AddDrawn(object, 1, engine::Context::Current().GetUi(), out);
+  AddDrawn(object, alpha, engine::Context::Current().GetUi(), out);
   return out;
 }
 
