@@ -63,6 +63,12 @@ void Object::NotifyEnabled(Component& c, bool enabled) {
     c.OnDisable();
 }
 
+void Object::SetName(std::string name) {
+  if (name == name_) return;
+  name_ = std::move(name);
+  ++Ctx().Single<HierarchyChanges>().count;
+}
+
 void Object::Destroy() {
   if (destroying_) return;
   ++Ctx().Single<HierarchyChanges>().count;

@@ -26,7 +26,8 @@ class Object : public Tracked {
   Scene* GetScene() const;
 
   const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  // A new name counts as a hierarchy change: a search by name may now find this object.
+  void SetName(std::string name);
   const std::string& Tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }

@@ -346,6 +346,19 @@ TEST_F(AnimatorTest, PropsHungOnLaterAreAnimatedFromTheirOwnRest) {
   EXPECT_EQ(axe.LocalPosition(), engine::Vec3(0, 0.5f, 0));
 }
 
+TEST_F(AnimatorTest, AJointMissingUntilAPartIsRenamedIsFoundThen) {
+  prop_->Destroy();
+  ctx_->Frame(1 / 60.f);
+  Object& axe = figure_->Find("hips")->CreateChild("axe");
+  animator_->speed = 0;
+  animator_->Play("Swing", 0, 1);
+  Run(0.25f);
+  EXPECT_NEAR(axe.LocalScale().x, 1, 1e-5) << "nothing named prop yet";
+  axe.SetName("prop");
+  ctx_->Frame(1 / 60.f);
+  EXPECT_NEAR(axe.LocalScale().x, 3, 1e-5);
+}
+
 TEST(AnimationContent, BadFilesNameFilePathAndReason) {
   struct Case {
     const char* key;
