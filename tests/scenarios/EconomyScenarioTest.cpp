@@ -111,6 +111,47 @@ TEST_F(Economy, TheSawmillIsBuiltTakesWoodMakesPlanksAlsoInTheBackgroundAndHands
   EXPECT_TRUE(State()["errors"].empty());
 }
 
+// Logs put into the sawmill count for the quests that ask for them only as far as a save keeps
+// the logs in it: a kill brings back the last save whole, logs in hand and the count as it was.
+TEST_F(Economy, AKillWhileLogsGoIntoTheSawmillTakesTheirCountBackWithThem) {
+  Launch(R"({"WoodFactory": {"u_l": 1, "i_t_e": true, "c_g_t_d": null}})");
+  const auto putIn = [this] {
+    const json stored = Run(*driver, "pref QK.VW.CONSM.WFTPGC")["value"];
+    return stored.is_string() ? std::stoi(stored.get<std::string>()) : 0;
+  };
+  const auto feed = [this] {
+    Run(*driver, "teleport -18 0 17");
+    Run(*driver, "stick -1 0 0.6");
+    Run(*driver, "wait 3");
+    Run(*driver, "stick 1 0 0.6");
+  };
+  Run(*driver, "wait 2");
+  Run(*driver, "give Wood 20");
+  Run(*driver, "background 0");
+  feed();
+  ASSERT_EQ(Goods("Wood"), 0);
+  Run(*driver, "kill");
+  driver.reset();
+  driver = MakeDriver();
+  Run(*driver, "wait 2");
+  EXPECT_EQ(Goods("Wood"), 20);
+  EXPECT_EQ(Presenter<FactoryPresenter>("WoodFactory").Model()->resourceCount, 0);
+  EXPECT_EQ(putIn(), 0);
+
+  // Put in again and saved: the logs and their count stay together.
+  feed();
+  Run(*driver, "background 0");
+  Run(*driver, "kill");
+  driver.reset();
+  driver = MakeDriver();
+  Run(*driver, "wait 2");
+  const FactoryModel& sawmill = *Presenter<FactoryPresenter>("WoodFactory").Model();
+  EXPECT_EQ(Goods("Wood"), 0);
+  EXPECT_EQ(sawmill.resourceCount + 2 * (sawmill.productCount), 20);
+  EXPECT_EQ(putIn(), 20);
+  EXPECT_TRUE(State()["errors"].empty());
+}
+
 TEST_F(Economy, TheFactoryBoardOpensTheUpgradeDialogAndAFullPriceUpgradesTheSawmill) {
   Launch(R"({"WoodFactory": {"u_l": 1, "i_t_e": true, "c_g_t_d": null}})");
   Run(*driver, "wait 2");
