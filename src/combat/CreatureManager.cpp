@@ -78,9 +78,9 @@ GameConstant::CareerType CreatureManager::StoredCareer() {
 }
 
 void CreatureManager::Save() {
-  const PlayerPresenter* player = Player();
+  PlayerPresenter* player = Player();
   if (!player || !player->Model()) return;
-  StoreText(Keys::PLAYER_CAREER, boost::describe::enum_to_string(player->Model()->CareerType(), "None"));
+  StoreText(Keys::PLAYER_CAREER, boost::describe::enum_to_string(player->Career().OwnCareer(), "None"));
   nlohmann::json weapons = nlohmann::json::object();
   for (const auto& [career, weapon] : savedPlayerWeaponForCareer_)
     weapons[boost::describe::enum_to_string(career, "None")] = static_cast<int>(weapon);
@@ -255,5 +255,6 @@ void CreatureManager::PopPlayer() {
 }
 
 PlayerPresenter* CurrentPlayer() {
-  return GameCenter::IsNotNull() ? GameCenter::Instance()->GetCreatureManager().Player() : nullptr;
+  GameCenter* root = GameCenter::Existing();
+  return root ? root->GetCreatureManager().Player() : nullptr;
 }

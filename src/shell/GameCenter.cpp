@@ -92,6 +92,10 @@ GameCenter* GameCenter::Instance() {
   return state.instance.Get();
 }
 
+GameCenter* GameCenter::Existing() {
+  return IsNotNull() ? Instance() : nullptr;
+}
+
 bool GameCenter::IsNotNull() {
   return static_cast<bool>(State().instance);
 }

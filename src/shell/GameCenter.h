@@ -31,6 +31,9 @@ class GameCenter : public engine::Component {
   // The root, made on first access on a persistent object named "GameCenter". Null (with a
   // logged error) once it has been destroyed.
   static GameCenter* Instance();
+  // The root if it was already made, else null; never makes one (for code that also runs
+  // before the root exists or while it goes away).
+  static GameCenter* Existing();
   static bool IsNotNull();
   static bool HasInit();
 

@@ -116,4 +116,22 @@ TEST_F(FirstLaunch, TheBuiltInBackendRefusesWhatIsNotTheGamesRequest) {
   EXPECT_EQ(Answer(unsigned_).status, 200);
 }
 
+// The game posts its event log for as long as it runs; the stand-in must not keep it all.
+TEST(BuiltInBackend, KeepsOnlyTheLatestHundredLogBatches) {
+  BackendServer backend{BackendServer::Options{}};
+  for (int i = 0; i < 150; ++i) {
+    platform::HttpRequest post;
+    post.method = platform::HttpMethod::Post;
+    post.url = URLHelper::APP_LOG;
+    post.headers = {{"Content-Encoding", "gzip"}};
+    post.body =
+        platform::Crypto::GzipCompress(R"({"data":[{"log_id":")" + std::to_string(i) + R"("}],"header":{}})");
+    ASSERT_EQ(backend.Handle(post).status, 200);
+  }
+  const std::vector<nlohmann::ordered_json> batches = backend.LogBatches();
+  ASSERT_EQ(batches.size(), 100u);
+  EXPECT_EQ(batches.front()["data"][0]["log_id"], "50");
+  EXPECT_EQ(batches.back()["data"][0]["log_id"], "149");
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "combat/CreatureManager.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "data/ConstructionItemModel.h"
 #include "economy/ally/AllyBillboardPresenter.h"
@@ -194,7 +195,7 @@ TEST_F(Warehouses, InvitedWorkersFollowInAChainThatClosesUpWhenOneIsParked) {
   }
   for (WorkerAlly* worker : workers) worker->Invite();
   workers[0]->Invite();
-  engine::Object* player = GameCenter::Instance()->GetCreatureManager().Player()->RotationObj();
+  engine::Object* player = CurrentPlayer()->RotationObj();
   EXPECT_EQ(workers[0]->FollowingTarget(), player);
   EXPECT_EQ(workers[1]->FollowingTarget(), &workers[0]->GetObject());
   EXPECT_EQ(workers[2]->FollowingTarget(), &workers[1]->GetObject());

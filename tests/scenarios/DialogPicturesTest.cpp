@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "DriverFixture.h"
+#include "ScreenPictures.h"
 #include "app/Game.h"
 #include "combat/mount/MountDialog.h"
 #include "data/ConstructionItemModel.h"
@@ -269,18 +270,9 @@ const std::vector<Picture>& Pictures() {
   return pictures;
 }
 
-class DialogPictures : public DriverFixture, public ::testing::WithParamInterface<uifit::LanguageAndScreen> {
+class DialogPictures : public ScreenPictures {
  protected:
-  // The game in this case's language on this case's screen.
-  std::unique_ptr<drive::Driver> Launch() {
-    const auto [language, screen] = GetParam();
-    app::LaunchOptions options;
-    options.profileDir = ProfileDir();
-    options.language = language;
-    options.width = screen.first;
-    options.height = screen.second;
-    return std::make_unique<drive::Driver>(options);
-  }
+  std::unique_ptr<drive::Driver> Launch() { return std::make_unique<drive::Driver>(Options()); }
 };
 
 TEST_P(DialogPictures, EveryDialogReadsWholeAndStaysOnTheScreen) {

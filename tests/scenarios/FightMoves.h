@@ -6,6 +6,7 @@
 #include "combat/CreatureManager.h"
 #include "combat/enemy/Enemy.h"
 #include "combat/enemy/EnemyArea.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "engine/scene/Object.h"
 #include "shell/GameCenter.h"
@@ -26,14 +27,13 @@ inline void Stick(drive::Driver& driver, engine::Vec2 dir, float seconds) {
 inline void ArmAsWarrior(drive::Driver& driver) {
   for (const char* line : {"wait 2", "teleport -5.8 0 -5", "stick 0 1 0.5", "wait 1.5"})
     EXPECT_TRUE(driver.Execute(line).value("ok", false)) << line;
-  GameCenter::Instance()->GetCreatureManager().Player()->ChangeWeapon(
-      SOCenter::Instance().WeaponSoCenter().GetWeaponModel("Sword_3"));
+  CurrentPlayer()->ChangeWeapon(SOCenter::Instance().WeaponSoCenter().GetWeaponModel("Sword_3"));
   driver.Execute("wait 0.2");
 }
 
 // Fills the life of a hero still standing, for fights where the hero's life is not what is tried.
 inline void FillLife() {
-  PlayerPresenter* player = GameCenter::Instance()->GetCreatureManager().Player();
+  PlayerPresenter* player = CurrentPlayer();
   if (player->IsAlive()) player->Model()->HP = player->Model()->MaxHP;
 }
 
@@ -51,7 +51,7 @@ inline void StickAtFullLife(drive::Driver& driver, engine::Vec2 dir, float secon
 inline void WalkTo(drive::Driver& driver, float x, float z, float near = 1.f, int steps = 40,
                    bool fullLife = false) {
   for (int i = 0; i < steps; ++i) {
-    const engine::Vec3 at = GameCenter::Instance()->GetCreatureManager().Player()->GetObject().Position();
+    const engine::Vec3 at = CurrentPlayer()->GetObject().Position();
     const engine::Vec2 d(x - at.x, z - at.z);
     if (glm::length(d) < near) return;
     if (fullLife)

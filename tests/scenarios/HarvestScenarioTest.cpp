@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "combat/CreatureManager.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "data/BuildingInfoModel.h"
 #include "engine/scene/Object.h"
@@ -206,7 +207,7 @@ TEST_F(Harvest, TheTreeSculptureAddsATenthPerLevelToThePlayersWoodButNotToWhatTh
   Run(*driver, R"(pref QK.VW.CBS.RMK {"TreeSculpture": {"u_l": 2, "i_t_e": true, "c_g_t_d": null}})");
   Run(*driver, "wait 2");
   Resource& tree = Plant("Scenario_Tree", "Tree_2", 1.8f, -7.2f);
-  engine::Object& player = GameCenter::Instance()->GetCreatureManager().Player()->GetObject();
+  engine::Object& player = CurrentPlayer()->GetObject();
   // An axe of level 3 takes 4 of the tree's 20 HP: 3 of its 14 wood, credited as 3 x 1.2 = 4.
   tree.Hit(&player, 3, 1);
   EXPECT_EQ(tree.Model()->CurrentGoodsNum, 11);

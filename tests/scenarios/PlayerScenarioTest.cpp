@@ -1,3 +1,4 @@
+#include "combat/player/CurrentPlayer.h"
 #include "scenarios/DriverFixture.h"
 
 #include "combat/CreatureManager.h"
@@ -20,7 +21,7 @@ using nlohmann::json;
 
 class Player : public DriverFixture {
  protected:
-  static PlayerPresenter& Hero() { return *GameCenter::Instance()->GetCreatureManager().Player(); }
+  static PlayerPresenter& Hero() { return *CurrentPlayer(); }
   // A blow from nowhere in particular, as an enemy's would land.
   static void Strike(float damage) { Hero().BeHit(damage, DamageSource{}); }
   static std::vector<float> Position(const json& state) {

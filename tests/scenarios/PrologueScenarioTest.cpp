@@ -2,6 +2,7 @@
 
 #include "DriverFixture.h"
 #include "app/Game.h"
+#include "combat/CreatureManager.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "progression/quest/QuestsManager.h"
@@ -72,6 +73,25 @@ TEST_F(Prologue, ARelaunchOnTheBridgeGoesOnWithTheFallAsTheLentHunter) {
   EXPECT_EQ(state["errors"], nlohmann::json::array());
   EXPECT_TRUE(GameCenter::Instance()->GetQuestsManager().QuestIDFinished("7")) << state["quest"].dump();
   EXPECT_NEAR(state["player"]["position"][2].get<float>(), -8.f, 0.5f) << "home after the wipe";
+}
+
+// The prologue lends the hunter and his bow; saved state keeps the hero's own career and weapons.
+TEST_F(Prologue, TheLentHunterAndHisBowAreNotSaved) {
+  using Keys = CreatureManager::Keys;
+  const std::string own = R"({"None":0})";
+  auto driver = MakeDriver(1, 0);
+  Run(*driver, std::string("pref ") + Keys::PLAYER_WEAPON_FOR_EACH_CAREER + " " + own);
+  Run(*driver, "wait 1");
+  const nlohmann::json lent = Run(*driver, "state")["player"];
+  ASSERT_EQ(lent["career"], "Hunter");
+  ASSERT_EQ(lent["weapon"], "Bow_1");
+  Run(*driver, "relaunch");
+  Run(*driver, "wait 1");
+  EXPECT_EQ(Run(*driver, "state")["player"]["career"], "Hunter") << "lent again";
+  const nlohmann::json weapons =
+      Run(*driver, std::string("pref ") + Keys::PLAYER_WEAPON_FOR_EACH_CAREER)["value"];
+  EXPECT_EQ(nlohmann::json::parse(weapons.get<std::string>()), nlohmann::json::parse(own));
+  EXPECT_EQ(Run(*driver, std::string("pref ") + Keys::PLAYER_CAREER)["value"], "None");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "combat/CreatureManager.h"
 #include "combat/enemy/Enemy.h"
 #include "combat/enemy/EnemyArea.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Object.h"
@@ -51,7 +52,7 @@ class TowerScenario : public WarriorFixture {
   static Tower& Tower1() {
     return *GameCenter::Instance()->GetTowerManager().TowerDict().Find(kTower)->Get();
   }
-  static PlayerPresenter& Player() { return *GameCenter::Instance()->GetCreatureManager().Player(); }
+  static PlayerPresenter& Player() { return *CurrentPlayer(); }
   static CountDownUIPresenter& CountDown() {
     return *GameCenter::Instance()->GetUIManager().GetCountDownUIPresenter();
   }

@@ -10,6 +10,7 @@
 #include "combat/CreatureManager.h"
 #include "combat/enemy/Enemy.h"
 #include "combat/enemy/EnemyArea.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "engine/Context.h"
 #include "engine/audio/AudioSource.h"
@@ -59,7 +60,7 @@ class TrialScenario : public DriverFixture {
   }
 
   static EndlessTrial& Trial() { return *GameCenter::Instance()->GetEndlessTrialManager().GetEndlessTrial(); }
-  static PlayerPresenter& Player() { return *GameCenter::Instance()->GetCreatureManager().Player(); }
+  static PlayerPresenter& Player() { return *CurrentPlayer(); }
   static engine::Object& Find(const char* path) {
     engine::Object* found = engine::Context::Current().GetWorld().FindByPath(path);
     EXPECT_NE(found, nullptr) << path;

@@ -12,6 +12,7 @@
 #include "combat/enemy/Enemy.h"
 #include "combat/enemy/EnemyArea.h"
 #include "combat/enemy/EnemyModel.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "combat/weapon/SingleWeaponInfo.h"
 #include "combat/weapon/Weapon.h"
@@ -56,7 +57,7 @@ using Career = GameConstant::CareerType;
 
 class Weapons : public DriverFixture {
  protected:
-  static PlayerPresenter& Hero() { return *GameCenter::Instance()->GetCreatureManager().Player(); }
+  static PlayerPresenter& Hero() { return *CurrentPlayer(); }
   // The hat stands are in a row at z = -3; walking north into one puts its hat on.
   static constexpr float kWarriorStandX = -5.8f;
   static constexpr float kWorkerStandX = -2.2f;

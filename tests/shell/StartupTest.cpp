@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "combat/CreatureManager.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "engine/scene/World.h"
 #include "platform/SystemClock.h"
@@ -20,7 +21,7 @@ TEST(Startup, TheSplashLoadsTheWorldAndGoesAway) {
   for (int i = 0; i < 10; ++i) game.Frame(1 / 60.f);
   EXPECT_NE(world.FindScene("BrisktorScene"), nullptr);
   ASSERT_TRUE(GameCenter::IsNotNull());
-  EXPECT_NE(GameCenter::Instance()->GetCreatureManager().Player(), nullptr);
+  EXPECT_NE(CurrentPlayer(), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Measure.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -7,6 +9,12 @@
 #include <string>
 
 namespace bench {
+
+void FrameTimes::Reserve(size_t frames) {
+  const size_t kept = ms_.size();
+  ms_.resize(std::max(kept, frames));
+  ms_.resize(kept);
+}
 
 double FrameTimes::Mean() const {
   return ms_.empty() ? 0 : std::accumulate(ms_.begin(), ms_.end(), 0.0) / static_cast<double>(ms_.size());
@@ -50,6 +58,16 @@ double PeakResidentMb() {
 
 void ResetPeakResident() {
   std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double LiveHeapMb() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd) / (1024 * 1024);
+}
+
+double HeldHeapMb() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.arena + info.hblkhd) / (1024 * 1024);
 }
 
 double Round(double value, int digits) {

@@ -10,6 +10,9 @@ namespace bench {
 class FrameTimes {
  public:
   void Add(double ms) { ms_.push_back(ms); }
+  // Room for `frames` entries, written once now: a long measure's own list then takes no
+  // more memory as it fills, and is not counted as the game's growth.
+  void Reserve(size_t frames);
   size_t Count() const { return ms_.size(); }
   double Mean() const;
   double Percentile(double share) const;
@@ -35,6 +38,11 @@ double ResidentMb();
 double PeakResidentMb();
 // Starts the peak over from the memory resident now.
 void ResetPeakResident();
+// What malloc has handed out and not had back, in MiB: the live heap, apart from the pages
+// it keeps.
+double LiveHeapMb();
+// What malloc has taken from the system, live or free, in MiB.
+double HeldHeapMb();
 
 double Round(double value, int digits = 2);
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "combat/CreatureManager.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "drive/Driver.h"
 #include "engine/scene/Object.h"
@@ -51,8 +52,7 @@ nlohmann::json Session::Shot(const std::string& file) {
 }
 
 PlayerPresenter& Session::Hero() const {
-  PlayerPresenter* player =
-      GameCenter::IsNotNull() ? GameCenter::Instance()->GetCreatureManager().Player() : nullptr;
+  PlayerPresenter* player = CurrentPlayer();
   if (!player) throw std::runtime_error("there is no hero yet");
   return *player;
 }

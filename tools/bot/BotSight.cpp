@@ -6,10 +6,12 @@
 #include <fmt/format.h>
 
 #include "combat/CreatureManager.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "data/WeaponBuildModel.h"
 #include "data/WeaponLevelModel.h"
 #include "engine/scene/Object.h"
+#include "progression/quest/CurrentQuests.h"
 #include "progression/tower/Tower.h"
 #include "progression/tower/TowerManager.h"
 #include "shell/GameCenter.h"
@@ -23,17 +25,15 @@
 namespace bot {
 
 GameCenter* Root() {
-  return GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
+  return GameCenter::Existing();
 }
 
 QuestsManager* Quests() {
-  GameCenter* root = Root();
-  return root ? &root->GetQuestsManager() : nullptr;
+  return CurrentQuests();
 }
 
 PlayerPresenter* Player() {
-  GameCenter* root = Root();
-  return root ? root->GetCreatureManager().Player() : nullptr;
+  return CurrentPlayer();
 }
 
 Quest* Current() {

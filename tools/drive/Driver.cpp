@@ -15,6 +15,7 @@
 #include "app/Profile.h"
 #include "bot/Bot.h"
 #include "combat/CreatureManager.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -382,8 +383,7 @@ json Driver::Teleport(std::istringstream& args) {
   const float x = Read<float>(args, "x");
   const float y = Read<float>(args, "y");
   const float z = Read<float>(args, "z");
-  PlayerPresenter* player =
-      GameCenter::IsNotNull() ? GameCenter::Instance()->GetCreatureManager().Player() : nullptr;
+  PlayerPresenter* player = CurrentPlayer();
   if (!player) throw CommandError("there is no player yet");
   player->Teleport({x, y, z});
   RunFrames(1);

@@ -4,6 +4,7 @@
 #include "combat/CreatureManager.h"
 #include "combat/enemy/Enemy.h"
 #include "combat/enemy/EnemyModel.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "data/EnemySO.h"
 #include "data/WeaponLevelModel.h"
@@ -29,8 +30,7 @@ json Vector(engine::Vec3 v) {
 }
 
 json Player() {
-  if (!GameCenter::IsNotNull()) return nullptr;
-  PlayerPresenter* player = GameCenter::Instance()->GetCreatureManager().Player();
+  PlayerPresenter* player = CurrentPlayer();
   if (!player) return nullptr;
   json report{{"position", Vector(player->GetObject().Position())}};
   if (const PlayerModel* model = player->Model()) {

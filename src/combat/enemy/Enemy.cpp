@@ -32,7 +32,7 @@ float GroundDistanceSqr(engine::Vec3 a, engine::Vec3 b) {
 
 // The registry, while the root lives; never made anew from here.
 CreatureManager* Creatures() {
-  GameCenter* root = GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
+  GameCenter* root = GameCenter::Existing();
   return root ? &root->GetCreatureManager() : nullptr;
 }
 

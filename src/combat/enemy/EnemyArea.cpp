@@ -4,6 +4,7 @@
 
 #include "combat/CreatureManager.h"
 #include "combat/enemy/Enemy.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "shell/GameCenter.h"
 #include "world/area/IContains.h"
@@ -37,8 +38,7 @@ void EnemyArea::SetPlayerInActivityArea(bool inside) {
   if (inside == isPlayerInActivityArea_) return;
   isPlayerInActivityArea_ = inside;
   OnPlayerEnterActivityArea.Raise(inside);
-  GameCenter* root = GameCenter::Instance();
-  PlayerPresenter* player = root ? root->GetCreatureManager().Player() : nullptr;
+  PlayerPresenter* player = CurrentPlayer();
   if (!player) return;
   if (inside) {
     player->EnterArea(id_);

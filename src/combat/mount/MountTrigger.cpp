@@ -3,6 +3,7 @@
 #include "combat/CreatureManager.h"
 #include "combat/mount/Mount.h"
 #include "combat/mount/MountDialog.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "data/MountSO.h"
 #include "engine/Context.h"
@@ -52,8 +53,7 @@ void MountTrigger::OnTriggerExit(engine::Object& other) {
 }
 
 void MountTrigger::Ride() {
-  if (PlayerPresenter* player = GameCenter::Instance()->GetCreatureManager().Player())
-    player->StartRiding(mount->ID);
+  if (PlayerPresenter* player = CurrentPlayer()) player->StartRiding(mount->ID);
   nextShowTime_ = Ctx().GetClock().Time() + GameConstant::MOUNT_REFRESH_INTERVAL;
   Hide();
 }

@@ -4,6 +4,7 @@
 #include "combat/mount/Mount.h"
 #include "combat/mount/MountDialog.h"
 #include "combat/mount/MountManager.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/physics/Collider.h"
@@ -35,7 +36,7 @@ void StaticMountTrigger::OnDestroy() {
 bool StaticMountTrigger::CanShow() const {
   if (!mount) return false;
   GameCenter& root = *GameCenter::Instance();
-  const PlayerPresenter* player = root.GetCreatureManager().Player();
+  const PlayerPresenter* player = CurrentPlayer();
   return root.GetConstructionManager().ConsLevel("MountFence") > 0 &&
          root.GetMountManager().IsMountBeenRidden(mount->ID) &&
          !(player && player->CurrentMountID() == mount->ID);
@@ -59,7 +60,6 @@ void StaticMountTrigger::OnTriggerExit(engine::Object& other) {
 }
 
 void StaticMountTrigger::Ride() {
-  if (PlayerPresenter* player = GameCenter::Instance()->GetCreatureManager().Player())
-    player->StartRiding(mount->ID);
+  if (PlayerPresenter* player = CurrentPlayer()) player->StartRiding(mount->ID);
   Refresh();
 }

@@ -152,8 +152,9 @@ void PlayerCareer::ChangeWeapon(const WeaponLevelModel* weapon) {
   } else {
     player_.PlayAnim(PlayerPresenter::AnimType::IdleAndMove);
   }
-  GameCenter::Instance()->GetCreatureManager().SavedPlayerWeaponForCareer()[model->CareerType()] =
-      weapon->WeaponType;
+  if (!isTempCareer_)
+    GameCenter::Instance()->GetCreatureManager().SavedPlayerWeaponForCareer()[model->CareerType()] =
+        weapon->WeaponType;
   player_.Combat().SetMasterAttacking(false);
   player_.Combat().SetEnergy(0);
 }
@@ -200,6 +201,7 @@ void PlayerCareer::RefreshLevel() {
 void PlayerCareer::ChangeTempCareerWeaponAndLevel(Career career, const std::string& weaponID, int level) {
   PlayerModel* model = player_.Model();
   if (!model) return;
+  if (!isTempCareer_) careerBeforeLoan_ = model->CareerType();
   isTempCareer_ = true;
   model->ChangeCareer(career);
   NotificationCenter::DefaultCenter().PostNotification(NotificationCenter::Name::PlayerCareerChanged);
@@ -217,6 +219,12 @@ void PlayerCareer::RefreshBraid() {
   const PlayerModel* model = player_.Model();
   if (engine::Object* braid = player_.braid.Get())
     braid->SetActive(!model || model->CareerType() != Career::Warrior);
+}
+
+GameConstant::CareerType PlayerCareer::OwnCareer() const {
+  const PlayerModel* model = player_.Model();
+  if (isTempCareer_ || !model) return careerBeforeLoan_;
+  return model->CareerType();
 }
 
 Weapon* PlayerCareer::CurrentWeapon() const {

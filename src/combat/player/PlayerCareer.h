@@ -32,7 +32,8 @@ class PlayerCareer {
   void RemoveCurrentWeapon();
   // The model takes the player level.
   void RefreshLevel();
-  // Lends a career, weapon and level for the prologue.
+  // Lends a career, weapon and level for the prologue. A loan is never saved: the stored career
+  // and the per-career weapons stay the hero's own.
   void ChangeTempCareerWeaponAndLevel(GameConstant::CareerType career, const std::string& weaponID,
                                       int level);
   void EndTempCareer() { isTempCareer_ = false; }
@@ -45,6 +46,8 @@ class PlayerCareer {
   void SetPutingOnHat(bool puting) { isPutingOnHat_ = puting; }
   bool IsPutingOnHat() const { return isPutingOnHat_; }
   bool IsTempCareer() const { return isTempCareer_; }
+  // The career to store: the one the hero had before a loan.
+  GameConstant::CareerType OwnCareer() const;
   Weapon* CurrentWeapon() const;
   Hat* CurrentHat() const;
   // Back to the pool: no weapon, no hat callback.
@@ -57,4 +60,5 @@ class PlayerCareer {
   double lastPutHatTime_ = 0;
   bool isPutingOnHat_ = false;
   bool isTempCareer_ = false;
+  GameConstant::CareerType careerBeforeLoan_ = GameConstant::CareerType::None;
 };

@@ -1,4 +1,5 @@
 #include "combat/skill/SegmentEffect.h"
+#include "combat/player/CurrentPlayer.h"
 
 #include <vector>
 
@@ -8,7 +9,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
-#include "shell/GameCenter.h"
 #include "shell/data/Containers.h"
 #include "shell/effects/ParticleContainer.h"
 
@@ -40,8 +40,7 @@ void SegmentEffect::PlayAt(engine::Object& instance, engine::Vec3 position, engi
 }
 
 bool SegmentEffect::AttachToPlayer(engine::Object& instance) {
-  GameCenter* center = GameCenter::Instance();
-  PlayerPresenter* player = center ? center->GetCreatureManager().Player() : nullptr;
+  PlayerPresenter* player = CurrentPlayer();
   if (!player) return false;
   instance.SetParent(&player->GetObject(), false);
   instance.SetLocalPosition(engine::Vec3(0));

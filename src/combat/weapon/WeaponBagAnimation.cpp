@@ -50,6 +50,11 @@ constexpr Vec2 kDownOpen{0, 42};
 constexpr float kPpuStretch = 1.37f;
 constexpr float kPpuSharp = 30;
 constexpr float kArrowFlip = 0.07f;
+// The arrow rides just above the frame's top edge, clear of the slots' stars, and points down
+// while open.
+constexpr float kArrowAbove = 17;
+constexpr Vec2 kArrowClosed{0, kClosed.y + kArrowAbove};
+constexpr Vec3 kArrowDown{-1, 1, 1};
 // A blinking frame fades out and back in this long, five times for an upgrade.
 constexpr float kBlinkHalf = 0.5f;
 constexpr int kBlinkTimes = 5;
@@ -138,7 +143,9 @@ void WeaponBagPresenter::PlayShowAni() {
   if (grayDark) grayDark->GetObject().SetActive(false);
   SetScale(ObjectOf(white), 0);
   bg->sizeDelta = kClosed;
+  engine::ui::RectTransform* arrowRect = arrow ? arrow->Get<engine::ui::RectTransform>() : nullptr;
   if (arrow) arrow->SetLocalScale(Vec3(1));
+  if (arrowRect) arrowRect->anchoredPosition = kArrowClosed;
   sub->GetObject().SetActive(false);
   sub->anchoredPosition = kSubGrayClosed;
   pp->pixelsPerUnitMultiplier = kPpuStretch;
@@ -154,6 +161,10 @@ void WeaponBagPresenter::PlayShowAni() {
     if (subGray) subGray->GetObject().SetActive(true);
     if (gray) gray->SetEnabled(false);
   });
+  if (arrowRect)
+    sequence = sequence.Insert(
+        5 * u,
+        engine::ui::AnchorMoveTo(*arrowRect, Vec2(0, kOpening.y + kArrowAbove), 4 * u).SetEase(Ease::Linear));
   sequence = sequence.Insert(5 * u, SizeTo(*bg, kOpening, 4 * u).SetEase(Ease::Linear))
                  .Insert(5 * u, PpuFromTo(*pp, kPpuStretch, 1, u).SetEase(Ease::Linear))
                  .Insert(5 * u, engine::ui::AnchorMoveTo(*sub, kSubGrayOpen, 4 * u).SetEase(Ease::Linear))
@@ -165,7 +176,11 @@ void WeaponBagPresenter::PlayShowAni() {
                    .Insert(9 * u, PpuFromTo(*pp, kPpuStretch, 1, 0.67f * u).SetEase(Ease::Linear))
                    .Insert(10 * u, PpuFromTo(*pp, 1, kPpuSharp, 3 * u).SetEase(Ease::InExpo));
     if (two) sequence = sequence.Insert(9 * u, engine::ScaleTo(*two, 1.f, 1.67f * u));
-    if (arrow) sequence = sequence.Insert(9.6f * u, engine::ScaleTo(*arrow, Vec3(1, -1, 1), kArrowFlip));
+    if (arrow) sequence = sequence.Insert(9.6f * u, engine::ScaleTo(*arrow, kArrowDown, kArrowFlip));
+    if (arrowRect)
+      sequence = sequence.Insert(
+          9 * u, engine::ui::AnchorMoveTo(*arrowRect, Vec2(0, kTwo.y + kArrowAbove), 0.67f * u)
+                     .SetEase(Ease::Linear));
   } else {
     sequence = sequence.Insert(9 * u, SizeTo(*bg, kThree, 5.33f * u).SetEase(Ease::Linear))
                    .Insert(9 * u, SizeTo(*upRect, kUpThree, 5.33f * u).SetEase(Ease::Linear))
@@ -174,7 +189,11 @@ void WeaponBagPresenter::PlayShowAni() {
                    .Insert(13.33f * u, PpuFromTo(*pp, kPpuStretch, kPpuSharp, u).SetEase(Ease::InExpo));
     if (two) sequence = sequence.Insert(9 * u, engine::ScaleTo(*two, 1.f, 1.67f * u).SetEase(Ease::Linear));
     if (three) sequence = sequence.Insert(12.66f * u, engine::ScaleTo(*three, 1.f, 1.67f * u));
-    if (arrow) sequence = sequence.Insert(14.26f * u, engine::ScaleTo(*arrow, Vec3(1, -1, 1), kArrowFlip));
+    if (arrow) sequence = sequence.Insert(14.26f * u, engine::ScaleTo(*arrow, kArrowDown, kArrowFlip));
+    if (arrowRect)
+      sequence = sequence.Insert(
+          9 * u, engine::ui::AnchorMoveTo(*arrowRect, Vec2(0, kThree.y + kArrowAbove), 5.33f * u)
+                     .SetEase(Ease::Linear));
   }
   showAni_ = sequence.OnComplete([this] { SetTouchable(true); }).Unscaled().BoundTo(GetObject());
 }
@@ -229,6 +248,10 @@ void WeaponBagPresenter::PlayHideAni(int clickNum, std::function<void()> callBac
   sequence =
       sequence.Insert(subIn * u, engine::ui::AnchorMoveTo(*sub, kSubGrayClosed, 4 * u).SetEase(Ease::Linear));
   if (arrow) sequence = sequence.Insert(arrowIn * u, engine::ScaleTo(*arrow, Vec3(1), kArrowFlip));
+  if (engine::ui::RectTransform* arrowRect = arrow ? arrow->Get<engine::ui::RectTransform>() : nullptr)
+    sequence =
+        sequence.Insert(5 * u, engine::ui::AnchorMoveTo(*arrowRect, kArrowClosed, (three ? 9.33f : 4.67f) * u)
+                                   .SetEase(Ease::Linear));
 
   if (callBack) {
     // A pick in slot two changes the weapon at 5u, one in slot three at 9u; the bag refreshes after.

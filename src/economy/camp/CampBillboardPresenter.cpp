@@ -1,4 +1,5 @@
 #include "economy/camp/CampBillboardPresenter.h"
+#include "combat/player/CurrentPlayer.h"
 
 #include <string>
 
@@ -14,7 +15,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "foundation/sound/SEPlayer.h"
-#include "shell/GameCenter.h"
 #include "shell/data/PlayerModel.h"
 #include "shell/hud/TriggerPresenter.h"
 
@@ -44,8 +44,7 @@ void CampBillboardPresenter::RefreshView() {
 }
 
 bool CampBillboardPresenter::IsTooStrong() const {
-  GameCenter* root = GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
-  const PlayerPresenter* player = root ? root->GetCreatureManager().Player() : nullptr;
+  const PlayerPresenter* player = CurrentPlayer();
   if (!player || !player->Model() || !player->Model()->WeaponLevelModel()) return true;
   return campSo.CombatValue > player->CurrentCombatValue();
 }

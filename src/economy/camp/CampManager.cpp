@@ -1,4 +1,5 @@
 #include "economy/camp/CampManager.h"
+#include "combat/player/CurrentPlayer.h"
 
 #include <cmath>
 #include <vector>
@@ -117,7 +118,7 @@ void CampManager::JudgeCurrentCampState(const std::string& campID) {
   if (!camp || camp->TotalNeedGenEnemyCount != 0) return;
   GameCenter* root = GameCenter::Instance();
   if (!root) return;
-  const PlayerPresenter* player = root->GetCreatureManager().Player();
+  const PlayerPresenter* player = CurrentPlayer();
   if (!player || player->CampID() != campID) return;
   const bool tutorialOver = CampRules::EarlyAccessFinished();
   if (tutorialOver)
@@ -138,8 +139,7 @@ void CampManager::JudgeCurrentCampState(const std::string& campID) {
       CameraHelper::ChangeFollowTarget(inner->lookTarget.Get());
       const CampSo* record = clearedSo;
       engine::After(2.0).BoundTo(*root).Do([this, campID, record] {
-        if (GameCenter* again = GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr)
-          again->GetCreatureManager().RemoveEnemyArea(campID);
+        if (GameCenter* again = GameCenter::Existing()) again->GetCreatureManager().RemoveEnemyArea(campID);
         if (record) OpenResultDialog(*record, nullptr);
       });
     } else {

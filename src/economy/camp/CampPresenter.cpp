@@ -1,4 +1,5 @@
 #include "economy/camp/CampPresenter.h"
+#include "combat/player/CurrentPlayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,12 +39,8 @@ namespace {
 
 using Belonging = GameConstant::CreatureBelonging;
 
-GameCenter* Root() {
-  return GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
-}
-
 void SetRidingButton(bool show) {
-  if (GameCenter* root = Root())
+  if (GameCenter* root = GameCenter::Existing())
     if (MainUIPresenter* hud = root->GetUIManager().GetMainUIPresenter()) hud->ChangeRidingBtnState(show);
 }
 
@@ -62,7 +59,7 @@ double CampPresenter::Now() const {
 }
 
 EnemyArea* CampPresenter::Area() const {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   return root ? root->GetCreatureManager().GetEnemyArea(campID) : nullptr;
 }
 
@@ -73,7 +70,7 @@ std::string CampPresenter::LevelLabel() const {
 }
 
 bool CampPresenter::IsRefreshing() const {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   if (!root) return false;
   const int* due = root->GetCampManager().AllCampRefreshTimeDict.Find(campID);
   return due && Now() < *due;
@@ -117,7 +114,7 @@ void CampPresenter::ResetData() {
 }
 
 void CampPresenter::GenOrHideFixedEnemy(bool startGen) {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   if (!root) return;
   EnemyArea* area = Area();
   if (startGen && CampRules::CampCanGenEnemy()) {
@@ -146,7 +143,7 @@ void CampPresenter::GenOrHideFixedEnemy(bool startGen) {
 }
 
 void CampPresenter::PlayerEnterOrExitActivityArea(bool enter) {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   if (!root) return;
   EnemyArea* area = Area();
   if (!enter || !CampRules::CampCanGenEnemy()) {
@@ -160,7 +157,7 @@ void CampPresenter::PlayerEnterOrExitActivityArea(bool enter) {
     return;
   }
   if (!hasCampSo_ || IsRefreshing()) return;
-  if (PlayerPresenter* player = root->GetCreatureManager().Player(); player && player->IsRiding()) {
+  if (PlayerPresenter* player = CurrentPlayer(); player && player->IsRiding()) {
     player->StopRiding();
     SetRidingButton(false);
   }
@@ -249,7 +246,7 @@ void CampPresenter::SpawnedOne(int waveKey) {
 }
 
 void CampPresenter::GenRandomEnemy(int waveKey, int position) {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   const int cave = CavePosition(position);
   const SingleEnemyConfig* pick = GetEnemyRandom();
   if (root && pick && cave < static_cast<int>(caves.size()) && caves[static_cast<size_t>(cave)]) {
@@ -262,7 +259,7 @@ void CampPresenter::GenRandomEnemy(int waveKey, int position) {
 }
 
 void CampPresenter::GenAssignEnemy(int waveKey, const ::AssignEnemyGenerateConfig& wave) {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   const int cave = CavePosition(wave.GeneratePosition);
   if (root && cave < static_cast<int>(caves.size()) && caves[static_cast<size_t>(cave)]) {
     const engine::Object& at = *caves[static_cast<size_t>(cave)];
@@ -293,7 +290,7 @@ void CampPresenter::NeedCloseDoor(bool needPlayAudio) {
 }
 
 void CampPresenter::CloseDoorTriggerEntered(bool needPlayAudio) {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   if (!root) return;
   if (closeDoorTrigger) closeDoorTrigger->GetObject().SetActive(false);
   if (firstDoorPresenter) firstDoorPresenter->CloseDoor(needPlayAudio);
@@ -304,7 +301,7 @@ void CampPresenter::CloseDoorTriggerEntered(bool needPlayAudio) {
 }
 
 void CampPresenter::OnCountDownTick() {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   if (!root || !hasCampSo_) return;
   const int* due = root->GetCampManager().AllCampRefreshTimeDict.Find(campSo.CampID);
   if (!due) return;
@@ -331,7 +328,7 @@ void CampPresenter::ChallengeFail() {
 }
 
 void CampPresenter::OnClearAllEnemy() {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   Tracker::Send("close_camp", "clear", LevelLabel());
   NeedGenEnemy = false;
   pausedByDeath_ = false;
@@ -348,7 +345,7 @@ void CampPresenter::OnReviveOutside() {
   pausedByDeath_ = false;
   if (firstDoorPresenter) firstDoorPresenter->OpenDoor();
   if (EnemyArea* area = Area()) area->ClearEnemy();
-  if (GameCenter* root = Root()) root->GetLootsManager().ClearLootsForArea(campID);
+  if (GameCenter* root = GameCenter::Existing()) root->GetLootsManager().ClearLootsForArea(campID);
 }
 
 void CampPresenter::OnCreate() {
@@ -369,7 +366,7 @@ void CampPresenter::OnCreate() {
 }
 
 void CampPresenter::OnStart() {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   if (!root) return;
   CampManager& camps = root->GetCampManager();
   camps.AddCamp(campID, this);

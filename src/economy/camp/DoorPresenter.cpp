@@ -44,7 +44,7 @@ void DoorPresenter::CloseDoor(bool playAudio) {
 }
 
 void StoneDoorPresenter::OnStart() {
-  GameCenter* root = GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
+  GameCenter* root = GameCenter::Existing();
   if (root && !root->GetCampManager().IsConquered(CAMP_ID))
     NotificationCenter::DefaultCenter().AddObserver(this, NotificationCenter::Name::ClearCampOnceTime,
                                                     [this] { Refresh(); });
@@ -56,7 +56,7 @@ void StoneDoorPresenter::OnDestroy() {
 }
 
 void StoneDoorPresenter::Refresh() {
-  GameCenter* root = GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
+  GameCenter* root = GameCenter::Existing();
   if (!root) return;
   const CampManager& camps = root->GetCampManager();
   if (!camps.GetCamp(CAMP_ID)) return;

@@ -1,4 +1,5 @@
 #include "economy/camp/OpenCampPresenter.h"
+#include "combat/player/CurrentPlayer.h"
 
 #include "combat/CreatureManager.h"
 #include "combat/enemy/EnemyArea.h"
@@ -28,13 +29,8 @@ BRISKTOR_COMPONENT(OpenCampPresenter);
 
 namespace {
 
-GameCenter* Root() {
-  return GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
-}
-
 void ShowTip(GoodsType goods, int amount) {
-  GameCenter* root = Root();
-  PlayerPresenter* player = root ? root->GetCreatureManager().Player() : nullptr;
+  PlayerPresenter* player = CurrentPlayer();
   Containers* containers = Containers::Instance();
   TipContainer* tips = containers ? containers->GetTipContainer() : nullptr;
   if (player && tips) tips->ShowNumberTipWithIcon(goods, player->GetObject().Position(), amount, true);
@@ -56,7 +52,7 @@ void OpenCampPresenter::OnCreate() {
 }
 
 void OpenCampPresenter::OnStart() {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   if (!root) return;
   OpenCampManager& camps = root->GetOpenCampManager();
   camps.AddCamp(*this);
@@ -100,7 +96,7 @@ void OpenCampPresenter::OnPlayerEnterGenArea(bool enter) {
 }
 
 void OpenCampPresenter::CreateEnemies() {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   if (!root || inert_) return;
   if (box) box->Lock();
   model_->Flags().BoxCanBeOpened = false;
@@ -113,12 +109,12 @@ void OpenCampPresenter::CreateEnemies() {
 }
 
 void OpenCampPresenter::ClearEnemies() {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   if (EnemyArea* area = root ? root->GetCreatureManager().GetEnemyArea(id) : nullptr) area->ClearEnemy();
 }
 
 void OpenCampPresenter::OnPlayerEnterActivityArea(bool enter) {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   EnemyArea* area = root ? root->GetCreatureManager().GetEnemyArea(id) : nullptr;
   if (!area) return;
   if (enter) {
@@ -129,7 +125,7 @@ void OpenCampPresenter::OnPlayerEnterActivityArea(bool enter) {
 }
 
 void OpenCampPresenter::OnEnemiesAllDead() {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   if (!root || inert_) return;
   if (SEPlayer* se = SEPlayer::Instance()) se->PlayOneShot(SEPlayer::SoundEffectType::BattleSucceed);
   refreshTime = Now() + model_->Record().RefreshInterval;
@@ -140,7 +136,7 @@ void OpenCampPresenter::OnEnemiesAllDead() {
 }
 
 void OpenCampPresenter::ForceCreateEnemies() {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   if (!root || inert_) return;
   refreshTime = Now() - 1;
   EnemyArea* area = root->GetCreatureManager().GetEnemyArea(id);
@@ -149,10 +145,10 @@ void OpenCampPresenter::ForceCreateEnemies() {
 }
 
 void OpenCampPresenter::OnBoxOpend() {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   if (!root || inert_) return;
   model_->Flags().BoxCanBeOpened = false;
-  PlayerPresenter* player = root->GetCreatureManager().Player();
+  PlayerPresenter* player = CurrentPlayer();
   engine::Object* target = player ? &player->GetObject() : nullptr;
   const engine::Vec3 from = GetBoxPos() + engine::Vec3(0, 0.8f, 0);
   const bool questCalls =
@@ -173,7 +169,7 @@ void OpenCampPresenter::OnBoxOpend() {
     const GoodsType goods = row.GoodsType;
     const int value = row.Value;
     root->GetLootsManager().CreateLootAndCollect(goods, from, value, 10, target, [goods, value] {
-      if (GameCenter* again = Root()) again->GetPackageManager().AddGoods(goods, value);
+      if (GameCenter* again = GameCenter::Existing()) again->GetPackageManager().AddGoods(goods, value);
       ShowTip(goods, value);
     });
   }

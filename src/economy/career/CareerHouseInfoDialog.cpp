@@ -42,7 +42,7 @@ void Notice(std::vector<std::any> args) {
 }
 
 FingerPresenter* Fingers() {
-  GameCenter* root = GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
+  GameCenter* root = GameCenter::Existing();
   return root ? root->GetUIManager().GetFingerPresenter() : nullptr;
 }
 

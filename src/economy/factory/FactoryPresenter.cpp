@@ -1,4 +1,5 @@
 #include "economy/factory/FactoryPresenter.h"
+#include "combat/player/CurrentPlayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +39,7 @@ LootsManager& Loots() {
 }
 
 engine::Vec3 PlayerPosition() {
-  PlayerPresenter* player = GameCenter::Instance()->GetCreatureManager().Player();
+  PlayerPresenter* player = CurrentPlayer();
   return player ? player->GetObject().Position() : engine::Vec3(0);
 }
 

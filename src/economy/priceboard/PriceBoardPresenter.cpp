@@ -1,4 +1,5 @@
 #include "economy/priceboard/PriceBoardPresenter.h"
+#include "combat/player/CurrentPlayer.h"
 
 #include <string>
 
@@ -54,7 +55,7 @@ void PriceBoardPresenter::ShowGoods(GoodsIconImage* icon, engine::ui::Text* coun
 
 void PriceBoardPresenter::StartThrowItem(GoodsType goodsType, int /*value*/) {
   if (!constructionItemModel_ || !GameCenter::IsNotNull()) return;
-  PlayerPresenter* player = GameCenter::Instance()->GetCreatureManager().Player();
+  PlayerPresenter* player = CurrentPlayer();
   Containers* containers = Containers::Instance();
   LootsContainer* loots = containers ? containers->GetLootsContainer() : nullptr;
   LootPresenter* pickup = loots && player ? loots->GetDropGoodsByType(goodsType) : nullptr;

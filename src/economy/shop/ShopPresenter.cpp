@@ -1,4 +1,5 @@
 #include "economy/shop/ShopPresenter.h"
+#include "combat/player/CurrentPlayer.h"
 
 #include <algorithm>
 
@@ -80,7 +81,7 @@ void ShopPresenter::FountainTick() {
     return;
   }
   --coinsLeft_;
-  PlayerPresenter* player = GameCenter::Instance()->GetCreatureManager().Player();
+  PlayerPresenter* player = CurrentPlayer();
   const engine::Vec3 from = genCoinPos ? genCoinPos->Position() : GetObject().Position();
   LootPresenter* coin =
       GameCenter::Instance()->GetLootsManager().CreateSingleLoot(from, GoodsType::Coin, 0, false);

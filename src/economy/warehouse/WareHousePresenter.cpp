@@ -1,4 +1,5 @@
 #include "economy/warehouse/WareHousePresenter.h"
+#include "combat/player/CurrentPlayer.h"
 
 #include <algorithm>
 #include <memory>
@@ -204,7 +205,7 @@ void WareHousePresenter::CollectTick(float& elapsedMS) {
   elapsedMS += 100;
 
   // The pickup only shows the move; the goods were credited above.
-  PlayerPresenter* player = GameCenter::Instance()->GetCreatureManager().Player();
+  PlayerPresenter* player = CurrentPlayer();
   LootsManager& loots = GameCenter::Instance()->GetLootsManager();
   const engine::Vec3 from = board ? board->GetObject().Position() : GetObject().Position();
   LootPresenter* pickup = loots.CreateSingleLoot(from, record->CurrentGoodsType, 0, true);
@@ -216,6 +217,6 @@ void WareHousePresenter::CollectTick(float& elapsedMS) {
       .OnComplete([held] {
         SEPlayer::Instance()->PlayOneShot(SEPlayer::SoundEffectType::CollectGoods);
         if (LootPresenter* landed = held.Get())
-          if (GameCenter::IsNotNull()) GameCenter::Instance()->GetLootsManager().AddToFlyDict(*landed);
+          if (GameCenter* root = GameCenter::Existing()) root->GetLootsManager().AddToFlyDict(*landed);
       });
 }

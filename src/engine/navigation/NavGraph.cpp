@@ -2,8 +2,11 @@
 
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
+#include <RecastAlloc.h>
+#include <sys/mman.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/navigation/Navigation.h"
 
@@ -12,6 +15,7 @@ namespace engine {
 namespace {
 
 constexpr int kMaxPolygons = 512;
+constexpr int kSearchNodes = 2048;
 constexpr int kMaxCorners = 64;
 constexpr unsigned short kWalkable = 1;
 // How far from the mesh a point may be and still count as on it.
@@ -23,6 +27,37 @@ struct Freed {
 };
 template <class T, void (*Release)(T*)>
 using Owned = std::unique_ptr<T, Freed<T, Release>>;
+
+// A build's working memory (the span pools above all: 32 kB each, megabytes in a large region) is
+// mapped apart and unmapped when freed. From the heap it would lift the heap's top for every
+// build, and the freed top stays with the process: the resident set grew with each new region.
+constexpr size_t kMappedFrom = 16 * 1024;
+constexpr size_t kHeader = 16;  // keeps the block aligned as malloc's are
+
+void* BuildAlloc(size_t size, rcAllocHint) {
+  const size_t total = size + kHeader;
+  if (total < kMappedFrom) {
+    auto* block = static_cast<unsigned char*>(std::malloc(total));
+    if (!block) return nullptr;
+    *reinterpret_cast<size_t*>(block) = 0;
+    return block + kHeader;
+  }
+  void* mapped = mmap(nullptr, total, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) return nullptr;
+  auto* block = static_cast<unsigned char*>(mapped);
+  *reinterpret_cast<size_t*>(block) = total;
+  return block + kHeader;
+}
+
+void BuildFree(void* pointer) {
+  if (!pointer) return;
+  unsigned char* block = static_cast<unsigned char*>(pointer) - kHeader;
+  const size_t mappedSize = *reinterpret_cast<size_t*>(block);
+  if (mappedSize)
+    munmap(block, mappedSize);
+  else
+    std::free(block);
+}
 
 // Recast's build settings in cells, from the walker's size in metres.
 rcConfig ConfigFor(const NavGraphSpec& spec) {
@@ -50,16 +85,19 @@ rcConfig ConfigFor(const NavGraphSpec& spec) {
 
 }  // namespace
 
-NavGraph::NavGraph() {
+NavGraph::NavGraph(dtNavMeshQuery& query) : query_(&query) {
   filter_.setIncludeFlags(kWalkable);
 }
 
 NavGraph::~NavGraph() = default;
 
 bool NavGraph::Build(const NavGraphSpec& spec, const std::vector<Vec3>& corners) {
-  query_.reset();
+  ready_ = false;
   mesh_.reset();
   ++version_;
+  // Set before Recast's first allocation and never changed, so every block is freed as it came.
+  static const bool hooked = (rcAllocSetCustom(BuildAlloc, BuildFree), true);
+  (void)hooked;
   const rcConfig cfg = ConfigFor(spec);
   rcContext ctx(false);
 
@@ -129,19 +167,22 @@ bool NavGraph::Build(const NavGraphSpec& spec, const std::vector<Vec3>& corners)
     mesh_.reset();
     return false;
   }
-  query_.reset(dtAllocNavMeshQuery());
-  if (dtStatusFailed(query_->init(mesh_.get(), 2048))) {
-    query_.reset();
-    return false;
-  }
+  if (dtStatusFailed(query_->init(mesh_.get(), kSearchNodes))) return false;
+  ready_ = true;
   return true;
 }
 
+dtNavMeshQuery& NavGraph::Query() const {
+  // Another graph used the query last: searching this one starts from its own mesh.
+  if (query_->getAttachedNavMesh() != mesh_.get()) query_->init(mesh_.get(), kSearchNodes);
+  return *query_;
+}
+
 dtPolyRef NavGraph::Nearest(Vec3 point, Vec3& onMesh) const {
-  if (!query_) return 0;
+  if (!ready_) return 0;
   dtPolyRef ref = 0;
   float nearest[3];
-  if (dtStatusFailed(query_->findNearestPoly(&point.x, kSearchExtents, &filter_, &ref, nearest))) return 0;
+  if (dtStatusFailed(Query().findNearestPoly(&point.x, kSearchExtents, &filter_, &ref, nearest))) return 0;
   if (ref) onMesh = {nearest[0], nearest[1], nearest[2]};
   return ref;
 }
@@ -149,13 +190,13 @@ dtPolyRef NavGraph::Nearest(Vec3 point, Vec3& onMesh) const {
 std::vector<dtPolyRef> NavGraph::Corridor(dtPolyRef start, Vec3 startPoint, dtPolyRef goal, Vec3& end) const {
   std::vector<dtPolyRef> polys(kMaxPolygons);
   int count = 0;
-  if (dtStatusFailed(query_->findPath(start, goal, &startPoint.x, &end.x, &filter_, polys.data(), &count,
+  if (dtStatusFailed(Query().findPath(start, goal, &startPoint.x, &end.x, &filter_, polys.data(), &count,
                                       kMaxPolygons)) ||
       count == 0)
     return {};
   polys.resize(static_cast<size_t>(count));
   // A goal out of reach: head for the nearest point of the last polygon reached.
-  if (polys.back() != goal) query_->closestPointOnPoly(polys.back(), &end.x, &end.x, nullptr);
+  if (polys.back() != goal) Query().closestPointOnPoly(polys.back(), &end.x, &end.x, nullptr);
   return polys;
 }
 
@@ -168,7 +209,7 @@ std::vector<Vec3> NavGraph::FindPath(Vec3 from, Vec3 to) const {
   if (polys.empty()) return {};
   float points[kMaxCorners * 3];
   int count = 0;
-  query_->findStraightPath(&start.x, &end.x, polys.data(), static_cast<int>(polys.size()), points, nullptr,
+  Query().findStraightPath(&start.x, &end.x, polys.data(), static_cast<int>(polys.size()), points, nullptr,
                            nullptr, &count, kMaxCorners);
   std::vector<Vec3> corners;
   for (int i = 0; i < count; ++i) corners.emplace_back(points[i * 3], points[i * 3 + 1], points[i * 3 + 2]);

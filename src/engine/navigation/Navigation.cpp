@@ -11,7 +11,15 @@
 
 namespace engine {
 
-Navigation::Navigation(Context& context) : context_(context) {}
+struct SharedNavQuery {
+  SharedNavQuery() = default;
+  SharedNavQuery(const SharedNavQuery&) = delete;
+  SharedNavQuery& operator=(const SharedNavQuery&) = delete;
+  ~SharedNavQuery() { dtFreeNavMeshQuery(query); }
+  dtNavMeshQuery* query = dtAllocNavMeshQuery();
+};
+
+Navigation::Navigation(Context& context) : context_(context), query_(std::make_unique<SharedNavQuery>()) {}
 Navigation::~Navigation() = default;
 
 void Navigation::Define(const std::string& name, NavGraphSpec spec) {
@@ -32,7 +40,7 @@ bool Navigation::Build(const std::string& name) {
   }
   Entry& entry = it->second;
   entry.built = true;
-  if (!entry.graph) entry.graph = std::make_unique<NavGraph>();
+  if (!entry.graph) entry.graph = std::make_unique<NavGraph>(*query_->query);
   if (entry.graph->Build(entry.spec, CollectTriangles(entry.spec))) return true;
   LogWarning("navigation graph \"{}\" has no walkable ground", name);
   return false;

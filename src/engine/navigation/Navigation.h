@@ -13,6 +13,7 @@ namespace engine {
 
 class Context;
 class NavGraph;
+struct SharedNavQuery;
 struct MeshData;
 
 // More ground or obstacles for a graph than its colliders give.
@@ -69,6 +70,7 @@ class Navigation {
   std::vector<Vec3> CollectTriangles(const NavGraphSpec& spec) const;
 
   Context& context_;
+  std::unique_ptr<SharedNavQuery> query_;
   std::map<std::string, Entry, std::less<>> graphs_;
 };
 

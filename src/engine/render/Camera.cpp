@@ -25,12 +25,16 @@ Mat4 Camera::View() const {
 }
 
 Mat4 Camera::Projection(float aspect) const {
+  return Projection(aspect, farClip);
+}
+
+Mat4 Camera::Projection(float aspect, float far) const {
   // The left-handed projections keep our +z forward and flip nothing on screen.
   if (projection == CameraProjection::Orthographic) {
     const float h = orthographicSize;
-    return glm::orthoLH_NO(-h * aspect, h * aspect, -h, h, nearClip, farClip);
+    return glm::orthoLH_NO(-h * aspect, h * aspect, -h, h, nearClip, far);
   }
-  return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
+  return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, far);
 }
 
 Vec4 Camera::ScreenViewport() const {

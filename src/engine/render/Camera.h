@@ -47,6 +47,8 @@ class Camera : public Component {
   Mat4 View() const;
   // View to GL clip space for a picture of this width / height.
   Mat4 Projection(float aspect) const;
+  // The same, ending at `far` instead of the far clip.
+  Mat4 Projection(float aspect, float far) const;
   Mat4 ViewProjection(float aspect) const { return Projection(aspect) * View(); }
 
   // Screen pixels have their origin at the bottom left of the screen the game believes it

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/render/GlProgram.h"
+#include "engine/render/GlState.h"
 #include "engine/render/RenderTarget.h"
 
 namespace engine {
@@ -57,13 +58,7 @@ void FogLayer::Ensure(int width, int height) {
   Release();
   width_ = width;
   height_ = height;
-  glGenTextures(1, &color_);
-  glBindTexture(GL_TEXTURE_2D, color_);
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  color_ = MakeTexture(GL_RGBA8, width, height);
   glGenRenderbuffers(1, &depth_);
   glBindRenderbuffer(GL_RENDERBUFFER, depth_);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
@@ -75,29 +70,48 @@ void FogLayer::Ensure(int width, int height) {
     throw std::runtime_error("the fog layer cannot be made");
 }
 
-void FogLayer::Begin(const RenderTarget& scene, int x, int y, int w, int h) {
+PixelBox FogLayer::LayerPart(PixelBox part) const {
+  // Pixel i of the layer covers the scene's pixels 2i and 2i + 1.
+  const int x = part.x / 2, y = part.y / 2;
+  return {x, y, std::min(Half(part.x + part.w), width_) - x, std::min(Half(part.y + part.h), height_) - y};
+}
+
+PixelBox FogLayer::ScenePart(PixelBox layerPart, const RenderTarget& scene) {
+  const int x = layerPart.x * 2, y = layerPart.y * 2;
+  return {x, y, std::min((layerPart.x + layerPart.w) * 2, scene.Width()) - x,
+          std::min((layerPart.y + layerPart.h) * 2, scene.Height()) - y};
+}
+
+PixelBox FogLayer::WithMargin(PixelBox layerPart) const {
+  const int x = std::max(layerPart.x - 1, 0), y = std::max(layerPart.y - 1, 0);
+  return {x, y, std::min(layerPart.x + layerPart.w + 1, width_) - x,
+          std::min(layerPart.y + layerPart.h + 1, height_) - y};
+}
+
+void FogLayer::Begin(const RenderTarget& scene, PixelBox viewport, PixelBox part) {
   Ensure(Half(scene.Width()), Half(scene.Height()));
-  // The layer's rectangle: pixel i of it covers the scene's pixels 2i and 2i + 1.
-  const int lx = x / 2, ly = y / 2;
-  const int lw = std::min(Half(x + w), width_) - lx, lh = std::min(Half(y + h), height_) - ly;
+  // Smooth sampling at the edge of the part blended reads a texel beyond it: that one is made
+  // fresh too, or an earlier frame's fog would show along the edge.
+  const PixelBox view = LayerPart(viewport), layer = WithMargin(LayerPart(part)),
+                 from = ScenePart(layer, scene);
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.Framebuffer());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
-  glBlitFramebuffer(lx * 2, ly * 2, std::min((lx + lw) * 2, scene.Width()),
-                    std::min((ly + lh) * 2, scene.Height()), lx, ly, lx + lw, ly + lh, GL_DEPTH_BUFFER_BIT,
-                    GL_NEAREST);
+  glBlitFramebuffer(from.x, from.y, from.x + from.w, from.y + from.h, layer.x, layer.y, layer.x + layer.w,
+                    layer.y + layer.h, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glViewport(lx, ly, lw, lh);
-  glScissor(lx, ly, lw, lh);
+  glViewport(view.x, view.y, view.w, view.h);
+  glScissor(layer.x, layer.y, layer.w, layer.h);
   glEnable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void FogLayer::End(const RenderTarget& scene, int x, int y, int w, int h, FrameStats& stats) {
+void FogLayer::End(const RenderTarget& scene, PixelBox viewport, PixelBox part, FrameStats& stats) {
+  const PixelBox to = ScenePart(LayerPart(part), scene);
   scene.Bind();
-  glViewport(x, y, w, h);
-  glScissor(x, y, w, h);
+  glViewport(viewport.x, viewport.y, viewport.w, viewport.h);
+  glScissor(to.x, to.y, to.w, to.h);
   glEnable(GL_SCISSOR_TEST);
   program_->Use();
   glActiveTexture(GL_TEXTURE0);

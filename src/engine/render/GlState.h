@@ -20,6 +20,24 @@ inline void StartDrawState() {
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
+// Sampling of the bound 2D texture: ours are never tiled, so their edges clamp.
+inline void SetTextureSampling(GLint filter) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+// A new 2D texture of one level in `format`, bound, smoothly sampled and clamped.
+inline GLuint MakeTexture(GLenum format, int width, int height) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexStorage2D(GL_TEXTURE_2D, 1, format, width, height);
+  SetTextureSampling(GL_LINEAR);
+  return texture;
+}
+
 // The RGBA pixels of a framebuffer, rows from the top as pictures have them (GL's run from
 // the bottom).
 inline void ReadRows(GLuint framebuffer, int width, int height, std::vector<uint8_t>& pixels) {

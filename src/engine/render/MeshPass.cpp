@@ -15,7 +15,8 @@ namespace engine {
 namespace {
 
 // Lighting is worked out per vertex: faces are flat, so that is per face. Only the shadow
-// and nothing else is looked up per pixel.
+// and nothing else is looked up per pixel; without shadows the vertex hands on its finished
+// colour, as software GL pays per pixel for every value it carries across a triangle.
 constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -25,16 +26,18 @@ layout(location = 7) in vec4 aFlash;
 layout(location = 8) in vec4 aTint;
 layout(location = 10) in vec4 aMisc;
 
+out float vAlpha;
+#ifdef SHADOWS
 out vec3 vAmbient;
 out vec3 vSun;
 out vec4 vFlash;
 out float vHaze;
-out float vAlpha;
-#ifdef SHADOWS
 uniform mat4 uShadowMatrix;
 uniform float uNormalOffset;
 out vec3 vShadowCoord;
 out float vReceive;
+#else
+out vec3 vColor;
 #endif
 
 void main() {
@@ -60,11 +63,15 @@ void main() {
   albedo = mix(albedo, aTint.rgb, 0.6);
   vAlpha = aTint.a;
 #endif
-  vAmbient = albedo * Ambient(n) + shine * (1.0 - ndl * 0.5);
-  vSun = albedo * uSunColor * ndl + shine * ndl * 0.5;
+  vec3 ambient = albedo * Ambient(n) + shine * (1.0 - ndl * 0.5);
+  vec3 sun = albedo * uSunColor * ndl + shine * ndl * 0.5;
+#ifndef SHADOWS
+  vColor = mix(mix(ambient + sun, aFlash.rgb, aFlash.a), uHazeColor, HazeAt(world.xyz));
+#else
+  vAmbient = ambient;
+  vSun = sun;
   vFlash = aFlash;
   vHaze = HazeAt(world.xyz);
-#ifdef SHADOWS
   vShadowCoord = (uShadowMatrix * vec4(world.xyz + n * uNormalOffset, 1.0)).xyz;
   vReceive = aMisc.x * step(0.001, ndl);
 #endif
@@ -73,13 +80,14 @@ void main() {
 )";
 
 constexpr const char* kLitFragment = R"(
+in float vAlpha;
+out vec4 fragColor;
+#ifdef SHADOWS
 in vec3 vAmbient;
 in vec3 vSun;
 in vec4 vFlash;
 in float vHaze;
-in float vAlpha;
 uniform float uShadowStrength;
-#ifdef SHADOWS
 in vec3 vShadowCoord;
 in float vReceive;
 uniform highp sampler2DShadow uShadowMap;
@@ -95,11 +103,6 @@ float SunVisible() {
   sum += texture(uShadowMap, vShadowCoord + vec3(t, t, 0.0));
   return sum * 0.25;
 }
-#else
-float SunVisible() { return 1.0; }
-#endif
-
-out vec4 fragColor;
 
 void main() {
   float sun = 1.0 - uShadowStrength * (1.0 - SunVisible());
@@ -108,6 +111,10 @@ void main() {
   color = mix(color, uHazeColor, vHaze);
   fragColor = vec4(color, vAlpha);
 }
+#else
+in vec3 vColor;
+void main() { fragColor = vec4(vColor, vAlpha); }
+#endif
 )";
 
 // The hull grows away from the mesh's centre, so faces that share corners stay joined.

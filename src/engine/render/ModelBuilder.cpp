@@ -160,7 +160,11 @@ std::shared_ptr<const MeshData> ModelBuilder::Model(std::string_view key) {
   building_.emplace_back(key);
   std::shared_ptr<const MeshData> mesh;
   try {
-    mesh = std::make_shared<const MeshData>(Build(*json, FileName(key)));
+    MeshData built = Build(*json, FileName(key));
+    // Kept for the whole run: without the room that growing it left over.
+    built.vertices.shrink_to_fit();
+    built.indices.shrink_to_fit();
+    mesh = std::make_shared<const MeshData>(std::move(built));
   } catch (...) {
     building_.pop_back();
     throw;

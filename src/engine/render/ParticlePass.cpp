@@ -118,6 +118,36 @@ const void* Offset(size_t bytes) {
 
 }  // namespace
 
+PuffCover EstimatePuffCover(const ViewSetup& view, const std::vector<Vec3>& positions,
+                            const std::vector<Vec2>& sizes) {
+  const bool perspective = view.projection[3][3] == 0;
+  // The octagon drawn round a disc reaches this far beyond its radius.
+  constexpr float kReach = 1.0824f;
+  constexpr float kQuarterPi = 0.785398f;
+  PuffCover cover;
+  for (size_t i = 0; i < positions.size(); ++i) {
+    const Vec4 clip = view.viewProjection * Vec4(positions[i], 1);
+    const float radius = std::max(sizes[i].x, sizes[i].y) * 0.5f * kReach;
+    const float distance = perspective ? clip.w : 1.f;
+    Vec2 low(-1), high(1);
+    float discArea = 4;
+    // A disc reaching behind the eye may cover any part of the screen.
+    if (!perspective || distance > radius) {
+      const Vec2 center = Vec2(clip) / clip.w;
+      const Vec2 half = Vec2(view.projection[0][0], view.projection[1][1]) * radius / distance;
+      low = glm::max(center - half, Vec2(-1));
+      high = glm::min(center + half, Vec2(1));
+      if (low.x >= high.x || low.y >= high.y) continue;
+      // The disc's share of its square, times the part of the square on the screen.
+      discArea = kQuarterPi / (kReach * kReach) * (high.x - low.x) * (high.y - low.y);
+    }
+    cover.screens += discArea / 4;
+    cover.min = glm::min(cover.min, low);
+    cover.max = glm::max(cover.max, high);
+  }
+  return cover;
+}
+
 ParticlePass::ParticlePass()
     : puffProgram_(
           std::make_unique<GlProgram>("puff particles", kPuffVertex, kPuffFragment, kViewShaderLibrary)),
@@ -211,23 +241,15 @@ void ParticlePass::DrawShards(const ViewSetup& view, FrameStats& stats) {
   stats.Count(8 * count);
 }
 
-float ParticlePass::PreparePuffs(const ViewSetup& view) {
+PuffCover ParticlePass::PreparePuffs(const ViewSetup& view) {
   preparedPuffs_ = Collect(puffs_, view, true);
-  const bool perspective = view.projection[3][3] == 0;
-  const Vec3 forward(view.view[0][2], view.view[1][2], view.view[2][2]);
-  constexpr float kQuarterPi = 0.785398f;
-  float screens = 0;
+  puffPositions_.clear();
+  puffSizes_.clear();
   for (const Instance& puff : staging_) {
-    const float distance =
-        perspective
-            ? std::max(std::abs(glm::dot(Vec3(puff.positionRotation) - view.eye, forward)), view.nearClip)
-            : 1.f;
-    // The disc's area over the screen's, both in clip units (the screen is 2 by 2).
-    const float across = puff.size.x * view.projection[0][0] / distance;
-    const float up = puff.size.y * view.projection[1][1] / distance;
-    screens += std::min(kQuarterPi * across * up / 4, 1.f);
+    puffPositions_.emplace_back(puff.positionRotation);
+    puffSizes_.emplace_back(puff.size.x, puff.size.y);
   }
-  return screens;
+  return EstimatePuffCover(view, puffPositions_, puffSizes_);
 }
 
 void ParticlePass::DrawPuffs(const ViewSetup& view, FrameStats& stats) {

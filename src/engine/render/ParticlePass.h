@@ -11,6 +11,19 @@ namespace engine {
 
 class ParticleSystem;
 
+// How much of the screen a view's puffs cover: `screens` sums each disc's part of the screen
+// that it covers, and `min`, `max` bound those parts, in clip units (-1 to 1).
+struct PuffCover {
+  float screens = 0;
+  Vec2 min{1};
+  Vec2 max{-1};
+  bool Empty() const { return min.x >= max.x || min.y >= max.y; }
+};
+
+// The cover of discs of `sizes` (width, height) at `positions`, facing the camera of `view`.
+PuffCover EstimatePuffCover(const ViewSetup& view, const std::vector<Vec3>& positions,
+                            const std::vector<Vec2>& sizes);
+
 // Draws every live particle of the world: all shards in one instanced call, all puffs in
 // another (sorted far to near), per camera.
 class ParticlePass {
@@ -22,9 +35,8 @@ class ParticlePass {
 
   void Gather(const std::vector<ParticleSystem*>& members);
   void DrawShards(const ViewSetup& view, FrameStats& stats);
-  // Picks the puffs `view` sees, far to near; returns about how many screens of pixels they
-  // cover (each counted up to one).
-  float PreparePuffs(const ViewSetup& view);
+  // Picks the puffs `view` sees, far to near, and tells how much of the screen they cover.
+  PuffCover PreparePuffs(const ViewSetup& view);
   // Draws the puffs PreparePuffs() picked.
   void DrawPuffs(const ViewSetup& view, FrameStats& stats);
 
@@ -51,6 +63,8 @@ class ParticlePass {
   std::vector<Item> shards_;
   std::vector<std::pair<float, uint32_t>> order_;
   std::vector<Instance> staging_;
+  std::vector<Vec3> puffPositions_;
+  std::vector<Vec2> puffSizes_;
   size_t preparedPuffs_ = 0;
 };
 

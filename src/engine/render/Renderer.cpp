@@ -68,6 +68,15 @@ void SliceBounds(const ViewSetup& view, float distance, const Mat4& space, Vec3&
     }
 }
 
+// The pixels of `viewport` that a cover's bounds reach: the layer's depth copy and blend are
+// kept to them.
+PixelBox CoverBox(const PuffCover& cover, PixelBox viewport) {
+  const Vec2 size(static_cast<float>(viewport.w), static_cast<float>(viewport.h));
+  const glm::ivec2 low(glm::floor((cover.min + 1.f) * 0.5f * size));
+  const glm::ivec2 high(glm::ceil((cover.max + 1.f) * 0.5f * size));
+  return {viewport.x + low.x, viewport.y + low.y, high.x - low.x, high.y - low.y};
+}
+
 Sunlight SunlightOf(const Light& light, Vec3 towardSun) {
   Sunlight sun;
   sun.towardSun = towardSun;
@@ -129,19 +138,26 @@ Sunlight Renderer::FindSun() const {
 
 ViewSetup Renderer::MakeView(const Camera& camera, float aspect, const Sunlight& sun) const {
   ViewSetup view;
-  view.view = camera.View();
-  view.projection = camera.Projection(aspect);
-  view.viewProjection = view.projection * view.view;
-  view.frustum = Frustum(view.viewProjection);
-  view.eye = camera.GetObject().Position();
-  view.cullingMask = camera.cullingMask;
-  view.nearClip = camera.nearClip;
   view.farClip = camera.farClip;
   view.hazeColor = camera.skyHorizon;
   if (camera.haze) {
     view.hazeStart = camera.hazeStart;
     view.hazeEnd = std::max(camera.hazeEnd, camera.hazeStart + 1e-3f);
+    // A shorter reach fades out by its end: a point that deep is at least that far away.
+    const float depth = QualitySettings::Of(quality_).drawDepth;
+    if (depth > 0 && depth < view.farClip) {
+      view.farClip = std::max(depth, camera.nearClip + 1e-3f);
+      view.hazeEnd = std::min(view.hazeEnd, view.farClip);
+      view.hazeStart = std::min(view.hazeStart, view.hazeEnd - 1e-3f);
+    }
   }
+  view.view = camera.View();
+  view.projection = camera.Projection(aspect, view.farClip);
+  view.viewProjection = view.projection * view.view;
+  view.frustum = Frustum(view.viewProjection);
+  view.eye = camera.GetObject().Position();
+  view.cullingMask = camera.cullingMask;
+  view.nearClip = camera.nearClip;
   view.sun = sun;
   return view;
 }
@@ -225,13 +241,17 @@ void Renderer::DrawCamera(const Camera& camera, const Sunlight& sun, int width, 
   Mark(RenderPass::Sky);
   meshPass_->DrawTranslucent(view, shadowMap_->Texture(), stats_);
   Mark(RenderPass::Translucent);
-  if (particles_->PreparePuffs(view) > kFogLayerScreens) {
-    fog_->Begin(*picture_, x, y, w, h);
+  const PuffCover cover = particles_->PreparePuffs(view);
+  if (cover.screens > kFogLayerScreens) {
+    const PixelBox viewport{x, y, w, h}, part = CoverBox(cover, viewport);
+    fog_->Begin(*picture_, viewport, part);
     Mark(RenderPass::FogLayer);
     particles_->DrawPuffs(view, stats_);
     Mark(RenderPass::Puffs);
-    fog_->End(*picture_, x, y, w, h, stats_);
+    fog_->End(*picture_, viewport, part, stats_);
     Mark(RenderPass::FogLayer);
+    // The scene's own scissor again, for what follows.
+    glScissor(x, y, w, h);
   } else {
     particles_->DrawPuffs(view, stats_);
     Mark(RenderPass::Puffs);

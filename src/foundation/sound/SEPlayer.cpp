@@ -44,6 +44,9 @@ void SEPlayer::OnCreate() {
 
 void SEPlayer::LoadAudioClip() {
   LoadAudioClipWithLable(kSoundLabel, seDict_);
+  // The houses' loops play through their own sources: read now, a house built an hour in does
+  // not load its sound mid-game.
+  Ctx().GetAudio().ClipsWithLabel(kAmbientLabel);
 }
 
 void SEPlayer::LoadAudioClipWithLable(std::string_view lable, ClipDict& dict) {

@@ -22,6 +22,7 @@ class SEPlayer : public SingletonMono<SEPlayer> {
  public:
   static constexpr const char* kFullTypeName = "Game.Sound.SEPlayer";
   static constexpr const char* kSoundLabel = "Sound";
+  static constexpr const char* kAmbientLabel = "Ambient";
 
   enum class SoundEffectType {
     PlayerFootstep = 0,

@@ -1,4 +1,5 @@
 #include "foundation/sound/SoundPresenter.h"
+#include "combat/player/CurrentPlayer.h"
 
 #include "combat/CreatureManager.h"
 #include "combat/player/PlayerPresenter.h"
@@ -19,21 +20,10 @@
 
 namespace {
 
-// The root when it exists; the music never creates it.
-GameCenter* Root() {
-  return GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
-}
-
-// Until the player exists it stands in no camp or arena, and no enemy targets it.
-const PlayerPresenter* Player() {
-  GameCenter* root = Root();
-  return root ? root->GetCreatureManager().Player() : nullptr;
-}
-
 bool NeedsFightMusic() {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   if (!root) return false;
-  const PlayerPresenter* player = Player();
+  const PlayerPresenter* player = CurrentPlayer();
   return !root->GetQuestsManager().earlyAccessFinished || (player && player->IsInCamp()) ||
          root->GetTowerManager().IsInTowerFighting() || (player && player->IsInArena());
 }
@@ -75,7 +65,7 @@ void SoundPresenter::RefreshCurrentBGM() {
   }
   LoadClip(forestBGM_, GameConstant::Sound::BGM::FOREST);
   currentBGM_ = forestBGM_;
-  const PlayerPresenter* player = Player();
+  const PlayerPresenter* player = CurrentPlayer();
   SEPlayer* effects = SEPlayer::Instance();
   if (!player || !player->IsFocusedByEnemy())
     effects->StopContinuousSound(SEPlayer::SoundEffectType::HeartBeating);
@@ -136,8 +126,8 @@ void SoundPresenter::StopBGM() {
 void SoundPresenter::RefreshGamingStatus() {
   using Status = GamingPerformanceHelper::GamingStatus;
   GamingPerformanceHelper* monitor = GamingPerformanceHelper::Instance();
-  GameCenter* root = Root();
-  const PlayerPresenter* player = Player();
+  GameCenter* root = GameCenter::Existing();
+  const PlayerPresenter* player = CurrentPlayer();
   if (root && root->GetTowerManager().IsInTowerFighting()) {
     monitor->TryChangeGamingStatus(Status::TowerFight,
                                    root->GetTowerManager().TowerFightingID().value_or(""));

@@ -1,4 +1,5 @@
 #include "progression/animal/Animal.h"
+#include "combat/player/CurrentPlayer.h"
 
 #include <fmt/format.h>
 
@@ -14,7 +15,6 @@
 #include "engine/scene/Object.h"
 #include "foundation/sound/SEPlayer.h"
 #include "foundation/utility/MathHelper.h"
-#include "shell/GameCenter.h"
 
 BRISKTOR_COMPONENT(Animal);
 BRISKTOR_COMPONENT(TriggerableAnimal);
@@ -71,8 +71,8 @@ void TriggerableAnimal::OnUpdate(float) {
 }
 
 void TriggerableAnimal::CheckDis() {
-  if (isTriggered || !GameCenter::IsNotNull()) return;
-  const PlayerPresenter* player = GameCenter::Instance()->GetCreatureManager().Player();
+  if (isTriggered) return;
+  const PlayerPresenter* player = CurrentPlayer();
   if (!player || MathHelper::XZDisSqr(GetObject(), player->GetObject()) >= triggerDisSqr) return;
   isTriggered = true;
   if (animator) animator->Play("StartMove", 0);

@@ -1,4 +1,5 @@
 #include "progression/arena/ArenaPresenter.h"
+#include "combat/player/CurrentPlayer.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,21 +20,13 @@
 
 BRISKTOR_COMPONENT(ArenaPresenter);
 
-namespace {
-
-GameCenter* Root() {
-  return GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
-}
-
-}  // namespace
-
 void ArenaPresenter::OnCreate() {
   if (const IslandSite* site = IslandLayout::Instance().FindSite(id))
     GetObject().SetPositionAndRotation(site->position, engine::Euler(0, site->yaw, 0));
 }
 
 void ArenaPresenter::OnStart() {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   if (!root) return;
   ArenaManager& arenas = root->GetArenaManager();
   if (!arenas.AddArena(*this)) {
@@ -62,14 +55,14 @@ void ArenaPresenter::OnStart() {
 }
 
 engine::Vec3 ArenaPresenter::GetFirstEnemyPos() const {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   const EnemyArea* area = root ? root->GetCreatureManager().GetEnemyArea(id) : nullptr;
   if (area && !area->Enemies().empty()) return area->Enemies().front()->GetObject().Position();
   return enemyLocationInfos.empty() ? GetObject().Position() : enemyLocationInfos.front().Position;
 }
 
 void ArenaPresenter::ForceCreateEnemies() {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   const EnemyArea* area = root && model_ ? root->GetCreatureManager().GetEnemyArea(id) : nullptr;
   if (area && area->Enemies().empty() && area->IsPlayerInGenArea()) CreateEnemies();
 }
@@ -83,7 +76,7 @@ void ArenaPresenter::OnPlayerEnterGenArea(bool enter) {
 }
 
 void ArenaPresenter::CreateEnemies() {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   if (!root || !model_) return;
   ClearEnemies();
   for (const auto& [index, enemy] : model_->ArenaInfoSO->SingleEnemyConfigs) {
@@ -97,12 +90,12 @@ void ArenaPresenter::CreateEnemies() {
 }
 
 void ArenaPresenter::ClearEnemies() {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   if (EnemyArea* area = root ? root->GetCreatureManager().GetEnemyArea(id) : nullptr) area->ClearEnemy();
 }
 
 void ArenaPresenter::OnPlayerEnterActivityArea(bool enter) {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   EnemyArea* area = root ? root->GetCreatureManager().GetEnemyArea(id) : nullptr;
   if (!area) return;
   if (enter) {
@@ -120,7 +113,7 @@ void ArenaPresenter::OnEnemiesAllDead() {
 }
 
 void ArenaPresenter::OnEnemiesAllDeadFinished() {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   if (!root || !model_) return;
   if (SEPlayer* se = SEPlayer::Instance()) se->PlayOneShot(SEPlayer::SoundEffectType::BattleSucceed);
   root->GetLootsManager().ClearLootsForArea(id);
@@ -131,7 +124,6 @@ void ArenaPresenter::OnEnemiesAllDeadFinished() {
 }
 
 void ArenaPresenter::SendFight(const char* label) const {
-  GameCenter* root = Root();
-  const PlayerPresenter* player = root ? root->GetCreatureManager().Player() : nullptr;
+  const PlayerPresenter* player = CurrentPlayer();
   if (player) Tracker::Send("boss", "fight", label, std::nullopt, PlayerHealth::FightFacts(*player, id));
 }

@@ -1,4 +1,5 @@
 #include "progression/goblin/CoinMonster.h"
+#include "combat/player/CurrentPlayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,8 +65,7 @@ double CoinMonster::Now() const {
 }
 
 engine::Object* CoinMonster::Player() const {
-  if (!GameCenter::IsNotNull()) return nullptr;
-  PlayerPresenter* player = GameCenter::Instance()->GetCreatureManager().Player();
+  PlayerPresenter* player = CurrentPlayer();
   return player ? &player->GetObject() : nullptr;
 }
 

@@ -193,7 +193,7 @@ void Mimic::DropLoot() {
   GameCenter* root = GameCenter::Instance();
   const EnemyModel* model = Model();
   if (!root || !model) return;
-  PlayerPresenter* player = root->GetCreatureManager().Player();
+  PlayerPresenter* player = CurrentPlayer();
   engine::Object* flyTo = player ? &player->GetObject() : nullptr;
   const engine::Vec3 at = GetObject().Position();
   for (const LootModel& loot : model->Loots()) {

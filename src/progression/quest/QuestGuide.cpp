@@ -40,12 +40,8 @@ constexpr float kResourceSearchMaxZ = 65;
 constexpr float kTreeMarkerHeight = 3;
 constexpr float kStoneMarkerHeight = 1.5f;
 
-GameCenter* Root() {
-  return GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
-}
-
 Construction* Presenter(const std::string& id) {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   return root ? root->GetConstructionManager().GetConstructionPresenter(id) : nullptr;
 }
 
@@ -127,7 +123,7 @@ bool FightingIn(bool (PlayerPresenter::*test)(const std::string&) const, const s
 // The weapon-star quest's target: the house of the first career that can still gain a star.
 GuidePoint WeaponStarTarget(const Item& quest) {
   const std::optional<int> star = ParseWhole<int>(quest.MetaModel->QuestParam);
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   if (!star || !root) return std::nullopt;
   int total = 0;
   std::optional<GameConstant::CareerType> candidate;
@@ -219,12 +215,12 @@ GuidePoint Target(const Item& quest) {
       return At(Item::JudgeCampJudgeGuidePosition(camp));
     }
     case QuestType::OpenTreasure: {
-      GameCenter* root = Root();
+      GameCenter* root = GameCenter::Existing();
       return root ? At(std::optional(root->GetOpenCampManager().GetBoxPos(param))) : std::nullopt;
     }
     case QuestType::ExploreTowerCamp:
     case QuestType::ClearTowerCamp: {
-      GameCenter* root = Root();
+      GameCenter* root = GameCenter::Existing();
       const PlayerPresenter* player = CurrentPlayer();
       if (!root) return std::nullopt;
       const TowerManager& towers = root->GetTowerManager();
@@ -247,7 +243,7 @@ GuidePoint Target(const Item& quest) {
       return ResourceOf(quest.FakeNeedGoodsType);
     case QuestType::ExploreBoss:
     case QuestType::ClearBoss: {
-      GameCenter* root = Root();
+      GameCenter* root = GameCenter::Existing();
       if (!root || FightingIn(&PlayerPresenter::IsInArenaFighting, param)) return std::nullopt;
       return At(std::optional(root->GetArenaManager().GetArenaPos(param)));
     }
@@ -258,7 +254,7 @@ GuidePoint Target(const Item& quest) {
 
 // A warp portal to take first, when the target lies in the other part of the island.
 GuidePoint PortalTowards(engine::Vec3 target) {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   PlayerPresenter* player = CurrentPlayer();
   if (!root || !player) return std::nullopt;
   ConstructionManager& constructions = root->GetConstructionManager();
@@ -376,7 +372,7 @@ std::vector<QuestsManager::QuestItemPtr> Item::TryAddStack(const std::shared_ptr
         construction ? construction->MetaModel.RequireGoodTypesDict.Find(row.EntryQuestFinishParam) : nullptr;
   }
   if (!requirement) return added;
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   if (!root) return added;
   const std::vector<std::pair<GoodsType, int>> entries(requirement->begin(), requirement->end());
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {

@@ -36,10 +36,6 @@ constexpr const char* kTutorialCompleteEvent = "tutorial_complete";
 // The closed camp of the prologue's fight.
 constexpr const char* kTutorialCamp = "Camp_1_2";
 
-GameCenter* Root() {
-  return GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
-}
-
 ConstructionBuildingSoCenter& ConstructionData() {
   return SOCenter::Writable().ConstructionBuildingSoCenter();
 }
@@ -49,11 +45,12 @@ ConstructionItemModel* FindConstruction(const std::string& id) {
 }
 
 void Reveal(const char* id) {
-  if (GameCenter* root = Root()) root->GetConstructionManager().TryChangeDisplayEnable(id);
+  if (GameCenter* root = GameCenter::Existing()) root->GetConstructionManager().TryChangeDisplayEnable(id);
 }
 
 void Enable(const char* id) {
-  if (GameCenter* root = Root()) root->GetConstructionManager().TryChangeInteractionEnable(id);
+  if (GameCenter* root = GameCenter::Existing())
+    root->GetConstructionManager().TryChangeInteractionEnable(id);
 }
 
 void Invite(const char* id) {
@@ -63,7 +60,7 @@ void Invite(const char* id) {
 
 // Calls up the warehouse's worker when the warehouse stands in the scene.
 void Wake(const char* id) {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   if (!root) return;
   if (auto* warehouse =
           dynamic_cast<WareHousePresenter*>(root->GetConstructionManager().GetConstructionPresenter(id)))
@@ -94,7 +91,7 @@ void RatingPrompt() {
 }
 
 void FinishPutQuests() {
-  if (GameCenter* root = Root()) root->GetQuestsManager().FinishPutResourceQuests();
+  if (GameCenter* root = GameCenter::Existing()) root->GetQuestsManager().FinishPutResourceQuests();
 }
 
 // Where the nine tutorial logs lie, and how each is turned (x, y, z, w).
@@ -126,7 +123,7 @@ std::vector<QuestsManager::QuestItemPtr> Item::Prepare(const std::shared_ptr<Que
       if (player) player->StandUp();
       break;
     case QuestType::PickUpWood:
-      if (GameCenter* root = Root())
+      if (GameCenter* root = GameCenter::Existing())
         for (const LogPlacement& log : kWoodPickups)
           root->GetLootsManager().CreateSingleLoot(log.position, engine::Quat(log.w, log.x, log.y, log.z),
                                                    GoodsType::Wood, 1);
@@ -142,7 +139,7 @@ std::vector<QuestsManager::QuestItemPtr> Item::Prepare(const std::shared_ptr<Que
       break;
     case QuestType::ExploreOpenCamp:
     case QuestType::ClearOpenCamp:
-      if (GameCenter* root = Root())
+      if (GameCenter* root = GameCenter::Existing())
         if (OpenCampModel* camp = root->GetOpenCampManager().GetModel(param)) camp->ForceCreateEnemies();
       break;
     case QuestType::CameraMove:
@@ -162,13 +159,13 @@ std::vector<QuestsManager::QuestItemPtr> Item::Prepare(const std::shared_ptr<Que
       break;
     case QuestType::InviteVillager:
       Invite(param.c_str());
-      if (GameCenter* root = Root()) root->GetConstructionManager().CreatNpc(param);
+      if (GameCenter* root = GameCenter::Existing()) root->GetConstructionManager().CreatNpc(param);
       break;
     default:
       break;
   }
   if (QuestID == SpecialQuestIDKey::EARLY_ACCESS_GO_TO_FIGHT) {
-    if (GameCenter* root = Root()) root->GetCampManager().StartGenEnemyForCamp(kTutorialCamp);
+    if (GameCenter* root = GameCenter::Existing()) root->GetCampManager().StartGenEnemyForCamp(kTutorialCamp);
     CameraHelper::ChangeFlowPos(true);
   }
   return {};
@@ -198,7 +195,7 @@ void RunQuestIdEffect(const std::string& id, bool replay) {
     if (!replay) Tracker::SendAFOnce("finish_first_tutorial");
   } else if (id == Q::EARLY_ACCESS_FALL_DOWN_FROM_BRIDGE) {
     // The tutorial camp shuts behind the hero; a replay leaves doors alone.
-    GameCenter* root = Root();
+    GameCenter* root = GameCenter::Existing();
     if (CampPresenter* camp = root && !replay ? root->GetCampManager().GetCamp(kTutorialCamp) : nullptr)
       camp->NeedCloseDoor(false);
   } else if (id == Q::STAND_UP) {

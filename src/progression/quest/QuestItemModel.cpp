@@ -37,10 +37,6 @@ using Consts = QuestsManager::Consts;
 
 namespace {
 
-GameCenter* Root() {
-  return GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
-}
-
 float FlatDistanceSqr(engine::Vec3 a, engine::Vec3 b) {
   const float dx = a.x - b.x;
   const float dz = a.z - b.z;
@@ -77,7 +73,7 @@ int Pref(const std::string& key) {
 }
 
 int Held(GoodsType type) {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   return root ? root->GetPackageManager().CountForGoodsType(type) : 0;
 }
 
@@ -111,18 +107,18 @@ std::optional<std::pair<std::string, int>> SplitCamp(const std::string& param) {
 }
 
 bool CampLevelRewarded(const std::string& campID, int level) {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   return root && root->GetCampManager().IsGetRewardForCamp(campID, level);
 }
 
 // An open camp keeps its special loot until its treasure is taken; a camp without a record has it.
 bool OpenCampHasSpecialLoot(const std::string& openCampID) {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   return !root || !root->GetOpenCampManager().IsSpecialLootOpened(openCampID);
 }
 
 bool OpenCampBoxCanBeOpened(const std::string& openCampID) {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   return root && root->GetOpenCampManager().IsBoxWaiting(openCampID);
 }
 
@@ -279,7 +275,7 @@ int Item::CurrentFinishCount() const {
       const auto camp = SplitCamp(param);
       if (!camp) return 0;
       if (CampLevelRewarded(camp->first, camp->second)) return QuestFinishParam();
-      GameCenter* root = Root();
+      GameCenter* root = GameCenter::Existing();
       const CampPresenter* presenter = root ? root->GetCampManager().GetCamp(camp->first) : nullptr;
       return presenter ? presenter->ClearEnemyCount : 0;
     }
@@ -287,14 +283,14 @@ int Item::CurrentFinishCount() const {
       if (!JudgeCampJudgeGuidePosition(param)) return 0;
       return OpenCampHasSpecialLoot(param) ? 0 : 1;
     case QuestType::ExploreTowerCamp: {
-      GameCenter* root = Root();
+      GameCenter* root = GameCenter::Existing();
       if (!root) return 0;
       const TowerManager& towers = root->GetTowerManager();
       if (towers.IsTowerFinished(param)) return 1;
       return PlayerWithin(towers.GetTowerPos(param), Consts::EXPLORE_CAMP_JUDGE_DISTANCE_SQRT) ? 1 : 0;
     }
     case QuestType::ClearTowerCamp: {
-      GameCenter* root = Root();
+      GameCenter* root = GameCenter::Existing();
       return root && root->GetTowerManager().IsTowerFinished(param) ? 1 : 0;
     }
     case QuestType::CameraMove:
@@ -308,8 +304,10 @@ int Item::CurrentFinishCount() const {
     }
     case QuestType::ExploreSpecificPosition:
       return Pref(QuestsManager::KeysPreStr() + param);
-    case QuestType::PutInResource:
-      return Root() ? Root()->GetConstructionManager().TotalPut(param) : 0;
+    case QuestType::PutInResource: {
+      GameCenter* root = GameCenter::Existing();
+      return root ? root->GetConstructionManager().TotalPut(param) : 0;
+    }
     case QuestType::UserArbitraryMove: {
       const std::optional<float> distance = PlayerDistanceSqr(Consts::PlayerEarlyAccessBeginningPosition);
       return distance && *distance >= 49 ? 1 : 0;
@@ -324,7 +322,7 @@ int Item::CurrentFinishCount() const {
     }
     case QuestType::FakeCloseToConsBuildTrigger:
     case QuestType::FakeCloseToConsInfoTrigger: {
-      GameCenter* root = Root();
+      GameCenter* root = GameCenter::Existing();
       const Construction* construction =
           root ? root->GetConstructionManager().GetConstructionPresenter(param) : nullptr;
       if (!construction) return 0;
@@ -340,7 +338,7 @@ int Item::CurrentFinishCount() const {
       return Held(FakeNeedGoodsType);
     case QuestType::ExploreBoss:
     case QuestType::ClearBoss: {
-      GameCenter* root = Root();
+      GameCenter* root = GameCenter::Existing();
       if (!root) return 0;
       const ArenaManager& arenas = root->GetArenaManager();
       if (arenas.IsArenaFinished(param)) return 1;

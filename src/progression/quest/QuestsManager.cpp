@@ -13,6 +13,7 @@
 #include "engine/time/Timer.h"
 #include "foundation/PlayerPrefs.h"
 #include "foundation/sound/SoundPresenter.h"
+#include "progression/quest/CurrentQuests.h"
 #include "services/analytics/Tracker.h"
 #include "shell/GameCenter.h"
 #include "shell/GameConstant.h"
@@ -368,4 +369,9 @@ void QuestsManager::CoverFallFromBridge() {
 
 bool QuestsManager::OpenCampHoldsSpecialLoot(const std::string& openCampID) {
   return !GameCenter::Instance()->GetOpenCampManager().IsSpecialLootOpened(openCampID);
+}
+
+QuestsManager* CurrentQuests() {
+  GameCenter* root = GameCenter::Existing();
+  return root ? &root->GetQuestsManager() : nullptr;
 }

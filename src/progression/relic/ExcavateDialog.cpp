@@ -24,7 +24,7 @@ BRISKTOR_COMPONENT(ExcavateDialog);
 namespace {
 
 void SetMainUIVisible(bool visible) {
-  if (GameCenter::IsNotNull()) GameCenter::Instance()->GetUIManager().SetMainUIVisible(visible);
+  if (GameCenter* root = GameCenter::Existing()) root->GetUIManager().SetMainUIVisible(visible);
 }
 
 }  // namespace

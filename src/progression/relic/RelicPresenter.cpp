@@ -142,7 +142,7 @@ void RelicPresenter::Finish() {
   Tracker::Send(Tracker::Category::RELIC, "dig", "done");
   if (PlayerPresenter* player = CurrentPlayer()) player->EndDig();
   if (RelicManager* manager = RelicManager::Instance()) manager->OnRelicOpened(curId);
-  GameCenter* root = GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
+  GameCenter* root = GameCenter::Existing();
   if (LootPresenter* loot = lootPresenter.Get()) {
     loot->SetOutline(true);
     if (stoneTrans) stoneTrans->SetActive(false);

@@ -1,4 +1,5 @@
 #include "progression/tomb/TombManager.h"
+#include "combat/player/CurrentPlayer.h"
 
 #include "combat/CreatureManager.h"
 #include "combat/hat/Hat.h"
@@ -18,8 +19,7 @@ namespace {
 using Career = TombManager::Career;
 
 Career CareerOfPlayer() {
-  if (!GameCenter::IsNotNull()) return Career::None;
-  PlayerPresenter* player = GameCenter::Instance()->GetCreatureManager().Player();
+  PlayerPresenter* player = CurrentPlayer();
   const PlayerModel* model = player ? player->Model() : nullptr;
   return model ? model->CareerType() : Career::None;
 }

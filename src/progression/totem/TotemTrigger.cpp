@@ -1,4 +1,5 @@
 #include "progression/totem/TotemTrigger.h"
+#include "combat/player/CurrentPlayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -149,7 +150,7 @@ void TotemTrigger::StartPray(bool byAd) {
 
 void TotemTrigger::Pay(GoodsType goods, int value) {
   GameCenter* root = GameCenter::Instance();
-  PlayerPresenter* player = root->GetCreatureManager().Player();
+  PlayerPresenter* player = CurrentPlayer();
   const bool special = goods != GoodsType::Coin;
   root->GetLootsManager().CreateLootAndCollect(
       goods, GetObject().Position(), value, special ? 1 : kMaxCoinPickups,

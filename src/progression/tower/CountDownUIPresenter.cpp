@@ -12,7 +12,7 @@
 BRISKTOR_COMPONENT(CountDownUIPresenter);
 
 void CountDownUIPresenter::OnCreate() {
-  if (GameCenter::IsNotNull()) GameCenter::Instance()->GetUIManager().SetCountDownUIPresenter(this);
+  if (GameCenter* root = GameCenter::Existing()) root->GetUIManager().SetCountDownUIPresenter(this);
 }
 
 void CountDownUIPresenter::OnDestroy() {

@@ -45,12 +45,8 @@ constexpr const char* kProgressState = "Progress";
 constexpr float kRingSeconds = 0.5f;
 constexpr float kFightViewDelay = 2;
 
-GameCenter* Root() {
-  return GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
-}
-
 CountDownUIPresenter* CountDown() {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   return root ? root->GetUIManager().GetCountDownUIPresenter() : nullptr;
 }
 
@@ -69,7 +65,7 @@ void RechooseMusic() {
 
 // Back to their pools without counting as killed, and the pickups lying there fly home.
 void ClearArea(const std::string& id) {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   if (!root) return;
   if (EnemyArea* area = root->GetCreatureManager().GetEnemyArea(id)) area->ClearEnemy();
   root->GetLootsManager().ClearLootsForArea(id);
@@ -113,7 +109,7 @@ void Tower::OnCreate() {
   trigger_ = GetObject().Get<engine::SphereCollider>();
   model_ = SOCenter::Instance().TowerSoCenter().GetTowerInfo(ID, 1);
   if (!model_) throw std::runtime_error("no tower definition " + ID + "_1");
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   if (root) root->GetTowerManager().AddTower(*this);
   isFinished_ = root && root->GetTowerManager().IsTowerFinished(ID);
   if (isFinished_) {
@@ -262,7 +258,7 @@ void Tower::GenEnemy() {
 }
 
 void Tower::Spawn(const TowerInfoSo::GenerateEnemyConfig& config, const PortalModel& portal) {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   const engine::Object* cave = portal.GenPoint.Get();
   if (!root || !cave || config.EnemyConfigs.empty()) return;
   const int count = static_cast<int>(config.EnemyConfigs.size());
@@ -294,7 +290,7 @@ void Tower::Finish() {
   isFinished_ = true;
   SetRange(0);
   HideCountDown();
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   if (root)
     for (const auto& [goods, count] : model_->CompleteLoots)
       if (goods != GoodsType::Coin) root->GetPackageManager().AddGoods(goods, count);

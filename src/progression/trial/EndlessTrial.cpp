@@ -26,16 +26,12 @@ BRISKTOR_COMPONENT(EndlessTrial);
 
 namespace {
 
-GameCenter* Root() {
-  return GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
-}
-
 const EndlessTrailMetaModel& Waves() {
   return SOCenter::Instance().EndlessTrailSOCenter().EndlessTrailMetaModel;
 }
 
 void ShowProgress(bool show) {
-  if (GameCenter* root = Root())
+  if (GameCenter* root = GameCenter::Existing())
     if (MainUIPresenter* hud = root->GetUIManager().GetMainUIPresenter())
       hud->SetChallengeProgressVisible(show);
 }
@@ -73,7 +69,7 @@ double EndlessTrial::Now() const {
 }
 
 EnemyArea* EndlessTrial::GetEnemyArea() const {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   return root ? root->GetCreatureManager().GetEnemyArea(CreatureManager::ENDLESS_TRIAL_ID) : nullptr;
 }
 
@@ -107,11 +103,11 @@ void EndlessTrial::OnCreate() {
   } else {
     engine::LogError("no enemy area {}", CreatureManager::ENDLESS_TRIAL_ID);
   }
-  if (GameCenter* root = Root()) root->GetEndlessTrialManager().SetEndlessTrial(this);
+  if (GameCenter* root = GameCenter::Existing()) root->GetEndlessTrialManager().SetEndlessTrial(this);
 }
 
 void EndlessTrial::OnDestroy() {
-  if (GameCenter* root = Root())
+  if (GameCenter* root = GameCenter::Existing())
     if (root->GetEndlessTrialManager().GetEndlessTrial() == this)
       root->GetEndlessTrialManager().SetEndlessTrial(nullptr);
 }
@@ -126,7 +122,7 @@ void EndlessTrial::OnPlayerEnter(bool enter) {
     return;
   }
   if (EnemyArea* area = GetEnemyArea()) area->ClearEnemy();
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   StartTrial(
       EndlessTrialManager::StartWaveFor(root ? root->GetEndlessTrialManager().HistoryBestWaveIndex : 0));
 }
@@ -139,7 +135,7 @@ void EndlessTrial::StartTrial(int index) {
   currentWaveModel = wave ? *wave : EndlessTrailMetaModel::Wave{};
   trialStartTime = Now();
   haveBoss = currentWaveModel.HasBoss();
-  if (GameCenter* root = Root())
+  if (GameCenter* root = GameCenter::Existing())
     if (MainUIPresenter* hud = root->GetUIManager().GetMainUIPresenter()) {
       hud->RefreshArenaProgress(std::to_string(index));
       hud->SetChallengeProgressVisible(true);
@@ -191,7 +187,7 @@ bool EndlessTrial::IsBossAlive() const {
 }
 
 void EndlessTrial::Spawn(const SingleEnemyConfig& config, int point, bool isBoss) {
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   if (!root) return;
   if (point < 0 || static_cast<size_t>(point) >= genPoints.size() || !genPoints[static_cast<size_t>(point)]) {
     engine::LogError("endless trial: no spawn point {}", point);
@@ -219,7 +215,7 @@ void EndlessTrial::GiveUp() {
 
 void EndlessTrial::OnPlayerDie() {
   StopRun();
-  GameCenter* root = Root();
+  GameCenter* root = GameCenter::Existing();
   if (!root) return;
   EndlessTrialManager& manager = root->GetEndlessTrialManager();
   const int reached = currentWaveIndex - 1;

@@ -30,16 +30,14 @@ void RewardedVideoOverlay::OnCreate() {
   if (engine::Object* fill = layer.Find("Card/Progress/Fill")) progress_ = fill->Get<engine::ui::Image>();
   if (engine::Object* close = layer.Find("CloseButton"))
     if (auto* button = close->Get<engine::ui::Button>()) button->AddListener([this] { Finish(false); });
-  if (GameCenter* root = GameCenter::Instance(); root && GameCenter::IsNotNull())
-    root->GetTimeManager().AddTimeController(this);
+  if (GameCenter* root = GameCenter::Existing()) root->GetTimeManager().AddTimeController(this);
   endsAt_ = Ctx().GetScheduler().Now(true) + kSeconds;
   Tick();
   timer_ = engine::Every(0.1).Unscaled().BoundTo(GetObject()).Do([this] { Tick(); });
 }
 
 void RewardedVideoOverlay::OnDestroy() {
-  if (GameCenter::IsNotNull())
-    if (GameCenter* root = GameCenter::Instance()) root->GetTimeManager().RemoveTimeController(this);
+  if (GameCenter* root = GameCenter::Existing()) root->GetTimeManager().RemoveTimeController(this);
 }
 
 void RewardedVideoOverlay::Tick() {

@@ -14,6 +14,14 @@ using Json = nlohmann::ordered_json;
 
 // The requests kept for looking back at; older ones are forgotten.
 constexpr std::size_t kSeenLimit = 1000;
+// The same for event-log batches and push tokens, which come on for as long as the game runs.
+constexpr std::size_t kBatchLimit = 100;
+
+template <class T>
+void KeepLatest(std::vector<T>& kept, T value) {
+  if (kept.size() >= kBatchLimit) kept.erase(kept.begin());
+  kept.push_back(std::move(value));
+}
 
 platform::HttpResponse Reply(int status, const Json& body) {
   platform::HttpResponse response;
@@ -110,7 +118,7 @@ platform::HttpResponse BackendServer::AcceptLogBatch(const Seen& seen) {
   if (batch.is_discarded() || !batch.is_object() || !batch.contains("data") || !batch["data"].is_array() ||
       !batch.contains("header") || !batch["header"].is_object())
     return Refusal(400, "expected {\"data\": [...], \"header\": {...}}");
-  batches_.push_back(std::move(batch));
+  KeepLatest(batches_, std::move(batch));
   return Reply(200, nullptr);
 }
 
@@ -118,7 +126,7 @@ platform::HttpResponse BackendServer::AcceptPushToken(const std::string& body) {
   const Json json = Json::parse(body, nullptr, false);
   if (json.is_discarded() || !json.is_object() || !json.contains("token") || !json["token"].is_string())
     return Refusal(400, "expected {\"token\": \"...\"}");
-  tokens_.push_back(json["token"].get<std::string>());
+  KeepLatest(tokens_, json["token"].get<std::string>());
   return Success(nullptr);
 }
 

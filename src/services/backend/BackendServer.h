@@ -49,9 +49,9 @@ class BackendServer {
   // The "data" of "/app_config"; {"shms": true} unless set.
   void SetAppConfig(nlohmann::ordered_json data);
   std::vector<Seen> Requests() const;
-  // Every event-log batch accepted, unpacked.
+  // The latest event-log batches accepted (a hundred), unpacked.
   std::vector<nlohmann::ordered_json> LogBatches() const;
-  // Every push token stored.
+  // The latest push tokens stored (a hundred).
   std::vector<std::string> PushTokens() const;
 
   // "/path?a=1&b=2" or "https://host/path?..." into its path and decoded query.

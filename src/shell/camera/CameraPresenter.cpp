@@ -1,4 +1,5 @@
 #include "shell/camera/CameraPresenter.h"
+#include "combat/player/CurrentPlayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,14 +37,13 @@ constexpr engine::Vec3 kSpecificPosition1{-30, 11.4f, 138.3f};
 constexpr engine::Vec3 kSpecificPosition2{28.6f, 8, 117.2f};
 
 engine::Object* PlayerObject() {
-  if (!GameCenter::IsNotNull()) return nullptr;
-  PlayerPresenter* player = GameCenter::Instance()->GetCreatureManager().Player();
+  PlayerPresenter* player = CurrentPlayer();
   return player ? &player->GetObject() : nullptr;
 }
 
 // Clears a patch of fog for the fly-over to reveal.
 void ShowTempFog(engine::Vec3 pos, float width, float height) {
-  if (GameCenter::IsNotNull()) GameCenter::Instance()->GetFogManager().ShowTempFog(pos, width, height, 0.5f);
+  if (GameCenter* root = GameCenter::Existing()) root->GetFogManager().ShowTempFog(pos, width, height, 0.5f);
 }
 
 TimeManager* Time() {
@@ -93,7 +93,7 @@ void CameraPresenter::ResetFollowToPlayer() {
 }
 
 void CameraPresenter::OnUpdate(float dt) {
-  if (GameCenter::IsNotNull()) GameCenter::Instance()->GetGroundCellManager().Update();
+  if (GameCenter* root = GameCenter::Existing()) root->GetGroundCellManager().Update();
   if (engine::Object* main = MainCamera()) main->SetLocalPosition(followRate * relativelyPosition_);
   if (!needFollow_ || !followTarget_) return;
   const engine::Vec3 p = GetObject().Position();

@@ -1,4 +1,5 @@
 #include "shell/guidance/ArrowGuiderPresenter.h"
+#include "combat/player/CurrentPlayer.h"
 
 #include <algorithm>
 
@@ -6,7 +7,6 @@
 #include "combat/player/PlayerPresenter.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/Object.h"
-#include "shell/GameCenter.h"
 
 BRISKTOR_COMPONENT(ArrowGuiderPresenter);
 
@@ -66,8 +66,7 @@ void ArrowGuiderPresenter::Refresh() {
     const float dx = from.x - leadTo.x;
     const float dz = from.z - leadTo.z;
     if (dx * dx + dz * dz < kHideDistance * kHideDistance) SetShown(arrow, false);
-    GameCenter* root = GameCenter::Instance();
-    if (PlayerPresenter* player = root ? root->GetCreatureManager().Player() : nullptr) {
+    if (PlayerPresenter* player = CurrentPlayer()) {
       const engine::Vec3 at = player->GetObject().Position() + engine::Vec3(0, 0.3f, 0);
       arrow->SetPosition(at);
       // Kept level: the arrow lies on the ground and only turns about the vertical.

@@ -1,4 +1,5 @@
 #include "shell/guidance/FingerPresenter.h"
+#include "combat/player/CurrentPlayer.h"
 
 #include "combat/CreatureManager.h"
 #include "combat/player/PlayerPresenter.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/PlayerPrefs.h"
+#include "progression/quest/CurrentQuests.h"
 #include "progression/quest/QuestsManager.h"
 #include "shell/GameCenter.h"
 #include "shell/data/PlayerModel.h"
@@ -28,13 +30,8 @@ using Status = QuestsManager::QuestItemModel::QuestStatus;
 
 namespace {
 
-QuestsManager* Quests() {
-  GameCenter* root = GameCenter::Instance();
-  return root ? &root->GetQuestsManager() : nullptr;
-}
-
 std::optional<Status> CurrentStatus() {
-  QuestsManager* quests = Quests();
+  QuestsManager* quests = CurrentQuests();
   const QuestsManager::QuestItemModel* quest = quests ? quests->CurrentQuestItemModel() : nullptr;
   if (!quest) return std::nullopt;
   return quest->CurrentQuestStatus();
@@ -42,14 +39,13 @@ std::optional<Status> CurrentStatus() {
 
 // At the main-line step and the current quest is not waiting for its claim.
 bool AtStep(Step step) {
-  QuestsManager* quests = Quests();
+  QuestsManager* quests = CurrentQuests();
   return quests && quests->IsJudgeQuestTypeInProgress(step) &&
          CurrentStatus() != Status::FinishedAndNeedObtainReward;
 }
 
 const PlayerModel* Player() {
-  GameCenter* root = GameCenter::Instance();
-  PlayerPresenter* player = root ? root->GetCreatureManager().Player() : nullptr;
+  PlayerPresenter* player = CurrentPlayer();
   return player ? player->Model() : nullptr;
 }
 
@@ -95,9 +91,8 @@ void FingerPresenter::OnCreate() {
 }
 
 void FingerPresenter::OnDestroy() {
-  if (GameCenter::IsNotNull())
-    if (GameCenter* root = GameCenter::Instance(); root && root->GetUIManager().GetFingerPresenter() == this)
-      root->GetUIManager().SetFingerPresenter(nullptr);
+  if (GameCenter* root = GameCenter::Existing(); root && root->GetUIManager().GetFingerPresenter() == this)
+    root->GetUIManager().SetFingerPresenter(nullptr);
 }
 
 void FingerPresenter::SetSpot(GuideType guideType, Spot spot) {

@@ -1,4 +1,5 @@
 #include "shell/guidance/TipIslandPresenter.h"
+#include "combat/player/CurrentPlayer.h"
 
 #include <fmt/format.h>
 
@@ -19,6 +20,7 @@
 #include "foundation/localization/I18N.h"
 #include "foundation/sound/SEPlayer.h"
 #include "foundation/vibration/VibrateHelper.h"
+#include "progression/quest/CurrentQuests.h"
 #include "services/analytics/Tracker.h"
 #include "shell/GameCenter.h"
 #include "shell/camera/CameraHelper.h"
@@ -43,26 +45,20 @@ namespace {
 
 constexpr int kMaxCoinPickups = 10;
 
-QuestsManager* Quests() {
-  if (!GameCenter::IsNotNull()) return nullptr;
-  GameCenter* root = GameCenter::Instance();
-  return root ? &root->GetQuestsManager() : nullptr;
-}
-
 FingerPresenter* Fingers() {
-  GameCenter* root = GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
+  GameCenter* root = GameCenter::Existing();
   return root ? root->GetUIManager().GetFingerPresenter() : nullptr;
 }
 
 engine::Object* MainHud() {
-  GameCenter* root = GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
+  GameCenter* root = GameCenter::Existing();
   MainUIPresenter* hud = root ? root->GetUIManager().GetMainUIPresenter() : nullptr;
   return hud ? &hud->GetObject() : nullptr;
 }
 
 // The first or second walk to an open camp is under way.
 bool AtExploreStepDoing() {
-  QuestsManager* quests = Quests();
+  QuestsManager* quests = CurrentQuests();
   if (!quests) return false;
   if (!quests->IsJudgeQuestTypeInProgress(Step::FirstExplore) &&
       !quests->IsJudgeQuestTypeInProgress(Step::SecondExplore))
@@ -105,7 +101,7 @@ void TipIslandPresenter::OnCreate() {
   if (getRewardBtn) getRewardBtn->AddListener([this] { OnGetRewardClicked(); });
   if (findTargetBtn) findTargetBtn->AddListener([this] { OnFindTargetClicked(); });
   BuildShowAni();
-  if (QuestsManager* quests = Quests())
+  if (QuestsManager* quests = CurrentQuests())
     quests->QuestItemModelStatusChanged.Subscribe(
         *this, [this](QuestItemModel* quest) { OnQuestItemModelStatusChanged(quest); });
 }
@@ -123,7 +119,7 @@ void TipIslandPresenter::OnStart() {
       return self && self->taskIconBg ? self->taskIconBg.Get() : nullptr;
     });
   }
-  if (QuestsManager* quests = Quests()) OnQuestItemModelStatusChanged(quests->CurrentQuestItemModel());
+  if (QuestsManager* quests = CurrentQuests()) OnQuestItemModelStatusChanged(quests->CurrentQuestItemModel());
 }
 
 void TipIslandPresenter::OnDestroy() {
@@ -191,7 +187,7 @@ void TipIslandPresenter::OnQuestItemModelStatusChanged(QuestItemModel* q) {
 void TipIslandPresenter::OnUpdate(float /*dt*/) {
   if (!curQuestItemModel) return;
   // A record popped without a status event is never read again.
-  if (QuestsManager* quests = Quests();
+  if (QuestsManager* quests = CurrentQuests();
       quests && quests->CurrentQuestItemModel() != curQuestItemModel.get()) {
     OnQuestItemModelStatusChanged(quests->CurrentQuestItemModel());
     if (!curQuestItemModel) return;
@@ -273,9 +269,9 @@ void TipIslandPresenter::OnGetRewardClicked() {
     Tracker::Send("tip_island", "reward", "clicked", std::nullopt, GameHelper::CurrentProgressDict());
     const int coins = curQuestItemModel->MetaModel ? curQuestItemModel->MetaModel->RewardCoin : 0;
     const std::string questID = curQuestItemModel->QuestID;
-    QuestsManager* quests = Quests();
+    QuestsManager* quests = CurrentQuests();
     GameCenter* root = GameCenter::Instance();
-    PlayerPresenter* player = root ? root->GetCreatureManager().Player() : nullptr;
+    PlayerPresenter* player = CurrentPlayer();
     if (quests && quests->QuestModelRewarded(questID) && player) {
       engine::Handle<PlayerPresenter> target(player);
       root->GetLootsManager().CreateLootAndCollect(
@@ -294,7 +290,7 @@ void TipIslandPresenter::OnGetRewardClicked() {
 
 void TipIslandPresenter::OnFindTargetClicked() {
   GameHelper::PlayClickSoundAndVibration();
-  QuestsManager* quests = Quests();
+  QuestsManager* quests = CurrentQuests();
   if (!quests || !quests->CurrentQuestItemModel()) return;
   if (AtExploreStepDoing())
     if (FingerPresenter* fingers = Fingers()) fingers->RemoveFingerGuide(GuideType::ClickTipIsland);

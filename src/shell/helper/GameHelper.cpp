@@ -1,4 +1,5 @@
 #include "shell/helper/GameHelper.h"
+#include "combat/player/CurrentPlayer.h"
 
 #include <fmt/format.h>
 #include <chrono>
@@ -256,7 +257,7 @@ nlohmann::ordered_json GameHelper::CurrentProgressDict() {
   GameCenter& root = *GameCenter::Instance();
   const QuestsManager& quests = root.GetQuestsManager();
   const QuestsManager::QuestItemModel* quest = quests.CurrentQuestItemModel();
-  const PlayerPresenter* player = root.GetCreatureManager().Player();
+  const PlayerPresenter* player = CurrentPlayer();
   const PlayerModel* model = player ? player->Model() : nullptr;
   const WeaponLevelModel* weapon = model ? model->WeaponLevelModel() : nullptr;
   std::string weaponType = WeaponTypeText(weapon);

@@ -1,4 +1,5 @@
 #include "shell/hud/MainUIPresenter.h"
+#include "combat/player/CurrentPlayer.h"
 
 #include <algorithm>
 
@@ -26,6 +27,7 @@
 #include "shell/dialog/DialogManager.h"
 #include "shell/dialog/SettingDialog.h"
 #include "shell/helper/GameHelper.h"
+#include "shell/hud/KeepInView.h"
 #include "shell/hud/SpriteManager.h"
 #include "shell/hud/UIManager.h"
 #include "world/construction/ConstructionManager.h"
@@ -55,6 +57,15 @@ WeaponBagPresenter* MainUIPresenter::WeaponBag() const {
 
 engine::Object* MainUIPresenter::TipIslandSlot() const {
   return tipIsland.Get();
+}
+
+std::vector<engine::ui::Rect> MainUIPresenter::SidePanelsOnScreen() const {
+  std::vector<engine::ui::Rect> shown;
+  for (const engine::Handle<engine::Object>& panel : sidePanels)
+    if (const engine::Object* object = panel.Get())
+      if (const std::optional<engine::ui::Rect> rect = KeepInView::DrawnOnScreen(*object))
+        shown.push_back(*rect);
+  return shown;
 }
 
 engine::ui::Joystick* MainUIPresenter::VirtualJoystick() const {
@@ -92,8 +103,8 @@ void MainUIPresenter::OnSettingClicked() {
 
 void MainUIPresenter::OnRidingClicked() {
   GameHelper::PlayClickSoundAndVibration();
-  GameCenter* root = GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
-  PlayerPresenter* player = root ? root->GetCreatureManager().Player() : nullptr;
+  GameCenter* root = GameCenter::Existing();
+  PlayerPresenter* player = CurrentPlayer();
   if (!player) return;
   Tracker::Send("game", "main_ui", "clicked_ride_button", std::nullopt, GameHelper::CurrentProgressDict());
   if (player->IsRiding())

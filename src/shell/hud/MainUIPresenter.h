@@ -1,9 +1,11 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Rect.h"
 
 namespace engine::ui {
 class Button;
@@ -40,6 +42,8 @@ class MainUIPresenter : public engine::Component {
   engine::ui::Button* WeaponBagButton() const;
   WeaponBagPresenter* WeaponBag() const;
   engine::Object* TipIslandSlot() const;
+  // The panels a world board keeps off, as they show on the screen now.
+  std::vector<engine::ui::Rect> SidePanelsOnScreen() const;
   engine::ui::Joystick* VirtualJoystick() const;
 
   void OnCreate() override;
@@ -70,10 +74,11 @@ class MainUIPresenter : public engine::Component {
   engine::Handle<engine::ui::Image> statueIcon;
   engine::Handle<engine::Object> arenaUiObj;
   engine::Handle<engine::ui::Text> curArenaProgress;
+  std::vector<engine::Handle<engine::Object>> sidePanels;
   bool playerTouch_ = false;
 
   BOOST_DESCRIBE_CLASS(MainUIPresenter, (engine::Component), (), (),
                        (canvasScaler, bgImage, infoCg, mainUICg, tipIslandCg, tipIsland, virtualJoystick,
                         settingButton, ridingButton, mountIcon, ridingSprite, unRidingSprite, weaponBagButton,
-                        weaponBag, playerLevel, statueIcon, arenaUiObj, curArenaProgress))
+                        weaponBag, playerLevel, statueIcon, arenaUiObj, curArenaProgress, sidePanels))
 };

@@ -40,7 +40,7 @@ void AppStatusPresenter::EnterBackground() {
   NotificationCenter::DefaultCenter().PostNotification(
       NotificationCenter::Name::ApplicationDidEnterBackground);
   // Never creates the root: a pause during start-up has nothing to save.
-  if (GameCenter::IsNotNull()) GameCenter::Instance()->Save();
+  if (GameCenter* root = GameCenter::Existing()) root->Save();
   Tracker::Send("game", "status", "leave", std::nullopt, GameHelper::CurrentProgressDict());
   ServerLogManager::OnAppPause();
 }

@@ -8,8 +8,8 @@
 #include "engine/scene/Object.h"
 #include "engine/time/Timer.h"
 #include "foundation/sound/SEPlayer.h"
+#include "progression/quest/CurrentQuests.h"
 #include "progression/quest/QuestsManager.h"
-#include "shell/GameCenter.h"
 #include "shell/helper/GameHelper.h"
 #include "shell/hud/TriggerPresenter.h"
 #include "shell/prologue/Princess.h"
@@ -18,19 +18,10 @@ BRISKTOR_COMPONENT(EarlyAccessBridgePresenter);
 
 using Step = QuestsManager::NeedJudgeQuestFinishType;
 
-namespace {
-
-QuestsManager* Quests() {
-  GameCenter* root = GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
-  return root ? &root->GetQuestsManager() : nullptr;
-}
-
-}  // namespace
-
 void EarlyAccessBridgePresenter::OnStart() {
   if (auto* trigger = GetObject().GetInChildren<TriggerPresenter>())
     trigger->OnPlayerEnter = [this] { OnPlayerEnter(); };
-  QuestsManager* quests = Quests();
+  QuestsManager* quests = CurrentQuests();
   if (!quests) return;
   if (quests->IsJudgeQuestTypeFinished(Step::EarlyAccessFallDownFromBridge)) {
     GetObject().Destroy();
@@ -43,7 +34,7 @@ void EarlyAccessBridgePresenter::OnStart() {
 }
 
 void EarlyAccessBridgePresenter::OnStatusChanged() {
-  QuestsManager* quests = Quests();
+  QuestsManager* quests = CurrentQuests();
   if (!quests) return;
   if (quests->IsJudgeQuestTypeFinished(Step::EarlyAccessFallDownFromBridge)) {
     GetObject().SetActive(false);

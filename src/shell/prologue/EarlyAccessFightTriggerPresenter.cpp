@@ -4,27 +4,18 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/Object.h"
+#include "progression/quest/CurrentQuests.h"
 #include "progression/quest/QuestsManager.h"
-#include "shell/GameCenter.h"
 #include "shell/helper/GameHelper.h"
 #include "shell/hud/TriggerPresenter.h"
 #include "shell/prologue/Princess.h"
 
 BRISKTOR_COMPONENT(EarlyAccessFightTriggerPresenter);
 
-namespace {
-
-QuestsManager* Quests() {
-  GameCenter* root = GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
-  return root ? &root->GetQuestsManager() : nullptr;
-}
-
-}  // namespace
-
 void EarlyAccessFightTriggerPresenter::OnStart() {
   if (auto* trigger = GetObject().Get<TriggerPresenter>())
     trigger->OnPlayerEnter = [this] { OnPlayerEnter(); };
-  QuestsManager* quests = Quests();
+  QuestsManager* quests = CurrentQuests();
   if (!quests) return;
   if (quests->QuestIDFinished("4")) {
     GetObject().SetActive(!activeBeforeQuestFinished);
@@ -36,7 +27,7 @@ void EarlyAccessFightTriggerPresenter::OnStart() {
 }
 
 void EarlyAccessFightTriggerPresenter::OnStatusChanged() {
-  QuestsManager* quests = Quests();
+  QuestsManager* quests = CurrentQuests();
   if (!quests) return;
   if (quests->QuestIDFinished("4")) {
     GetObject().SetActive(!activeBeforeQuestFinished);

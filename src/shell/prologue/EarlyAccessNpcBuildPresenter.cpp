@@ -4,22 +4,13 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/Object.h"
+#include "progression/quest/CurrentQuests.h"
 #include "progression/quest/QuestsManager.h"
-#include "shell/GameCenter.h"
 
 BRISKTOR_COMPONENT(EarlyAccessNpcBuildPresenter);
 
-namespace {
-
-QuestsManager* Quests() {
-  GameCenter* root = GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr;
-  return root ? &root->GetQuestsManager() : nullptr;
-}
-
-}  // namespace
-
 void EarlyAccessNpcBuildPresenter::OnStart() {
-  QuestsManager* quests = Quests();
+  QuestsManager* quests = CurrentQuests();
   if (!quests || quests->earlyAccessFinished) {
     GetObject().SetActive(false);
     return;
@@ -34,7 +25,7 @@ void EarlyAccessNpcBuildPresenter::OnStart() {
 }
 
 void EarlyAccessNpcBuildPresenter::OnStatusChanged() {
-  QuestsManager* quests = Quests();
+  QuestsManager* quests = CurrentQuests();
   if (!quests || !quests->earlyAccessFinished) return;
   GetObject().SetActive(false);
   subscription_.Dispose();

@@ -34,8 +34,7 @@ void CoinRewardDialog::ShowMultiple(int multiple) {
 
 void CoinRewardDialog::Pay(int coins) {
   paid_ = true;
-  if (GameCenter* root = GameCenter::IsNotNull() ? GameCenter::Instance() : nullptr)
-    root->GetPackageManager().AddGoods(GoodsType::Coin, coins);
+  if (GameCenter* root = GameCenter::Existing()) root->GetPackageManager().AddGoods(GoodsType::Coin, coins);
   Dismiss();
 }
 

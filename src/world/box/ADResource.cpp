@@ -1,4 +1,5 @@
 #include "world/box/ADResource.h"
+#include "combat/player/CurrentPlayer.h"
 
 #include "combat/CreatureManager.h"
 #include "combat/player/PlayerPresenter.h"
@@ -81,7 +82,7 @@ void ADResource::Open() {
   if (trigger) trigger->SetEnabled(false);
   if (boxObj) boxObj->SetActive(false);
   refreshTime = Ctx().GetClock().Time() + GameConstant::AD_RESOURCE_REFRESH_INTERVAL;
-  PlayerPresenter* player = root->GetCreatureManager().Player();
+  PlayerPresenter* player = CurrentPlayer();
   root->GetLootsManager().CreateLootAndCollect(type, GetObject().Position(), count, kMaxPickups,
                                                player ? &player->GetObject() : nullptr,
                                                [type, count] { CreditPlayerWithTip(type, count); });

@@ -1,4 +1,5 @@
 #include "world/box/StoneBox.h"
+#include "combat/player/CurrentPlayer.h"
 
 #include "combat/CreatureManager.h"
 #include "combat/player/PlayerPresenter.h"
@@ -55,7 +56,7 @@ void StoneBox::Open() {
   root->GetLootsManager().SetStoneBoxOpened(id);
   if (animator) animator->Play(OPEN);
   if (particle) particle->Play();
-  PlayerPresenter* player = root->GetCreatureManager().Player();
+  PlayerPresenter* player = CurrentPlayer();
   root->GetLootsManager().CreateLootAndCollect(goodsType, GetObject().Position(), 1, 1,
                                                player ? &player->GetObject() : nullptr, nullptr);
   if (auto* dialog = DialogManager::GetDialog<SpecialLootInfoDialog>())

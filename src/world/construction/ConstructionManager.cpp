@@ -1,4 +1,5 @@
 #include "world/construction/ConstructionManager.h"
+#include "combat/player/CurrentPlayer.h"
 
 #include <algorithm>
 
@@ -261,8 +262,7 @@ void ConstructionManager::UnlockCareerWeapon(ConsType type, int houseLevel, bool
   if (!weapon || weapon->empty()) return;
   int& level = Data().UnlockedWeaponDict[*weapon];
   level = std::max(level, 0);
-  if (PlayerPresenter* player = GameCenter::Instance()->GetCreatureManager().Player())
-    player->Career().ArmIfCareerWeaponMissing();
+  if (PlayerPresenter* player = CurrentPlayer()) player->Career().ArmIfCareerWeaponMissing();
   if (!sendEvents) return;
   const std::string event = "get_new_weapon_" + *weapon;
   Tracker::SendAFOnce(event);

@@ -70,7 +70,7 @@ std::vector<Index2> CellsOfCoarse(const std::vector<FogPos>& positions, int inte
 }  // namespace
 
 void Fog::OnCreate() {
-  if (GameCenter::IsNotNull()) GameCenter::Instance()->GetFogManager().Init(this);
+  if (GameCenter* root = GameCenter::Existing()) root->GetFogManager().Init(this);
 }
 
 void Fog::OnStart() {

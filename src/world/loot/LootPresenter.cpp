@@ -1,4 +1,5 @@
 #include "world/loot/LootPresenter.h"
+#include "combat/player/CurrentPlayer.h"
 
 #include "combat/CreatureManager.h"
 #include "combat/player/PlayerPresenter.h"
@@ -74,7 +75,7 @@ void LootPresenter::AddEffectToPlayerByLootType() {
     root->GetPackageManager().AddGoodsWithEffect(GoodsType, Value);
   if (shownWithTip) ShowGoodsTipBelowHpBar(GoodsType, Value, kTipBelowHpBar);
   if (GoodsType == ::GoodsType::Vial) {
-    if (PlayerPresenter* player = root->GetCreatureManager().Player())
+    if (PlayerPresenter* player = CurrentPlayer())
       if (const PlayerModel* model = player->Model())
         player->RecoverHp(static_cast<int>(model->MaxHP * kVialShare));
   }

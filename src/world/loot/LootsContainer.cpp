@@ -1,4 +1,5 @@
 #include "world/loot/LootsContainer.h"
+#include "combat/player/CurrentPlayer.h"
 
 #include <cmath>
 
@@ -185,7 +186,7 @@ void LootsContainer::OnUpdate(float dt) {
   if (!root) return;
   LootsManager& manager = root->GetLootsManager();
   const float step = kSpeed * dt;
-  if (PlayerPresenter* player = root->GetCreatureManager().Player()) {
+  if (PlayerPresenter* player = CurrentPlayer()) {
     const engine::Vec3 at = player->GetObject().Position();
     // Copies: crediting may change the lists.
     if (!manager.NeedInhalationList().empty())

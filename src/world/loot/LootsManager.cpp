@@ -1,4 +1,5 @@
 #include "world/loot/LootsManager.h"
+#include "combat/player/CurrentPlayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +15,6 @@
 #include "foundation/PlayerPrefs.h"
 #include "foundation/sound/SEPlayer.h"
 #include "foundation/vibration/VibrateHelper.h"
-#include "shell/GameCenter.h"
 #include "shell/data/Containers.h"
 #include "world/loot/LootPresenter.h"
 #include "world/loot/LootsContainer.h"
@@ -37,8 +37,7 @@ bool Listed(const LootsManager::LootList& list, const LootPresenter& pickup) {
 }
 
 engine::Object* PlayerObject() {
-  if (!GameCenter::IsNotNull()) return nullptr;
-  PlayerPresenter* player = GameCenter::Instance()->GetCreatureManager().Player();
+  PlayerPresenter* player = CurrentPlayer();
   return player ? &player->GetObject() : nullptr;
 }
 

@@ -1,4 +1,5 @@
 #include "world/resource/Obstacle.h"
+#include "combat/player/CurrentPlayer.h"
 
 #include <algorithm>
 
@@ -69,7 +70,7 @@ void Obstacle::DropCoins() {
   if (!root) return;
   const int playerLevel = root->GetConstructionManager().PlayerLevel();
   const int count = (random.RangeInt(0, 5) + 3) * (playerLevel / 5 + 1);
-  PlayerPresenter* player = root->GetCreatureManager().Player();
+  PlayerPresenter* player = CurrentPlayer();
   root->GetLootsManager().CreateLootAndCollect(GoodsType::Coin, GetObject().Position(), count, kMaxPickups,
                                                player ? &player->GetObject() : nullptr, [count] {
                                                  if (GameCenter* center = GameCenter::Instance())

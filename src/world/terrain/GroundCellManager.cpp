@@ -1,4 +1,5 @@
 #include "world/terrain/GroundCellManager.h"
+#include "combat/player/CurrentPlayer.h"
 
 #include <algorithm>
 #include <climits>
@@ -7,7 +8,6 @@
 #include "combat/CreatureManager.h"
 #include "combat/player/PlayerPresenter.h"
 #include "engine/scene/Object.h"
-#include "shell/GameCenter.h"
 #include "shell/camera/CameraHelper.h"
 #include "shell/data/SOCenter.h"
 #include "shell/data/TerrainSo.h"
@@ -85,7 +85,7 @@ GroundCellManager::Rect GroundCellManager::ViewAround(engine::Vec3 centre) {
 }
 
 void GroundCellManager::Update() {
-  PlayerPresenter* player = GameCenter::Instance()->GetCreatureManager().Player();
+  PlayerPresenter* player = CurrentPlayer();
   engine::Object* root = CameraHelper::CameraRoot();
   if (!player) {
     if (root) Update(root->Position(), std::nullopt);

@@ -1,4 +1,5 @@
 #include "world/view/SeeThrough.h"
+#include "combat/player/CurrentPlayer.h"
 
 #include <algorithm>
 
@@ -9,7 +10,6 @@
 #include "engine/render/MeshData.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
-#include "shell/GameCenter.h"
 #include "shell/camera/CameraHelper.h"
 
 BRISKTOR_COMPONENT(SeeThrough);
@@ -116,10 +116,9 @@ void SeeThrough::OnLateUpdate(float dt) {
       break;
     }
   bool covering = false;
-  if (GameCenter::IsNotNull())
-    if (const PlayerPresenter* player = GameCenter::Instance()->GetCreatureManager().Player())
-      if (const engine::Object* camera = CameraHelper::MainCamera())
-        covering = Covers(camera->Position(), player->GetObject().Position());
+  if (const PlayerPresenter* player = CurrentPlayer())
+    if (const engine::Object* camera = CameraHelper::MainCamera())
+      covering = Covers(camera->Position(), player->GetObject().Position());
   const float step = fadeSeconds > 0 ? dt / fadeSeconds : 1;
   Apply(std::clamp(faded_ + (covering ? step : -step), 0.f, 1.f));
 }

@@ -48,6 +48,24 @@ TEST_F(NavigationTest, PathsGoAroundObstacles) {
   EXPECT_LT(glm::distance(toWall.back(), Vec3(0, 0, 0)), 1.5f);
 }
 
+// Every graph searches with one shared query: taking turns, each still finds its own way.
+TEST_F(NavigationTest, GraphsTakingTurnsEachSearchTheirOwnGround) {
+  engine::NavGraphSpec open;
+  open.min = {-10, -2, -10};
+  open.max = {10, 4, 10};
+  open.layerMask = LayerBit(kGroundLayer);  // the wall is not an obstacle here
+  nav.Define("open", open);
+  for (int turn = 0; turn < 2; ++turn) {
+    EXPECT_GT(Widest(nav.FindPath("island", kStart, kGoal)), 5.2f) << turn;
+    const auto straight = nav.FindPath("open", kStart, kGoal);
+    ASSERT_EQ(straight.size(), 2u) << turn;
+    EXPECT_LT(glm::distance(straight.back(), kGoal), 0.3f);
+  }
+  nav.Invalidate("island");  // built again: a new mesh for the shared query
+  EXPECT_GT(Widest(nav.FindPath("island", kStart, kGoal)), 5.2f);
+  EXPECT_EQ(nav.FindPath("open", kStart, kGoal).size(), 2u);
+}
+
 TEST_F(NavigationTest, AgentFindsItsWayAgainAfterKnockBackAndDash) {
   engine::Rigidbody& hero = Walker("hero", kStart);
   auto& agent = hero.GetObject().Add<NavAgent>();

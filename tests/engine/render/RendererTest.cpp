@@ -64,6 +64,24 @@ TEST_F(Rendering, FollowsTheSurfaceSize) {
   EXPECT_EQ(Renderer().RenderHeight(), kHeight / 2);
 }
 
+TEST_F(Rendering, LowSeesAHazedCameraAHundredMetresDeep) {
+  // Looking level along +z: a green box 50 m ahead and another 150 m ahead, off to the side.
+  AddMesh("Near", Box({6, 6, 6}, Rgba(30, 200, 30)), {-4, 0, 50});
+  AddMesh("Far", Box({14, 14, 14}, Rgba(30, 200, 30)), {12, 0, 150});
+  camera_ = &AddCamera({0, 0, 0}, {0, 0, 10});
+  for (Quality quality : {Quality::Low, Quality::Medium, Quality::High}) {
+    Renderer().SetQuality(quality);
+    Draw();
+    const Vec3 near = ColorAt({-4, 0, 47});
+    EXPECT_GT(near.g, near.b + 0.4f) << "short of the haze, quality " << static_cast<int>(quality);
+    const Vec3 far = ColorAt({12, 0, 143});
+    if (quality == Quality::Low)
+      EXPECT_GT(far.b, far.g) << "beyond the reach only sky";
+    else
+      EXPECT_GT(far.g, far.b + 0.1f) << "hazed but there, quality " << static_cast<int>(quality);
+  }
+}
+
 TEST_F(Rendering, ShadowFallsBesideTheBoxOnlyWhenThePresetHasShadows) {
   BuildYard();
   for (Quality quality : {Quality::Low, Quality::Medium, Quality::High}) {

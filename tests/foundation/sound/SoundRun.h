@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "combat/CreatureManager.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "engine/Context.h"
 #include "engine/audio/AudioSystem.h"
@@ -31,7 +32,7 @@ class SoundRun {
   }
 
   engine::Context& Ctx() { return ctx_; }
-  PlayerPresenter& Player() { return *GameCenter::Instance()->GetCreatureManager().Player(); }
+  PlayerPresenter& Player() { return *CurrentPlayer(); }
 
   void Frames(int count) {
     for (int i = 0; i < count; ++i) ctx_.Frame(1 / 60.f);

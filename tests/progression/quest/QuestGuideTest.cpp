@@ -4,6 +4,7 @@
 #include <string>
 
 #include "combat/CreatureManager.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "data/ConstructionItemModel.h"
 #include "engine/scene/Object.h"
@@ -66,7 +67,7 @@ TEST(QuestGuide, LeadsEachKindOfQuestToItsPlace) {
 
 TEST(QuestGuide, AnOpenCampToClearStopsLeadingWithinEightMetres) {
   PlayingGame g;
-  PlayerPresenter& player = *GameCenter::Instance()->GetCreatureManager().Player();
+  PlayerPresenter& player = *CurrentPlayer();
   player.Teleport({0.2f, 0, 20});
   g.Frames(2);
   EXPECT_TRUE(Target("25", QuestType::ClearOpenCamp, "OpenCamp_0_0"));

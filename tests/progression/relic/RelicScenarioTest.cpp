@@ -5,6 +5,7 @@
 
 #include "combat/CreatureManager.h"
 #include "combat/DamageSource.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "engine/scene/Object.h"
 #include "progression/relic/ExcavateDialog.h"
@@ -55,7 +56,7 @@ class Relics : public DriverFixture {
     Run(driver, "wait 3.9");
     ASSERT_NE(Dialog(), nullptr);
   }
-  static PlayerPresenter& Player() { return *GameCenter::Instance()->GetCreatureManager().Player(); }
+  static PlayerPresenter& Player() { return *CurrentPlayer(); }
   static bool Kneeling() { return Player().Animation().CurrentState().IsName("Dig"); }
   static RelicPresenter* Shown(const std::string& id = kSite) {
     const auto& shown = RelicManager::Instance()->PresenterDict();

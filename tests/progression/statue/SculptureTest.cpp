@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/CreatureManager.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "data/ConstructionItemModel.h"
 #include "engine/physics/Collider.h"
@@ -34,7 +35,7 @@ struct Sculptures : ::testing::Test {
   }
   static engine::Object& Model(const std::string& id) { return *Sculpture(id).CurConstructionObj(); }
   static engine::MeshLook Look(const std::string& id) { return Model(id).Get<engine::MeshRenderer>()->look; }
-  static PlayerPresenter& Player() { return *GameCenter::Instance()->GetCreatureManager().Player(); }
+  static PlayerPresenter& Player() { return *CurrentPlayer(); }
 
   PlayingGame play;
 };

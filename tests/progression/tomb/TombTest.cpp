@@ -7,6 +7,7 @@
 
 #include "combat/CreatureManager.h"
 #include "combat/hat/Hat.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "engine/scene/Object.h"
 #include "progression/tomb/TombManager.h"
@@ -60,7 +61,7 @@ class Tombs : public DriverFixture {
       if (id.starts_with("Tomb@-46.00,20.00")) return model.get();
     return nullptr;
   }
-  static C Career() { return GameCenter::Instance()->GetCreatureManager().Player()->Model()->CareerType(); }
+  static C Career() { return CurrentPlayer()->Model()->CareerType(); }
   static void WalkTo(drive::Driver& driver, float x, float z, float near) {
     for (int step = 0; step < 40; ++step) {
       const json at = Run(driver, "state")["player"]["position"];

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/CreatureManager.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "engine/scene/Object.h"
 #include "shell/GameCenter.h"
@@ -12,7 +13,7 @@ namespace {
 
 struct Guided : PlayingGame {
   ArrowGuiderPresenter& arrow = *game->Ctx().GetWorld().FindFirst<ArrowGuiderPresenter>();
-  PlayerPresenter& player = *GameCenter::Instance()->GetCreatureManager().Player();
+  PlayerPresenter& player = *CurrentPlayer();
   engine::Vec3 home = player.GetObject().Position();
   // The quest panel steers the arrow too; here the test alone does.
   Guided() {

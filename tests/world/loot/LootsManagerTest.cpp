@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "combat/CreatureManager.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "data/LootModel.h"
 #include "engine/scene/Object.h"
@@ -23,7 +24,7 @@ class Loots : public DriverFixture {
 
   LootsManager& Manager() { return GameCenter::Instance()->GetLootsManager(); }
   LootsContainer& Container() { return *Containers::Instance()->GetLootsContainer(); }
-  PlayerPresenter& Player() { return *GameCenter::Instance()->GetCreatureManager().Player(); }
+  PlayerPresenter& Player() { return *CurrentPlayer(); }
   PackageManager& Package() { return GameCenter::Instance()->GetPackageManager(); }
   engine::Vec3 Beside(float metres) { return Player().GetObject().Position() + engine::Vec3{metres, 0, 0}; }
   void Wait(double seconds) { driver->RunFrames(static_cast<int64_t>(seconds * 60 + 0.5)); }

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "combat/CreatureManager.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "data/BuildingInfoModel.h"
 #include "engine/Context.h"
@@ -43,9 +44,7 @@ class Chop : public DriverFixture {
   }
 
   ResourceManager& Resources() { return GameCenter::Instance()->GetTerrainManager().GetResourceManager(); }
-  engine::Object& PlayerObject() {
-    return GameCenter::Instance()->GetCreatureManager().Player()->GetObject();
-  }
+  engine::Object& PlayerObject() { return CurrentPlayer()->GetObject(); }
   int Wood() { return GameCenter::Instance()->GetPackageManager().CountForGoodsType(G::Wood); }
   int BlocksShown() {
     int shown = 0;

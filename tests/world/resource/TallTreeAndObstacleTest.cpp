@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "combat/CreatureManager.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "data/BuildingInfoModel.h"
 #include "engine/assets/Assets.h"
@@ -26,9 +27,7 @@ class TallTrees : public DriverFixture {
  protected:
   TallTrees() : driver(MakeDriver()) { Run(*driver, "wait 2.5"); }
   TerrainManager& Terrain() { return GameCenter::Instance()->GetTerrainManager(); }
-  engine::Object& PlayerObject() {
-    return GameCenter::Instance()->GetCreatureManager().Player()->GetObject();
-  }
+  engine::Object& PlayerObject() { return CurrentPlayer()->GetObject(); }
   int Count(G type) { return GameCenter::Instance()->GetPackageManager().CountForGoodsType(type); }
   static BuildingInfoModel Entry(const char* id, const char* meta, DynamicLoadingType type) {
     BuildingInfoModel entry;
