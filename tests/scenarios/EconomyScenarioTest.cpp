@@ -47,6 +47,19 @@ class Economy : public DriverFixture {
   T& Presenter(const char* id) {
     return *dynamic_cast<T*>(GameCenter::Instance()->GetConstructionManager().GetConstructionPresenter(id));
   }
+  // Walks from (x, z) into the put area west of it and out again once the pack is empty.
+  void Feed(float x, float z) {
+    Run(*driver, fmt::format("teleport {} 0 {}", x, z));
+    Run(*driver, "stick -1 0 0.6");
+    Run(*driver, "wait 3");
+    Run(*driver, "stick 1 0 0.6");
+  }
+  void Relaunch() {
+    Run(*driver, "kill");
+    driver.reset();
+    driver = MakeDriver();
+    Run(*driver, "wait 2");
+  }
   void Shot(const std::string& name) {
     if (const char* folder = std::getenv("BRISKTOR_SHOTS"))
       Run(*driver, "shot " + std::string(folder) + "/" + name);
@@ -109,6 +122,61 @@ TEST_F(Economy, TheSawmillIsBuiltTakesWoodMakesPlanksAlsoInTheBackgroundAndHands
   EXPECT_EQ(factory.ResourcePileCount(), static_cast<size_t>(before - 4));
   EXPECT_EQ(factory.ProductPileCount(), static_cast<size_t>(made + 2));
   EXPECT_TRUE(State()["errors"].empty());
+}
+
+// Logs put into the sawmill count for the quests that ask for them only as far as a save keeps
+// the logs in it: a kill brings back the last save whole, logs in hand and the count as it was.
+TEST_F(Economy, AKillWhileLogsGoIntoTheSawmillTakesTheirCountBackWithThem) {
+  Launch(R"({"WoodFactory": {"u_l": 1, "i_t_e": true, "c_g_t_d": null}})");
+  const auto putIn = [this] {
+    const json stored = Run(*driver, "pref QK.VW.CONSM.WFTPGC")["value"];
+    return stored.is_string() ? std::stoi(stored.get<std::string>()) : 0;
+  };
+  Run(*driver, "wait 2");
+  Run(*driver, "give Wood 20");
+  Run(*driver, "background 0");
+  Feed(-18, 17);
+  ASSERT_EQ(Goods("Wood"), 0);
+  Relaunch();
+  EXPECT_EQ(Goods("Wood"), 20);
+  EXPECT_EQ(Presenter<FactoryPresenter>("WoodFactory").Model()->resourceCount, 0);
+  EXPECT_EQ(putIn(), 0);
+
+  // Put in again and saved: the logs and their count stay together.
+  Feed(-18, 17);
+  Run(*driver, "background 0");
+  Relaunch();
+  const FactoryModel& sawmill = *Presenter<FactoryPresenter>("WoodFactory").Model();
+  EXPECT_EQ(Goods("Wood"), 0);
+  EXPECT_EQ(sawmill.resourceCount + 2 * (sawmill.productCount), 20);
+  EXPECT_EQ(putIn(), 20);
+  EXPECT_TRUE(State()["errors"].empty());
+}
+
+// The last put quest, stones into the mason's yard, stops the factories' counts when it is done;
+// a kill before the next save brings the quest back with its count running again.
+TEST_F(Economy, AKillAfterTheLastPutQuestLeavesItsCountRunning) {
+  driver = MakeDriver(1, 0);
+  // The table's first 64 rows, up to quest "71".
+  const std::string done =
+      R"(["1","2","3","4","5","6","7","8","9","10","11","12","13","17","23","24","25","26","27","28","29","30","31","33","34","32","35","36","37","38","39","40","41","42","43","44","45","46","47","48","49","50","51","52","53","54","55","56","130","57","58","59","60","61","62","63","64","65","66","67","68","131","69","70"])";
+  for (const char* key : {"QK.VW.QM.SFQI", "QK.VW.QM.SRFQI"})
+    Run(*driver, fmt::format("pref {} {}", key, done));
+  Run(*driver, "pref QK.VW.QM.SFQIN 64");
+  Run(*driver, "pref QK.VW.QM.SQV 4");
+  Run(*driver, R"(pref QK.VW.CBS.RMK {"StoneFactory": {"u_l": 1, "i_t_e": true, "c_g_t_d": null}})");
+  Run(*driver, "wait 2");
+  ASSERT_EQ(State()["quest"]["index"], 64);
+  Run(*driver, "give Stone 20");
+  Run(*driver, "background 0");
+  Feed(-22, -29);
+  Run(*driver, "tap ClaimButton");
+  Run(*driver, "wait 1");
+  ASSERT_EQ(State()["quest"]["index"], 65);
+  Relaunch();
+  ASSERT_EQ(State()["quest"]["index"], 64);
+  Feed(-22, -29);
+  EXPECT_EQ(State()["quest"]["progress"], 20);
 }
 
 TEST_F(Economy, TheFactoryBoardOpensTheUpgradeDialogAndAFullPriceUpgradesTheSawmill) {

@@ -74,19 +74,28 @@ INSTANTIATE_TEST_SUITE_P(
                       Spot{"inside the highlands camp's gate", {79, 8, 66}, "Gate", true},
                       Spot{"before the highlands camp's gate", {79, 8, 59.5f}, "Gate", false}));
 
+// The late village stored, and the game launched on it again.
+class LateVillageFixture : public DriverFixture {
+ protected:
+  static std::unique_ptr<drive::Driver> LaunchLateVillage() {
+    {
+      auto driver = MakeDriver();
+      Run(*driver, "wait 3");
+      BuildLateVillage();
+      Run(*driver, "quit");
+    }
+    auto driver = MakeDriver();
+    Run(*driver, "wait 2");
+    return driver;
+  }
+};
+
 // In the late village the statue and every house, warehouse and factory stand at their top level: each fades
 // while the hero walks behind it, and is solid while he stands before it or at its door among its crates.
-using SeeThroughVillage = DriverFixture;
+using SeeThroughVillage = LateVillageFixture;
 
 TEST_F(SeeThroughVillage, EveryBuildingFadesWhileTheHeroIsBehindItAndNotWhileHeIsBeforeIt) {
-  {
-    auto driver = MakeDriver();
-    Run(*driver, "wait 3");
-    BuildLateVillage();
-    Run(*driver, "quit");
-  }
-  auto driver = MakeDriver();
-  Run(*driver, "wait 2");
+  auto driver = LaunchLateVillage();
   std::vector<SeeThrough*> buildings = driver->GetGame().Ctx().GetWorld().FindAll<SeeThrough>();
   std::erase_if(buildings, [](const SeeThrough* s) {
     return !s->GetObject().Parent() || s->GetObject().Parent()->Name() != "PrefabParent";
@@ -146,6 +155,33 @@ TEST_F(SeeThroughTrees, ATreeBeforeTheHeroFadesAndKeepsItsOwnLook) {
   Run(*driver, "wait 1");
   EXPECT_EQ(piece.Faded(), 0.f);
   for (const engine::MeshRenderer* renderer : renderers) EXPECT_EQ(renderer->look, engine::MeshLook::Gold);
+}
+
+// A warp portal's arch fades while the hero stands behind it, and not while he stands on the pad
+// before it or in front of the portal.
+using SeeThroughPortals = LateVillageFixture;
+
+TEST_F(SeeThroughPortals, TheArchFadesOnlyWhileTheHeroIsBehindIt) {
+  auto driver = LaunchLateVillage();
+  std::vector<SeeThrough*> arches = driver->GetGame().Ctx().GetWorld().FindAll<SeeThrough>();
+  std::erase_if(arches, [](const SeeThrough* s) { return s->GetObject().Name() != "Arch"; });
+  ASSERT_EQ(arches.size(), 2u);
+  for (SeeThrough* arch : arches) {
+    const engine::Vec3 at = arch->GetObject().Position();
+    // The arch stands at the pad's far side, the camera's side being -z.
+    const struct {
+      const char* where;
+      float dz;
+      bool hidden;
+    } spots[] = {{"on the pad", 0, false}, {"behind", 2.2f, true}, {"in front", -3.5f, false}};
+    for (const auto& spot : spots) {
+      Run(*driver, "teleport " + std::to_string(at.x) + " " + std::to_string(at.y) + " " +
+                       std::to_string(at.z + spot.dz));
+      // Less than the portal's countdown, so the hero is still here.
+      Run(*driver, "wait 0.5");
+      EXPECT_EQ(arch->Faded(), spot.hidden ? 1.f : 0.f) << at.x << ", " << at.z << " " << spot.where;
+    }
+  }
 }
 
 }  // namespace

@@ -122,13 +122,15 @@ class Child {
   std::string buffer_;
 };
 
-// What a save holds that the state report shows: progress, goods, the hero and the buildings.
+// What a save holds that the state report shows: progress (the quest and how far it has come, so
+// a count kept without what it counted shows), goods, the hero and the buildings.
 json Progress(const json& state) {
   json constructions = json::object();
   for (const json& entry : state["constructions"])
     constructions[entry["id"].get<std::string>()] = entry["level"];
   json progress{{"goods", state["goods"]}, {"constructions", constructions}};
-  if (state["quest"].is_object()) progress["quest"] = {state["quest"]["id"], state["quest"]["index"]};
+  if (state["quest"].is_object())
+    progress["quest"] = {state["quest"]["id"], state["quest"]["index"], state["quest"]["progress"]};
   if (state["player"].is_object()) {
     // Empty hands read as either; neither is a weapon.
     json weapon = state["player"].value("weapon", json());

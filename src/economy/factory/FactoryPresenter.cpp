@@ -17,7 +17,6 @@
 #include "foundation/sound/SEPlayer.h"
 #include "progression/quest/QuestsManager.h"
 #include "shell/GameCenter.h"
-#include "shell/helper/GameHelper.h"
 #include "shell/package/PackageManager.h"
 #include "world/construction/BuildingAnimator.h"
 #include "world/construction/ConstructionManager.h"
@@ -225,11 +224,8 @@ void FactoryPresenter::PutTick() {
   }
   SEPlayer::Instance()->PlayContinuousSound(Sound::SpendResource, false);
   Model()->IncreaseResource(1);
-  if (!GameCenter::Instance()->GetQuestsManager().putResourceQuestsFinished) {
-    const char* key = wood ? ConstructionManager::Keys::WOOD_FACTORY_TOTAL_PUT_GOODS_COUNT
-                           : ConstructionManager::Keys::STONE_FACTORY_TOTAL_PUT_GOODS_COUNT;
-    GameHelper::SetPlayerPrefForInt(key, GameHelper::GetPlayerPrefForInt(key, 0) + 1);
-  }
+  if (!GameCenter::Instance()->GetQuestsManager().putResourceQuestsFinished)
+    GameCenter::Instance()->GetConstructionManager().CountPut(ConsID());
   if (Model()->resourceCount >= 2 && !isWorking_) StartWork();
   RefreshBoard(-1);
   engine::Object* anchor = resourceTarget.Get();

@@ -91,8 +91,7 @@ void RatingPrompt() {
 }
 
 void FinishPutQuests() {
-  GameHelper::SetPlayerPrefForInt(Keys::TOTAL_PUT_QUESTS_OVER, 1);
-  if (GameCenter* root = GameCenter::Existing()) root->GetQuestsManager().RefreshPutResourceQuestsStatus();
+  if (GameCenter* root = GameCenter::Existing()) root->GetQuestsManager().FinishPutResourceQuests();
 }
 
 // Where the nine tutorial logs lie, and how each is turned (x, y, z, w).

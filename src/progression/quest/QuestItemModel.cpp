@@ -304,12 +304,10 @@ int Item::CurrentFinishCount() const {
     }
     case QuestType::ExploreSpecificPosition:
       return Pref(QuestsManager::KeysPreStr() + param);
-    case QuestType::PutInResource:
-      if (param == ConstructionManager::Keys::WOOD_FACTORY)
-        return Pref(ConstructionManager::Keys::WOOD_FACTORY_TOTAL_PUT_GOODS_COUNT);
-      if (param == ConstructionManager::Keys::STONE_FACTORY)
-        return Pref(ConstructionManager::Keys::STONE_FACTORY_TOTAL_PUT_GOODS_COUNT);
-      return 0;
+    case QuestType::PutInResource: {
+      GameCenter* root = GameCenter::Existing();
+      return root ? root->GetConstructionManager().TotalPut(param) : 0;
+    }
     case QuestType::UserArbitraryMove: {
       const std::optional<float> distance = PlayerDistanceSqr(Consts::PlayerEarlyAccessBeginningPosition);
       return distance && *distance >= 49 ? 1 : 0;

@@ -144,7 +144,7 @@ void QuestsManager::Awake() {
     }
   }
   earlyAccessFinished = Contains(finishedQuestIDs, kEndOfTutorial);
-  RefreshPutResourceQuestsStatus();
+  putResourceQuestsFinished = GameHelper::GetPlayerPrefForInt(Keys::TOTAL_PUT_QUESTS_OVER, 0) > 0;
   hasReadData = true;
 }
 
@@ -312,6 +312,7 @@ void QuestsManager::RecordQuest(const QuestItemModel& quest) {
 
 bool QuestsManager::Save() {
   if (!hasReadData || recordedFinishedQuestIDs.empty()) return false;
+  if (putResourceQuestsFinished) GameHelper::SetPlayerPrefForInt(Keys::TOTAL_PUT_QUESTS_OVER, 1);
   GameHelper::SetPlayerPrefForString(Keys::STORAGE_RECORDED_FINISHED_QUEST_IDS,
                                      WriteList(recordedFinishedQuestIDs));
   if (finishedQuestIDs.empty()) return false;
@@ -346,10 +347,6 @@ std::optional<engine::Vec3> QuestsManager::NeedForceTeleportPosition() const {
   if (!quest || QuestIDFinished(kEndOfTutorial)) return std::nullopt;
   if (quest->QuestID == kEndOfTutorial) return *QuestItemModel::JudgePosition(Keys::SPECIFIC_POSITION_2_KEY);
   return Consts::PlayerEarlyAccessBeginningPosition;
-}
-
-void QuestsManager::RefreshPutResourceQuestsStatus() {
-  putResourceQuestsFinished = GameHelper::GetPlayerPrefForInt(Keys::TOTAL_PUT_QUESTS_OVER, 0) > 0;
 }
 
 void QuestsManager::RefreshEarlyAccessStatus() {

@@ -181,7 +181,8 @@ class QuestsManager {
 
   bool EarlyAccessFinished() const { return earlyAccessFinished; }
   bool PutResourceQuestsFinished() const { return putResourceQuestsFinished; }
-  void RefreshPutResourceQuestsStatus();
+  // Quest "71" is done: stored with the finished quests in the next save, as are the counts it stops.
+  void FinishPutResourceQuests() { putResourceQuestsFinished = true; }
   void RefreshEarlyAccessStatus();
 
   // While the wipe covers the screen after the fall from the bridge: the fall counts, the player

@@ -84,6 +84,8 @@ void ConstructionManager::Awake() {
 }
 
 void ConstructionManager::ReadFactories() {
+  woodPut_ = GameHelper::GetPlayerPrefForInt(Keys::WOOD_FACTORY_TOTAL_PUT_GOODS_COUNT, 0);
+  stonePut_ = GameHelper::GetPlayerPrefForInt(Keys::STONE_FACTORY_TOTAL_PUT_GOODS_COUNT, 0);
   FactoryModelDict.Clear();
   const std::string text = GameHelper::GetPlayerPrefForString(Keys::FACTORY_DATE, "");
   const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
@@ -103,6 +105,19 @@ void ConstructionManager::Save() {
   nlohmann::ordered_json factories = nlohmann::ordered_json::object();
   for (const auto& [id, factory] : FactoryModelDict) factories[id] = ToJson(factory);
   GameHelper::SetPlayerPrefForString(Keys::FACTORY_DATE, factories.dump());
+  GameHelper::SetPlayerPrefForInt(Keys::WOOD_FACTORY_TOTAL_PUT_GOODS_COUNT, woodPut_);
+  GameHelper::SetPlayerPrefForInt(Keys::STONE_FACTORY_TOTAL_PUT_GOODS_COUNT, stonePut_);
+}
+
+int ConstructionManager::TotalPut(std::string_view factoryID) const {
+  if (factoryID == Keys::WOOD_FACTORY) return woodPut_;
+  if (factoryID == Keys::STONE_FACTORY) return stonePut_;
+  return 0;
+}
+
+void ConstructionManager::CountPut(std::string_view factoryID) {
+  if (factoryID == Keys::WOOD_FACTORY) ++woodPut_;
+  if (factoryID == Keys::STONE_FACTORY) ++stonePut_;
 }
 
 void ConstructionManager::StoreOfflineTime() {

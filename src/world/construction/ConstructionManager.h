@@ -106,6 +106,10 @@ class ConstructionManager : public engine::Tracked {
   float TreeBonus() const;
   float MovementSpeedBonus() const;
   int GetSculpturePutCount(GoodsType debris) const;
+  // Raw goods put into a factory while the put quests count them. Stored with the factories in
+  // the save pass, so a relaunch never counts goods that its factory and pack do not show.
+  int TotalPut(std::string_view factoryID) const;
+  void CountPut(std::string_view factoryID);
 
   engine::OrderedMap<std::string, FactoryModel> FactoryModelDict;
 
@@ -117,4 +121,6 @@ class ConstructionManager : public engine::Tracked {
   void StoreOfflineTime();
 
   engine::OrderedMap<std::string, engine::Handle<Construction>> ConstructionsDict;
+  int woodPut_ = 0;
+  int stonePut_ = 0;
 };

@@ -41,6 +41,17 @@ bool Kept(const IslandShape& shape, Vec2 p, const IslandData::ScatterRule& rule)
   return shape.PathField(p) < footprint + 0.3f;
 }
 
+// The ground all round the footprint is at the thing's own height (the plateau's gentle fall
+// aside): nothing leans on the foot of a knoll's cliff or hangs over its rim.
+bool Level(const IslandShape& shape, Vec2 p, float height, float footprint) {
+  for (int k = 0; k < 12; ++k) {
+    const float angle = glm::radians(static_cast<float>(k) * 30.f);
+    const auto ground = shape.GroundHeight(p + footprint * Vec2(std::sin(angle), std::cos(angle)));
+    if (!ground || std::abs(*ground - height) > 0.1f + 0.1f * footprint) return false;
+  }
+  return true;
+}
+
 class Scatter {
  public:
   explicit Scatter(const IslandShape& shape) : shape_(shape) {}
@@ -98,7 +109,7 @@ class Scatter {
         if (shape_.EdgeDistance(p) < rule.edge || Kept(shape_, p, rule)) continue;
         if (Crowded(p, rule.footprint)) continue;
         const auto height = shape_.GroundHeight(p);
-        if (!height) continue;
+        if (!height || !Level(shape_, p, *height, rule.footprint)) continue;
         grid_[Cell(p)].push_back({p, rule.footprint});
         out_.push_back({rule.metaId, rule.kind, {p.x, *height, p.y}, engine::Euler(0, yaw, 0)});
       }

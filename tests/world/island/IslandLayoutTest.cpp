@@ -279,6 +279,28 @@ TEST_F(IslandLayoutTest, TheScatterIsFixedBySeedStandsOnTheGroundAndNamesRealTem
   EXPECT_GT(moved, placements.size() / 2);
 }
 
+// A scattered thing stands on level ground all round its footprint: none hangs over a rim, leans on
+// the foot of a cliff or straddles a ramp's side, where part of it would float or sink.
+TEST_F(IslandLayoutTest, EveryScatteredThingHasLevelGroundUnderItsWholeFootprint) {
+  std::map<std::string, float> footprints;
+  for (const IslandData::ScatterRule& rule : layout_.Data().scatter)
+    footprints[rule.metaId] = std::max(footprints[rule.metaId], rule.footprint);
+  int checked = 0;
+  for (const IslandPlacement& p : layout_.Placements()) {
+    if (IsSlot(p.kind) || IsSiteScenery(p)) continue;
+    const float reach = footprints.at(p.metaId);
+    ++checked;
+    for (int k = 0; k < 12; ++k) {
+      const float angle = glm::radians(static_cast<float>(k) * 30.f);
+      const Vec2 at = Vec2(p.position.x, p.position.z) + reach * Vec2(std::sin(angle), std::cos(angle));
+      // The plateau's gentle fall is allowed for; a step of a cliff or a ramp's side is not.
+      EXPECT_NEAR(layout_.GroundHeight(at.x, at.y).value_or(-99), p.position.y, 0.1f + 0.1f * reach)
+          << p.metaId << " at " << p.position.x << ", " << p.position.z;
+    }
+  }
+  EXPECT_GT(checked, 500);
+}
+
 // What stands in the village (a house, a cart, a sculpture, a tomb) keeps clear of the sand paths,
 // so no one walking a path runs into it.
 TEST_F(IslandLayoutTest, NothingThatStandsInTheVillageBlocksAPath) {
