@@ -1,11 +1,10 @@
 #include "world/construction/ConstructionManager.h"
-#include "combat/player/CurrentPlayer.h"
 
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
 
-#include "combat/CreatureManager.h"
+#include "combat/player/CurrentPlayer.h"
 #include "combat/player/PlayerPresenter.h"
 #include "data/ConstructionItemModel.h"
 #include "data/WeaponLevelModel.h"
