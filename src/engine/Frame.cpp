@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
@@ -32,6 +33,7 @@ void Context::Frame(float realDt) {
   physics_->Interpolate(fixedAccumulator_ / Clock::kFixedStep);
 
   world_->Update(clock_->Delta());
+  ParticleSystem::SimulateBusy(*this, clock_->Delta());
   scheduler_->TickTweens();
   animation_->Update(clock_->Delta());
   world_->LateUpdate(clock_->Delta());

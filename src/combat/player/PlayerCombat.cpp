@@ -148,7 +148,7 @@ void PlayerCombat::UpdateTarget() {
   // The Ax targets like a melee weapon but looks for a clear line.
   engine::Object* found = FindTarget(player_.EnemyTargets(), melee);
   if (!found && player_.Model()->CareerType() == GameConstant::CareerType::Worker) {
-    found = FindTarget(player_.ResourceTargets(), true);
+    found = FindTarget(player_.ResourceTargets(searchRadius_), true);
     if (!found) found = FindTarget(player_.TallTreeTargets(), true);
   }
   if (!found && GameCenter::Instance()->GetQuestsManager().earlyAccessFinished)

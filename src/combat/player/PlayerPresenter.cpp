@@ -267,14 +267,10 @@ std::vector<ITarget*> PlayerPresenter::EnemyTargets() const {
   return targets;
 }
 
-std::vector<ITarget*> PlayerPresenter::ResourceTargets() const {
+std::vector<ITarget*> PlayerPresenter::ResourceTargets(float radius) const {
   std::vector<ITarget*> targets;
-  const ResourceManager* resources = ResourceManager::Instance();
-  if (!resources) return targets;
-  for (const GameConstant::ResourceType type :
-       {GameConstant::ResourceType::Tree, GameConstant::ResourceType::Stone})
-    for (const engine::Handle<Resource>& resource : resources->AllResources(type))
-      if (Resource* live = resource.Get()) targets.push_back(live);
+  if (const ResourceManager* resources = ResourceManager::Instance())
+    for (Resource* resource : resources->ShownNear(GetObject().Position(), radius)) targets.push_back(resource);
   return targets;
 }
 

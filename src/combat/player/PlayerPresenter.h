@@ -96,10 +96,10 @@ class PlayerPresenter : public Creature {
   void PlayAttackEffect(int segmentIndex, float segmentRange);
 
   // What the player may aim at: live enemies, coin goblins and mimics, in that order; for a
-  // Worker, the trees and stones (trees first), then the tall trees; the obstacles once the
-  // tutorial is over; and whoever can take notice of the player.
+  // Worker, the trees and stones within about `radius`, then the tall trees; the obstacles once
+  // the tutorial is over; and whoever can take notice of the player.
   std::vector<ITarget*> EnemyTargets() const;
-  std::vector<ITarget*> ResourceTargets() const;
+  std::vector<ITarget*> ResourceTargets(float radius) const;
   std::vector<ITarget*> TallTreeTargets() const;
   std::vector<ITarget*> ObstacleTargets() const;
   std::vector<const Creature*> FocusCandidates() const;

@@ -6,12 +6,14 @@
 
 #include <algorithm>
 
+#include "engine/Context.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsProxy.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TriggerTracker.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -132,12 +134,20 @@ void Physics::RemoveBody(Rigidbody& body) {
 void Physics::Register(Collider& collider) {
   collider.proxy_.serial = ++serials_;
   colliders_.push_back(&collider);
+  if (collider.body_)
+    riding_.push_back(&collider);
+  else
+    collider.GetObject().WatchMoves(true);
   bullet_->world.addCollisionObject(collider.standalone_.get(), kEveryGroup, kEveryGroup);
 }
 
 void Physics::Unregister(Collider& collider) {
   bullet_->world.removeCollisionObject(collider.standalone_.get());
   std::erase(colliders_, &collider);
+  if (collider.body_)
+    std::erase(riding_, &collider);
+  else
+    collider.GetObject().WatchMoves(false);
   triggers_->Forget(collider);
 }
 
@@ -189,7 +199,12 @@ void Physics::SyncBeforeStep(float dt) {
     body->PickUpTransformWrites();
     body->BeforeStep(gravity_, dt);
   }
-  for (Collider* collider : colliders_) collider->SyncPlacement();
+  for (Collider* collider : riding_) collider->SyncPlacement();
+  for (Object* object : context_.GetWorld().TakeMoved())
+    for (const std::unique_ptr<Component>& component : object->Components())
+      if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && collider->standalone_ &&
+                                                                      !collider->body_ && collider->attached_)
+        collider->SyncPlacement();
 }
 
 void Physics::ScanContacts() {

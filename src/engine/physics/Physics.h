@@ -95,6 +95,9 @@ class Physics {
   std::unique_ptr<TriggerTracker> triggers_;
   std::vector<Rigidbody*> bodies_;
   std::vector<Collider*> colliders_;  // the ones with a collision object of their own
+  // Of those, the ones riding a body follow it each step; the rest follow their object when the
+  // world lists it moved.
+  std::vector<Collider*> riding_;
   uint64_t serials_ = 0;
   bool refilterAll_ = false;
 };

@@ -15,6 +15,24 @@ BRISKTOR_COMPONENT(ParticleSystem);
 
 namespace {
 constexpr float kGravity = 9.81f;
+
+struct BusySystems {
+  Roster<ParticleSystem> systems;
+};
+}  // namespace
+
+void ParticleSystem::SimulateBusy(Context& context, float dt) {
+  // A step may stop a system, or play another.
+  const std::vector<ParticleSystem*> busy = context.Single<BusySystems>().systems.Items();
+  for (ParticleSystem* system : busy) {
+    if (!system->IsActiveAndEnabled()) continue;  // put away by an earlier one's step
+    system->Simulate(dt * system->simulationSpeed);
+    if (!system->Busy()) context.Single<BusySystems>().systems.Remove(*system);
+  }
+}
+
+void ParticleSystem::JoinBusy() {
+  if (Busy() && IsActiveAndEnabled()) Ctx().Single<BusySystems>().systems.Add(*this);
 }
 
 template <class F>
@@ -38,6 +56,7 @@ void ParticleSystem::PlaySelf() {
   emitting_ = true;
   cycleTime_ = 0;
   delay_ = startDelay.Evaluate(0, Random01());
+  JoinBusy();
 }
 
 void ParticleSystem::Stop() {
@@ -61,6 +80,7 @@ void ParticleSystem::RestartSelf() {
 void ParticleSystem::Emit(int count) {
   if (rng_ == 0) rng_ = Ctx().GetRandom().Next() | 1;
   for (int i = 0; i < count; ++i) Spawn(0);
+  JoinBusy();
 }
 
 void ParticleSystem::SetVelocity(Vec3 velocity) {
@@ -76,16 +96,14 @@ void ParticleSystem::OnEnable() {
   RenderRosters::Enroll(*this, true);
   // Each system on the object tree wakes by itself, so this reaches no children.
   if (playOnAwake) RestartSelf();
+  JoinBusy();  // played while put away
 }
 
 void ParticleSystem::OnDisable() {
   RenderRosters::Enroll(*this, false);
   particles_.clear();
   playing_ = emitting_ = false;
-}
-
-void ParticleSystem::OnUpdate(float dt) {
-  Simulate(dt * simulationSpeed);
+  Ctx().Single<BusySystems>().systems.Remove(*this);
 }
 
 void ParticleSystem::Simulate(float dt) {
@@ -96,6 +114,7 @@ void ParticleSystem::Simulate(float dt) {
     playing_ = false;
     if (deactivateWhenDone) GetObject().SetActive(false);
   }
+  JoinBusy();
 }
 
 void ParticleSystem::Advance(float dt) {

@@ -93,12 +93,14 @@ class ParticleSystem : public Component {
   const std::vector<Particle>& Particles() const { return particles_; }
   // Positions of Particles() to world space.
   Mat4 SimulationToWorld() const;
-  // Moves the system on by `dt` seconds of its own time (OnUpdate does it with game time).
+  // Moves the system on by `dt` seconds of its own time (each frame does it with game time).
   void Simulate(float dt);
+  // The frame's step of every system that is playing or has particles left. The idle ones (the
+  // chips waiting in each tree) cost a frame nothing.
+  static void SimulateBusy(Context& context, float dt);
 
   void OnEnable() override;
   void OnDisable() override;
-  void OnUpdate(float dt) override;
 
   BOOST_DESCRIBE_CLASS(ParticleSystem, (Component),
                        (duration, looping, playOnAwake, startDelay, simulationSpeed, rateOverTime, bursts,
@@ -118,6 +120,8 @@ class ParticleSystem : public Component {
   void Spawn(float preAge);
   void Age(float dt);
   float Random01();
+  bool Busy() const { return playing_ || !particles_.empty(); }
+  void JoinBusy();
 
   std::vector<Particle> particles_;
   bool playing_ = false;

@@ -24,6 +24,18 @@ Scene* Object::GetScene() const {
   return o->scene_;
 }
 
+void Object::SetLayer(int layer) {
+  if (layer == layer_) return;
+  layer_ = layer;
+  NoteMoved();
+}
+
+void Object::NoteMoved() {
+  if (moveWatchers_ <= 0 || listedMoved_) return;
+  listedMoved_ = true;
+  world_.moved_.push_back(this);
+}
+
 void Object::SetLayerRecursive(int layer) {
   layer_ = layer;
   for (Object* child : children_) child->SetLayerRecursive(layer);
@@ -104,8 +116,10 @@ void Object::SetLocalScale(Vec3 scale) {
 }
 
 void Object::MarkTransformDirty() {
+  // A dirty object's children are dirty already: reading one since would have cleaned them.
   if (worldDirty_) return;
   worldDirty_ = true;
+  NoteMoved();
   for (Object* child : children_) child->MarkTransformDirty();
 }
 

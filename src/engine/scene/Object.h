@@ -32,7 +32,7 @@ class Object : public Tracked {
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int Layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer; }
+  void SetLayer(int layer);
   void SetLayerRecursive(int layer);
 
   bool ActiveSelf() const { return activeSelf_; }
@@ -57,6 +57,10 @@ class Object : public Tracked {
   void SetRotation(const Quat& rotation);
   void SetPositionAndRotation(Vec3 position, const Quat& rotation);
   const Mat4& WorldMatrix() const;
+  // Whatever keeps a copy of where the object stands (a collider with no body under it) watches
+  // it: the world lists the object whenever it moves or changes layer, so the copy is refreshed
+  // without visiting every still object of the island each step.
+  void WatchMoves(bool watch) { moveWatchers_ += watch ? 1 : -1; }
   Vec3 Forward() const { return Rotation() * kForward; }
   Vec3 Right() const { return Rotation() * kRight; }
   Vec3 Up() const { return Rotation() * kUp; }
@@ -133,6 +137,7 @@ class Object : public Tracked {
   void Attach(std::unique_ptr<Component> component);
   void RefreshActive(bool parentActive);
   void MarkTransformDirty();
+  void NoteMoved();
   void DetachFromParent();
   void NotifyEnabled(Component& c, bool enabled);
 
@@ -150,6 +155,8 @@ class Object : public Tracked {
   Vec3 localScale_{1};
   mutable Mat4 worldMatrix_{1};
   mutable bool worldDirty_ = true;
+  int moveWatchers_ = 0;
+  bool listedMoved_ = false;  // in the world's list of moved objects
   size_t worldSlot_ = 0;
 
   Object* parent_ = nullptr;

@@ -285,7 +285,15 @@ void World::QueueDestroy(Component& component) {
   componentDestroyQueue_.push_back(&component);
 }
 
+std::vector<Object*> World::TakeMoved() {
+  std::vector<Object*> moved;
+  moved.swap(moved_);
+  for (Object* object : moved) object->listedMoved_ = false;
+  return moved;
+}
+
 void World::DeleteObject(Object& object) {
+  if (object.listedMoved_) std::erase(moved_, &object);
   Object* parent = object.parent_;
   if (parent) {
     auto& siblings = parent->children_;

@@ -71,6 +71,8 @@ class World {
   void BroadcastFocus(bool focused);
   void BroadcastQuit();
   void FlushDestroyed();
+  // The watched objects (see Object::WatchMoves) that moved or changed layer since the last call.
+  std::vector<Object*> TakeMoved();
 
   size_t ObjectCount() const { return objects_.size(); }
 
@@ -107,6 +109,7 @@ class World {
   std::vector<Object*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
   std::vector<Component*> pendingCreation_;
+  std::vector<Object*> moved_;
   int creationHolds_ = 0;
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::vector<std::string> layerNames_;

@@ -26,6 +26,7 @@
 #include "shell/package/PackageManager.h"
 #include "world/construction/ConstructionManager.h"
 #include "world/island/IslandLayout.h"
+#include "world/view/SeeThrough.h"
 
 BRISKTOR_COMPONENT(Construction);
 
@@ -140,8 +141,12 @@ void Construction::RefreshConstructionObj() {
     if (from > level) break;
     model = name;
   }
-  if (auto* renderer = shown->Get<engine::MeshRenderer>(); renderer && !model.empty())
+  if (auto* renderer = shown->Get<engine::MeshRenderer>(); renderer && !model.empty() && renderer->model != model) {
     renderer->model = model;
+    std::vector<SeeThrough*> fading;
+    shown->CollectInChildren(fading, true);
+    for (SeeThrough* piece : fading) piece->Remeasure();
+  }
   SetLook(built ? normalMaterial : previewMaterial);
   SetSolid(built);
 }

@@ -85,9 +85,9 @@ void Resource::ChangeState(bool gold) {
     if (renderer) renderer->look = gold ? engine::MeshLook::Gold : engine::MeshLook::Normal;
 }
 
-void Resource::Reborn() {
+void Resource::Reborn(engine::Random& random) {
   if (!model_) return;
-  model_->Reborn(Ctx().GetRandom());
+  model_->Reborn(random);
   Init(*model_);
 }
 

@@ -16,6 +16,7 @@ class Collider;
 class MeshRenderer;
 class ParticleSystem;
 class Object;
+class Random;
 }  // namespace engine
 
 // A tree or stone on the island. Hits take HP and release the matching share of its goods as
@@ -39,7 +40,8 @@ class Resource : public engine::Component, public ITarget {
   // Shows the first ceil(blocks x hpRate) blocks and switches the collider on while HP is left.
   void RefreshState(float hpRate);
   void ChangeState(bool gold);
-  void Reborn();
+  // Grows back, drawing whether it comes back gold.
+  void Reborn(engine::Random& random);
 
   const std::string& ID() const { return id_; }
   ResourceModel* Model() const { return model_; }

@@ -31,6 +31,7 @@ ResourceManager* ResourceManager::Instance() {
 void ResourceManager::Awake() {
   allResources_[GameConstant::ResourceType::Tree];
   allResources_[GameConstant::ResourceType::Stone];
+  draws_.Reseed(engine::Context::Current().GetRandom().Next());
   refreshTimer_ = engine::Every(engine::Duration(1.0)).FirstAtOnce().Do([this] { RefreshDueResources(); });
 }
 
@@ -40,7 +41,7 @@ ResourceModel* ResourceManager::GenResourceModel(const std::string& instanceID, 
     engine::LogError("no resource data for \"{}\"", metaID);
     return nullptr;
   }
-  auto model = std::make_unique<ResourceModel>(*meta, instanceID, engine::Context::Current().GetRandom());
+  auto model = std::make_unique<ResourceModel>(*meta, instanceID, draws_);
   ResourceModel* raw = model.get();
   resourceModelDict_[instanceID] = std::move(model);
   return raw;
@@ -49,6 +50,7 @@ ResourceModel* ResourceManager::GenResourceModel(const std::string& instanceID, 
 void ResourceManager::Show(Resource& resource, ResourceModel& model) {
   resource.Init(model);
   allResources_[model.MetaModel->ResourceType].emplace_back(&resource);
+  byPlace_.Add(&resource, resource.GetObject().Position());
   resourceDict_[model.InstanceID] = &resource;
 }
 
@@ -76,6 +78,7 @@ void ResourceManager::OnExitView(const BuildingInfoModel& infoModel) {
   if (!model || !resource) return;
   ResourceList& list = allResources_[model->MetaModel->ResourceType];
   std::erase_if(list, [&](const auto& entry) { return entry.Get() == resource || !entry; });
+  byPlace_.Remove(resource, resource->GetObject().Position());
   resourceDict_.erase(infoModel.InstanceID);
   if (!Containers::IsNull())
     if (TerrainContainer* pool = Containers::Instance()->GetTerrainContainer())
@@ -97,9 +100,9 @@ void ResourceManager::RefreshDueResources() {
   for (const std::string& id : due) {
     resourceRefreshTimeDict_.erase(id);
     if (Resource* shown = FindShown(id)) {
-      shown->Reborn();
+      shown->Reborn(draws_);
     } else if (ResourceModel* model = FindModel(id)) {
-      model->Reborn(engine::Context::Current().GetRandom());
+      model->Reborn(draws_);
     }
   }
 }
@@ -108,6 +111,15 @@ const ResourceManager::ResourceList& ResourceManager::AllResources(GameConstant:
   static const ResourceList kEmpty;
   const auto it = allResources_.find(type);
   return it == allResources_.end() ? kEmpty : it->second;
+}
+
+std::vector<Resource*> ResourceManager::ShownNear(engine::Vec3 at, float radius) const {
+  std::vector<Resource*> near;
+  const engine::Vec3 reach(radius);
+  byPlace_.ForEachIn(at - reach, at + reach, [&](const engine::Handle<Resource>& handle) {
+    if (Resource* live = handle.Get()) near.push_back(live);
+  });
+  return near;
 }
 
 ResourceModel* ResourceManager::FindModel(const std::string& instanceID) const {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/PlaneGrid.h"
+#include "engine/core/Random.h"
 #include "engine/time/TimerHandle.h"
 #include "shell/GameConstant.h"
 #include "world/terrain/IDynamicLoading.h"
@@ -38,8 +40,11 @@ class ResourceManager : public IDynamicLoading {
   // Grows back every node whose time has come, shown or not.
   void RefreshDueResources();
 
-  // The nodes of a kind now in the scene; the player's targeting searches these.
+  // The nodes of a kind now in the scene.
   const ResourceList& AllResources(GameConstant::ResourceType type) const;
+  // The nodes of both kinds now in the scene within `radius` of the point on the ground, and some a
+  // little further; the player's targeting searches these.
+  std::vector<Resource*> ShownNear(engine::Vec3 at, float radius) const;
   ResourceModel* FindModel(const std::string& instanceID) const;
   Resource* FindShown(const std::string& instanceID) const;
 
@@ -47,9 +52,13 @@ class ResourceManager : public IDynamicLoading {
   void Show(Resource& resource, ResourceModel& model);
 
   std::map<GameConstant::ResourceType, ResourceList> allResources_;
+  engine::PlaneGrid<engine::Handle<Resource>> byPlace_;
   std::map<std::string, std::unique_ptr<ResourceModel>> resourceModelDict_;
   std::map<std::string, engine::Handle<Resource>> resourceDict_;
   std::map<std::string, double> resourceRefreshTimeDict_;
   int staticResourceId_ = 0;
+  // The nodes' own draws (gold or not), apart from the run's: how many nodes the island grows
+  // changes nothing else the run draws, such as which coin goblins come out.
+  engine::Random draws_{0};
   engine::TimerHandle refreshTimer_;
 };

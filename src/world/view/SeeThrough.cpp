@@ -1,16 +1,14 @@
 #include "world/view/SeeThrough.h"
-#include "combat/player/CurrentPlayer.h"
 
 #include <algorithm>
 
-#include "combat/CreatureManager.h"
-#include "combat/player/PlayerPresenter.h"
+#include "engine/Context.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
-#include "shell/camera/CameraHelper.h"
+#include "world/view/SeeThroughs.h"
 
 BRISKTOR_COMPONENT(SeeThrough);
 
@@ -52,15 +50,26 @@ void SeeThrough::OnStart() {
       if (!box->IsTrigger()) walls_.push_back(box);
   }
   Measure();
+  gathered_ = true;
+  File();
 }
 
-// A house that grows a level swaps its model: the boxes follow the model drawn now.
+void SeeThrough::OnEnable() {
+  if (gathered_) File();
+}
+
+void SeeThrough::File() {
+  if (filedIn_) return;
+  filedIn_ = &Ctx().Single<SeeThroughs>();
+  filedAt_ = GetObject().Position();
+  filedIn_->Add(*this, filedAt_, reach_);
+}
+
 void SeeThrough::Measure() {
   reach_ = 0;
   for (Piece& piece : pieces_) {
     engine::MeshRenderer* renderer = piece.renderer.Get();
     if (!renderer) continue;
-    piece.model = renderer->model;
     const auto& mesh = renderer->Mesh();
     piece.measured = mesh && !mesh->vertices.empty();
     if (!piece.measured) continue;
@@ -79,7 +88,7 @@ bool SeeThrough::Covers(engine::Vec3 eye, engine::Vec3 hero) const {
   const engine::Vec3 centre = GetObject().Position(), sight = hero - eye;
   const float along =
       std::clamp(glm::dot(centre - eye, sight) / std::max(glm::dot(sight, sight), 1e-6f), 0.f, 1.f);
-  if (glm::distance(eye + sight * along, centre) > reach_ + 1.5f) return false;
+  if (glm::distance(eye + sight * along, centre) > reach_ + kSightMargin) return false;
   const auto hides = [&](const engine::Object& object, engine::Vec3 min, engine::Vec3 max) {
     for (const float height : kHeroSight) {
       const engine::Vec3 target = hero + engine::Vec3(0, height, 0);
@@ -108,23 +117,21 @@ bool SeeThrough::Covers(engine::Vec3 eye, engine::Vec3 hero) const {
   return false;
 }
 
-void SeeThrough::OnLateUpdate(float dt) {
-  for (const Piece& piece : pieces_)
-    if (const engine::MeshRenderer* renderer = piece.renderer.Get();
-        renderer && renderer->model != piece.model) {
-      Measure();
-      break;
-    }
-  bool covering = false;
-  if (const PlayerPresenter* player = CurrentPlayer())
-    if (const engine::Object* camera = CameraHelper::MainCamera())
-      covering = Covers(camera->Position(), player->GetObject().Position());
+void SeeThrough::Remeasure() {
+  Measure();
+  if (filedIn_) filedIn_->Reached(reach_);
+}
+
+void SeeThrough::FadeToward(bool covering, float dt) {
   const float step = fadeSeconds > 0 ? dt / fadeSeconds : 1;
   Apply(std::clamp(faded_ + (covering ? step : -step), 0.f, 1.f));
 }
 
 void SeeThrough::OnDisable() {
   Apply(0);
+  if (!filedIn_) return;
+  filedIn_->Remove(*this, filedAt_);
+  filedIn_ = nullptr;
 }
 
 void SeeThrough::Apply(float faded) {

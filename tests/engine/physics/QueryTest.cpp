@@ -56,6 +56,41 @@ TEST_F(QueryTest, RaysHitTheNearestColliderOnTheMaskedLayers) {
   EXPECT_NEAR(all[2].distance, 7.5f, 1e-3f);
 }
 
+// Still colliders are revisited only when their object moves: by itself, with its parent, or to
+// another layer. One moved and then destroyed in the same frame is simply gone.
+TEST_F(QueryTest, AStillColliderIsFoundWhereItWasMovedAndOnTheLayerItWasGiven) {
+  constexpr int kCarts = 11;
+  Object& cart = world.Create("cart");
+  Object& load = cart.CreateChild("load");
+  load.SetLayer(kCarts);
+  load.SetLocalPosition({0, 0.5f, 20});
+  load.Add<engine::BoxCollider>().SetSize({1, 1, 1});
+  Run(kStep);
+  const Vec3 eye(0, 0.5f, 0), ahead(0, 0, 1);
+  const auto distanceTo = [&](uint32_t mask) {
+    const auto hit = physics.Raycast(eye, ahead, 40, mask);
+    return hit ? hit->distance : -1.f;
+  };
+  EXPECT_NEAR(distanceTo(LayerBit(kWalls)), 4.75f, 1e-3f);
+  EXPECT_NEAR(distanceTo(LayerBit(kCarts)), 19.5f, 1e-3f);
+
+  wall->SetPosition({0, 0.5f, 12});
+  cart.SetPosition({0, 0, -5});
+  Run(kStep);
+  EXPECT_NEAR(distanceTo(LayerBit(kWalls)), 11.75f, 1e-3f);
+  EXPECT_NEAR(distanceTo(LayerBit(kCarts)), 14.5f, 1e-3f);
+
+  wall->SetLayer(kEnemies);
+  Run(kStep);
+  EXPECT_EQ(distanceTo(LayerBit(kWalls)), -1.f);
+  EXPECT_NEAR(distanceTo(LayerBit(kEnemies)), 7.5f, 1e-3f);
+
+  cart.SetPosition({0, 0, 5});
+  cart.Destroy();
+  Run(kStep);
+  EXPECT_EQ(distanceTo(LayerBit(kCarts)), -1.f);
+}
+
 TEST_F(QueryTest, SphereCastIgnoresTheGroundItStartsIn) {
   const Vec3 start(0, 0.3f, 0);
   const uint32_t mask = LayerBit(kGroundLayer) | LayerBit(kEnemies);
