@@ -270,7 +270,8 @@ std::vector<ITarget*> PlayerPresenter::EnemyTargets() const {
 std::vector<ITarget*> PlayerPresenter::ResourceTargets(float radius) const {
   std::vector<ITarget*> targets;
   if (const ResourceManager* resources = ResourceManager::Instance())
-    for (Resource* resource : resources->ShownNear(GetObject().Position(), radius)) targets.push_back(resource);
+    for (Resource* resource : resources->ShownNear(GetObject().Position(), radius))
+      targets.push_back(resource);
   return targets;
 }
 

@@ -202,8 +202,8 @@ void Physics::SyncBeforeStep(float dt) {
   for (Collider* collider : riding_) collider->SyncPlacement();
   for (Object* object : context_.GetWorld().TakeMoved())
     for (const std::unique_ptr<Component>& component : object->Components())
-      if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && collider->standalone_ &&
-                                                                      !collider->body_ && collider->attached_)
+      if (auto* collider = dynamic_cast<Collider*>(component.get());
+          collider && collider->standalone_ && !collider->body_ && collider->attached_)
         collider->SyncPlacement();
 }
 

@@ -141,7 +141,8 @@ void Construction::RefreshConstructionObj() {
     if (from > level) break;
     model = name;
   }
-  if (auto* renderer = shown->Get<engine::MeshRenderer>(); renderer && !model.empty() && renderer->model != model) {
+  if (auto* renderer = shown->Get<engine::MeshRenderer>();
+      renderer && !model.empty() && renderer->model != model) {
     renderer->model = model;
     std::vector<SeeThrough*> fading;
     shown->CollectInChildren(fading, true);
