@@ -14,6 +14,7 @@
 #include "Measure.h"
 #include "Measures.h"
 #include "Session.h"
+#include "SideBySide.h"
 
 namespace fs = std::filesystem;
 
@@ -42,11 +43,6 @@ nlohmann::json Worst(const nlohmann::json& views) {
     return worst;
   };
   return {{"draw_calls", most("draw_calls")}, {"triangles", most("triangles")}};
-}
-
-nlohmann::json Ratio(const nlohmann::json& dense, const nlohmann::json& normal) {
-  return {{"mean", bench::Round(dense["mean_ms"].get<double>() / normal["mean_ms"].get<double>())},
-          {"p99", bench::Round(dense["p99_ms"].get<double>() / normal["p99_ms"].get<double>())}};
 }
 
 }  // namespace
@@ -108,27 +104,36 @@ int main(int argc, char** argv) {
       return copy;
     };
     if (runs("simulation")) {
-      nlohmann::json& simulation = out["simulation"];
-      simulation["settlement"] =
-          Step("the settlement", [&] { return bench::Settlement(onCopy("settlement", settled), {}, scale); });
       const fs::path source = fs::path(BRISKTOR_SOURCE_DIR) / "content";
+      nlohmann::json& simulation = out["simulation"];
       nlohmann::json& denser = out["ten_times_placements"];
       denser = Step("the dense content", [&] { return bench::MakeDenseContent(source, dense); });
-      denser["settlement"] = Step("the dense settlement", [&] {
-        return bench::Settlement(onCopy("settlement-dense", settled), dense, scale);
-      });
-      simulation["tower_fight"] =
-          Step("the tower's defence", [&] { return bench::TowerFight(onCopy("tower", {}), {}, scale); });
-      simulation["trial_boss_wave"] =
-          Step("the trial's last wave", [&] { return bench::TrialBossWave(onCopy("trial", {}), {}, scale); });
-      denser["tower_fight"] = Step("the dense tower's defence", [&] {
-        return bench::TowerFight(onCopy("tower-dense", {}), dense, scale);
-      });
-      denser["trial_boss_wave"] = Step("the dense trial's last wave", [&] {
-        return bench::TrialBossWave(onCopy("trial-dense", {}), dense, scale);
-      });
-      for (const char* what : {"settlement", "tower_fight", "trial_boss_wave"})
-        denser["cost_ratio"][what] = Ratio(denser[what], simulation[what]);
+      using Measure = std::function<nlohmann::json(const fs::path& profile, const fs::path& content)>;
+      const auto sideBySide = [&](const char* what, const char* name, const fs::path& from,
+                                  const Measure& measure) {
+        Step(name, [&] {
+          const std::string copy = std::string(what) + "-";
+          const bench::SideBySide both = bench::PlaySideBySide(
+              quick ? 1 : 3, [&] { return measure(onCopy((copy + "normal").c_str(), from), {}); },
+              [&] { return measure(onCopy((copy + "dense").c_str(), from), dense); });
+          simulation[what] = both.normal;
+          denser[what] = both.dense;
+          denser["cost_ratio"][what] = both.ratio;
+          return nlohmann::json();
+        });
+      };
+      sideBySide("settlement", "the settlement, on either island", settled,
+                 [&](const fs::path& profile, const fs::path& content) {
+                   return bench::Settlement(profile, content, scale);
+                 });
+      sideBySide("tower_fight", "the tower's defence, on either island", {},
+                 [&](const fs::path& profile, const fs::path& content) {
+                   return bench::TowerFight(profile, content, scale);
+                 });
+      sideBySide("trial_boss_wave", "the trial's last wave, on either island", {},
+                 [&](const fs::path& profile, const fs::path& content) {
+                   return bench::TrialBossWave(profile, content, scale);
+                 });
     }
 
     // Software GL is measured where the views found the most triangles.
