@@ -62,7 +62,8 @@ void SeeThrough::File() {
   if (filedIn_) return;
   filedIn_ = &Ctx().Single<SeeThroughs>();
   filedAt_ = GetObject().Position();
-  filedIn_->Add(*this, filedAt_, reach_);
+  filedReach_ = reach_;
+  filedIn_->Add(*this, filedAt_, filedReach_);
 }
 
 void SeeThrough::Measure() {
@@ -85,18 +86,18 @@ void SeeThrough::Measure() {
 }
 
 bool SeeThrough::Covers(engine::Vec3 eye, engine::Vec3 hero) const {
-  const engine::Vec3 centre = GetObject().Position(), sight = hero - eye;
-  const float along =
-      std::clamp(glm::dot(centre - eye, sight) / std::max(glm::dot(sight, sight), 1e-6f), 0.f, 1.f);
-  if (glm::distance(eye + sight * along, centre) > reach_ + kSightMargin) return false;
+  if (SeeThroughs::Distance({eye, hero}, GetObject().Position()) > reach_ + kSightMargin) return false;
   const auto hides = [&](const engine::Object& object, engine::Vec3 min, engine::Vec3 max) {
+    // Into the piece's own space once, for both lines of sight.
+    const engine::Mat4 toLocal = glm::inverse(object.WorldMatrix());
+    const auto local = [&](engine::Vec3 point) { return engine::Vec3(toLocal * engine::Vec4(point, 1)); };
+    const engine::Vec3 localEye = local(eye);
     for (const float height : kHeroSight) {
       const engine::Vec3 target = hero + engine::Vec3(0, height, 0);
       const float length = glm::distance(eye, target);
       if (length <= kNearHero) continue;
       const engine::Vec3 end = eye + (target - eye) * ((length - kNearHero) / length);
-      if (SegmentHitsBox(object.InverseTransformPoint(eye), object.InverseTransformPoint(end), min, max))
-        return true;
+      if (SegmentHitsBox(localEye, local(end), min, max)) return true;
     }
     return false;
   };
@@ -119,7 +120,10 @@ bool SeeThrough::Covers(engine::Vec3 eye, engine::Vec3 hero) const {
 
 void SeeThrough::Remeasure() {
   Measure();
-  if (filedIn_) filedIn_->Reached(reach_);
+  if (!filedIn_) return;
+  filedIn_->Remove(*this, filedAt_, filedReach_);
+  filedReach_ = reach_;
+  filedIn_->Add(*this, filedAt_, filedReach_);
 }
 
 void SeeThrough::FadeToward(bool covering, float dt) {
@@ -130,7 +134,7 @@ void SeeThrough::FadeToward(bool covering, float dt) {
 void SeeThrough::OnDisable() {
   Apply(0);
   if (!filedIn_) return;
-  filedIn_->Remove(*this, filedAt_);
+  filedIn_->Remove(*this, filedAt_, filedReach_);
   filedIn_ = nullptr;
 }
 

@@ -66,5 +66,6 @@ class SeeThrough : public engine::Component {
   // Where it is filed among the island's see-throughs, once started; null while not filed.
   SeeThroughs* filedIn_ = nullptr;
   engine::Vec3 filedAt_{0};
+  float filedReach_ = 0;
   bool gathered_ = false;  // its pieces found, at its start
 };

@@ -4,22 +4,41 @@
 
 #include "world/view/SeeThrough.h"
 
-void SeeThroughs::Add(SeeThrough& piece, engine::Vec3 at, float reach) {
-  grid_.Add(&piece, at);
-  Reached(reach);
+float SeeThroughs::Distance(const Sight& sight, engine::Vec3 point) {
+  const engine::Vec3 line = sight.hero - sight.eye;
+  const float along =
+      std::clamp(glm::dot(point - sight.eye, line) / std::max(glm::dot(line, line), 1e-6f), 0.f, 1.f);
+  return glm::distance(sight.eye + line * along, point);
 }
 
-void SeeThroughs::Remove(SeeThrough& piece, engine::Vec3 at) {
-  grid_.Remove(&piece, at);
+SeeThroughs::Band& SeeThroughs::BandOf(float reach) {
+  for (Band& band : bands_)
+    if (reach <= band.reach) return band;
+  Band& last = bands_.back();
+  last.reach = reach;
+  return last;
+}
+
+void SeeThroughs::Add(SeeThrough& piece, engine::Vec3 at, float reach) {
+  BandOf(reach).grid.Add({&piece, at, reach}, at);
+}
+
+void SeeThroughs::Remove(SeeThrough& piece, engine::Vec3 at, float reach) {
+  BandOf(reach).grid.Remove({&piece, at, reach}, at);
   std::erase(faded_, &piece);
 }
 
 void SeeThroughs::Fade(const std::optional<Sight>& sight, float dt) {
   near_.clear();
   if (sight) {
-    const engine::Vec3 margin(reach_ + SeeThrough::kSightMargin);
-    grid_.ForEachIn(glm::min(sight->eye, sight->hero) - margin, glm::max(sight->eye, sight->hero) + margin,
-                    [&](SeeThrough* piece) { near_.push_back(piece); });
+    const engine::Vec3 low = glm::min(sight->eye, sight->hero), high = glm::max(sight->eye, sight->hero);
+    for (const Band& band : bands_) {
+      const engine::Vec3 margin(band.reach + SeeThrough::kSightMargin);
+      band.grid.ForEachIn(low - margin, high + margin, [&](const Filed& filed) {
+        if (Distance(*sight, filed.at) <= filed.reach + SeeThrough::kSightMargin)
+          near_.push_back(filed.piece);
+      });
+    }
   }
   for (SeeThrough* piece : near_) piece->FadeToward(piece->Covers(sight->eye, sight->hero), dt);
   const auto isNear = [&](const SeeThrough* piece) {
