@@ -18,16 +18,18 @@ constexpr float kGravity = 9.81f;
 
 struct BusySystems {
   Roster<ParticleSystem> systems;
+  std::vector<ParticleSystem*> stepping;  // this frame's, kept so that no frame allocates
 };
 }  // namespace
 
 void ParticleSystem::SimulateBusy(Context& context, float dt) {
+  BusySystems& busy = context.Single<BusySystems>();
   // A step may stop a system, or play another.
-  const std::vector<ParticleSystem*> busy = context.Single<BusySystems>().systems.Items();
-  for (ParticleSystem* system : busy) {
+  busy.stepping = busy.systems.Items();
+  for (ParticleSystem* system : busy.stepping) {
     if (!system->IsActiveAndEnabled()) continue;  // put away by an earlier one's step
     system->Simulate(dt * system->simulationSpeed);
-    if (!system->Busy()) context.Single<BusySystems>().systems.Remove(*system);
+    if (!system->Busy()) busy.systems.Remove(*system);
   }
 }
 
