@@ -13,10 +13,18 @@ endif()
 # Debug info is most of a build's size: the linked programs carry it compressed.
 target_link_options(brisktor_options INTERFACE -gz)
 if(BRISKTOR_SANITIZE)
-  # Line tables are all a sanitizer report needs; compressed and piped, a checked build fits a small disk.
+  # Line tables are all a sanitizer report needs. A checked program holds a check record for every
+  # pointer use, five hundred megabytes without optimisation, most of it again in load-time
+  # relocations: optimised a little and linked at a fixed address, it is a third of that.
   target_compile_options(brisktor_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                                    -fno-sanitize-recover=undefined -g1 -gz -pipe)
-  target_link_options(brisktor_options INTERFACE -fsanitize=address,undefined)
+                                                    -fno-sanitize-recover=undefined -O1 -g1 -gz -pipe -fno-pie)
+  target_link_options(brisktor_options INTERFACE -fsanitize=address,undefined -no-pie)
+  # GCC 12 reports std::optional's and std::map's members falsely under the checks once optimised.
+  target_compile_options(brisktor_options INTERFACE -Wno-maybe-uninitialized)
+else()
+  # Each object keeps its full debug info beside it, and the programs only point to it rather than
+  # each carrying its own copy of the game's.
+  target_compile_options(brisktor_options INTERFACE -gsplit-dwarf -gz)
 endif()
 
 # One library per layer, its sources gathered from its folders.
@@ -32,4 +40,17 @@ function(brisktor_library name)
   endforeach()
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC brisktor_options)
+endfunction()
+
+# One precompiled header image, made once with the first layer and used by every target: each
+# image is over a hundred megabytes.
+function(brisktor_precompiled target)
+  if(NOT BRISKTOR_USE_PCH)
+    return()
+  endif()
+  if(target STREQUAL brisktor_platform)
+    target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src/Precompiled.h)
+  else()
+    target_precompile_headers(${target} REUSE_FROM brisktor_platform)
+  endif()
 endfunction()
