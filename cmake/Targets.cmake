@@ -10,26 +10,25 @@ target_include_directories(brisktor_options INTERFACE ${CMAKE_SOURCE_DIR}/src)
 if(MOLD)
   target_link_options(brisktor_options INTERFACE -fuse-ld=mold)
 endif()
-# Debug info is most of a build's size: the linked programs carry it compressed.
+# Debug info is most of a build's size: objects and programs carry it compressed.
+target_compile_options(brisktor_options INTERFACE -gz)
 target_link_options(brisktor_options INTERFACE -gz)
+# Every layer ends up in the one shared library the programs link; its calls into itself need not
+# go through the symbol table.
+target_compile_options(brisktor_options INTERFACE -fPIC -fno-semantic-interposition)
 if(BRISKTOR_SANITIZE)
-  # Line tables are all a sanitizer report needs. A checked program holds a check record for every
-  # pointer use, five hundred megabytes without optimisation, most of it again in load-time
-  # relocations: optimised a little and linked at a fixed address, it is a third of that.
+  # Line tables are all a sanitizer report needs. Checked code holds a record for every pointer
+  # use, half of which optimising a little folds away.
   target_compile_options(brisktor_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                                    -fno-sanitize-recover=undefined -O1 -g1 -gz -pipe -fno-pie)
-  target_link_options(brisktor_options INTERFACE -fsanitize=address,undefined -no-pie)
+                                                    -fno-sanitize-recover=undefined -O1 -g1 -pipe)
+  target_link_options(brisktor_options INTERFACE -fsanitize=address,undefined)
   # GCC 12 reports std::optional's and std::map's members falsely under the checks once optimised.
   target_compile_options(brisktor_options INTERFACE -Wno-maybe-uninitialized)
-else()
-  # Each object keeps its full debug info beside it, and the programs only point to it rather than
-  # each carrying its own copy of the game's.
-  target_compile_options(brisktor_options INTERFACE -gsplit-dwarf -gz)
 endif()
 
-# One library per layer, its sources gathered from its folders.
+# One library per layer, its sources gathered from its folders; static unless SHARED is given.
 function(brisktor_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "SHARED" "" "DIRS;EXCLUDE" ${ARGN})
   set(sources)
   foreach(dir ${ARG_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -38,7 +37,11 @@ function(brisktor_library name)
   foreach(skip ${ARG_EXCLUDE})
     list(FILTER sources EXCLUDE REGEX "${skip}")
   endforeach()
-  add_library(${name} STATIC ${sources})
+  if(ARG_SHARED)
+    add_library(${name} SHARED ${sources})
+  else()
+    add_library(${name} STATIC ${sources})
+  endif()
   target_link_libraries(${name} PUBLIC brisktor_options)
 endfunction()
 
