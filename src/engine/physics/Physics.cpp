@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsProxy.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/StepWorld.h"
 #include "engine/physics/TriggerTracker.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -71,7 +72,7 @@ struct Physics::Bullet {
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  StepWorld world{&dispatcher, &broadphase, &solver, &config};
 };
 
 Physics::Physics(Context& context)
